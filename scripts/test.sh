@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs the whole test suite twice: in a normal build
+# and in one with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh test
+jobs=$(nproc)
+
+bash scripts/build.sh build -DBUILD_TESTING=ON
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DLINECODES_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir build-asan --output-on-failure -j"$jobs"

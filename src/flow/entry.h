@@ -1,0 +1,10 @@
+// Getting the bit sequence into secv: typed bit by bit, or drawn at random.
+#pragma once
+
+// Asks on the console for the length (1 to 20) and then for each bit, refusing with a message
+// and a beep what breaks a rule. Sets n. False when the input ended before the last bit.
+bool secventa_data(short &n);
+// Draws n random bits.
+void secventa_oarecare(short n);
+// A tone of 1000 Hz for half a second, after every refusal.
+void beep();

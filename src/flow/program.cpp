@@ -1,0 +1,61 @@
+#include "flow/program.h"
+
+#include "codes/codes.h"
+#include "codes/stores.h"
+#include "draw/graph.h"
+#include "flow/entry.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+
+int program() {
+    short mod, n, d, m, y;
+
+    d = 9;
+    m = 2;
+    n = 20;
+    pc::clrscr();
+    pc::printf("Codarea se executa pentru :\n\r\n\r");
+    pc::printf("1. O secventa oarecare\n\r");
+    pc::printf("2. O secventa data\n\r\n\r");
+    pc::printf("Optiune : ");
+    // What is no number, or no input at all, is an option other than 1 and 2.
+    if (pc::scanf(&mod) != pc::read_number) mod = 0;
+    pc::clrscr();
+    if (mod == 2 && !secventa_data(n)) return 1;
+    pc::srand(pc::time(nullptr) & 0xFFFF);
+    pc::initgraph(&d, &m, "");
+    maxx = pc::getmaxx();
+    maxy = pc::getmaxy();
+    y = maxy / 10;
+    pc::setviewport(0, 0, maxx, maxy, 1);
+    if (mod == 1) secventa_oarecare(n);
+    pc::settextstyle(2, 0, 5);
+    pc::settextjustify(1, 1);
+    pc::outtextxy(maxx / 2, 10, "Metode de codare a informatiei pe suport magnetic");
+    pc::settextstyle(2, 0, 4);
+    pc::settextjustify(0, 1);
+
+    // The bands in call order; TB comes last although its band lies between PE and DUO.
+    graph("SECV.", secv, n, 40, y, maxx + 1, 2 * y - 20, 1, 0, 0);
+    NRZI(2 * n);
+    graph("NRZI", nrzi, 2 * n, 40, 2 * y, maxx + 1, 3 * y - 20, 0, 0, 0);
+    FM(2 * n);
+    graph("FM", fm, 2 * n, 40, 3 * y, maxx + 1, 4 * y - 20, 0, 0, 0);
+    MFM(2 * n);
+    graph("MFM", mfm, 2 * n, 40, 4 * y, maxx + 1, 5 * y - 20, 0, 0, 0);
+    M2FM(2 * n);
+    graph("M2FM", m2fm, 2 * n, 40, 5 * y, maxx + 1, 6 * y - 20, 0, 0, 0);
+    PE(2 * n);
+    graph("PE", pe, 2 * n, 40, 6 * y, maxx + 1, 7 * y - 20, 0, 0, 0);
+    DUO(n);
+    graph("DUO", duo, n, 40, 8 * y, maxx + 1, 9 * y - 20, 0, 1, 0);
+    BIP(n);
+    graph("BIP", bip, n, 40, 9 * y, maxx + 1, 10 * y - 20, 0, 1, 1);
+    TB(n);
+    graph("TB", tb, n, 40, 7 * y, maxx + 1, 8 * y - 20, 0, 1, 0);
+
+    pc::getch();
+    pc::restorecrtmode();
+    return 0;
+}

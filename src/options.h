@@ -1,0 +1,19 @@
+// The command line: only how the graphics screen is shown and whether it is saved.
+#pragma once
+#include <string>
+
+enum class DisplayMode { Auto, Window, Terminal, None };
+
+struct Options {
+    DisplayMode display = DisplayMode::Auto;
+    std::string save; // the file for the finished screen, .png or .svg; empty for none
+};
+
+// The outcome of reading the command line.
+enum class Parsed {
+    Run,     // run the program with these options
+    Message, // print message on standard output and end with status 0 (help, version)
+    Error,   // print message on standard error and end with status 2
+};
+
+Parsed parse_options(int argc, const char *const *argv, Options &options, std::string &message);

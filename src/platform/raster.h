@@ -1,0 +1,39 @@
+// The 640x480 screen as colour indices 0 to 15, and the one drawing operation everything on it
+// is made of: a clipped line with a style and a thickness.
+#pragma once
+#include <cstdint>
+
+namespace pc {
+
+constexpr int screen_width = 640;
+constexpr int screen_height = 480;
+
+struct Framebuffer {
+    uint8_t pixels[screen_height][screen_width]; // colour index of each pixel, row by row
+};
+
+// The standard 16-colour palette, as red, green, blue.
+extern const uint8_t palette[16][3];
+
+// Inclusive bounds of the drawing area, in screen coordinates.
+struct Rect {
+    int left, top, right, bottom;
+};
+
+enum class LineStyle { Solid, Dotted };
+
+// The dotted style repeats these 16 pixels along a line, the highest bit first.
+constexpr uint16_t dotted_pattern = 0xCCCC;
+
+struct Pen {
+    LineStyle style;
+    int thickness; // 1, or 3: one more pixel on each side, across the line's direction
+    uint8_t colour;
+};
+
+void clear(Framebuffer &fb, uint8_t colour);
+
+// Draws from (x1, y1) to (x2, y2), both ends included; pixels outside clip are not drawn.
+void draw_line(Framebuffer &fb, int x1, int y1, int x2, int y2, const Pen &pen, const Rect &clip);
+
+} // namespace pc

@@ -1,0 +1,20 @@
+// The speaker: a tone started by sound, held while delay waits, stopped by nosound.
+#pragma once
+
+namespace pc {
+
+// What makes the tone and the wait; tests put a recording one in place.
+struct SpeakerIo {
+    void (*start)(int hertz);
+    void (*stop)();
+    void (*wait)(int milliseconds);
+};
+
+extern const SpeakerIo standard_speaker;
+void set_speaker_io(const SpeakerIo &io);
+
+void sound(short hertz);
+void delay(short milliseconds);
+void nosound();
+
+} // namespace pc

@@ -42,10 +42,14 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
             return Parsed::Message;
         }
         if (value_of(arg, "--display", value)) {
-            if (value == "auto") options.display = DisplayMode::Auto;
-            else if (value == "window") options.display = DisplayMode::Window;
-            else if (value == "terminal") options.display = DisplayMode::Terminal;
-            else if (value == "none") options.display = DisplayMode::None;
+            if (value == "auto")
+                options.display = DisplayMode::Auto;
+            else if (value == "window")
+                options.display = DisplayMode::Window;
+            else if (value == "terminal")
+                options.display = DisplayMode::Terminal;
+            else if (value == "none")
+                options.display = DisplayMode::None;
             else {
                 message = "linecodes: valoare necunoscuta pentru --display: \"" + value +
                           "\" (se poate auto, window, terminal sau none)\n";

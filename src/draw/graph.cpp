@@ -11,7 +11,7 @@ void graph(const char *text, const short *sir, short n, short xi, short yi, shor
     int dec, sign;
 
     pc::band(text);
-    if (n < 1) return; // no cells to divide the band into
+    if (n < 1) return;  // no cells to divide the band into
     sx = (xf - xi) / n; // the remainder is dropped once, for the whole band
     zero = yi + (yf - yi) / 2;
     pc::outtextxy(0, zero, text);
@@ -51,4 +51,6 @@ void tren(short x1, short y1, short x2, short y2, short amp1, short tip) {
     if (tip == 1 || tip == 2) pc::line(x2, y1, x2, y1 + amp);
 }
 
-void impuls(short x1, short y1, short amp, short dfz) { pc::line(x1 + dfz, y1, x1 + dfz, y1 - amp); }
+void impuls(short x1, short y1, short amp, short dfz) {
+    pc::line(x1 + dfz, y1, x1 + dfz, y1 - amp);
+}

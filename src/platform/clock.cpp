@@ -14,7 +14,9 @@ long time(long *t) {
     return now;
 }
 
-void srand(unsigned short seed) { state = seed; }
+void srand(unsigned short seed) {
+    state = seed;
+}
 
 // A linear congruential generator kept to 32 bits, giving the high 15 bits of its state.
 short rand() {

@@ -27,8 +27,12 @@ void write_stdout(const char *s, int len) {
     }
 }
 
-bool stdin_is_terminal() { return isatty(STDIN_FILENO); }
-bool stdout_is_terminal() { return isatty(STDOUT_FILENO); }
+bool stdin_is_terminal() {
+    return isatty(STDIN_FILENO);
+}
+bool stdout_is_terminal() {
+    return isatty(STDOUT_FILENO);
+}
 
 ConsoleIo io{read_stdin, write_stdout, stdin_is_terminal, stdout_is_terminal};
 
@@ -58,7 +62,9 @@ int next_byte() {
     return c;
 }
 
-bool blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool blank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 } // namespace
 
@@ -123,7 +129,8 @@ int scanf(short *value) {
 int read_key() {
     if (line_open) {
         int c;
-        while ((c = next_byte()) >= 0 && c != '\n') {}
+        while ((c = next_byte()) >= 0 && c != '\n') {
+        }
         line_open = false;
     }
     bool raw = buf_pos == buf_len && io.is_terminal_in() && raw_keys_begin();

@@ -6,7 +6,7 @@ namespace pc {
 
 // Where the console reads and writes; the real one is standard input and output.
 struct ConsoleIo {
-    int (*read)(char *buf, int len);      // bytes read, 0 at the end of input
+    int (*read)(char *buf, int len);       // bytes read, 0 at the end of input
     void (*write)(const char *s, int len); // writes everything, at once
     bool (*is_terminal_in)();
     bool (*is_terminal_out)();

@@ -17,7 +17,11 @@ const Display *current = &display_none;
 
 const Display display_none{"none", open_none, show_none, read_key, close_none};
 
-void set_display(const Display *d) { current = d ? d : &display_none; }
-const Display &display() { return *current; }
+void set_display(const Display *d) {
+    current = d ? d : &display_none;
+}
+const Display &display() {
+    return *current;
+}
 
 } // namespace pc

@@ -32,21 +32,33 @@ void save_screen() {
     if (!ok) error_message = "linecodes: nu pot scrie fisierul " + target + ": " + why;
 }
 
-const std::string &save_error() { return error_message; }
+const std::string &save_error() {
+    return error_message;
+}
 
 std::string reason(int err) {
     switch (err) {
-    case ENOENT: return "directorul nu exista";
+    case ENOENT:
+        return "directorul nu exista";
     case EACCES:
-    case EPERM: return "acces interzis";
-    case EISDIR: return "este un director";
-    case ENOTDIR: return "o parte a caii nu este director";
-    case ENOSPC: return "nu mai este loc pe disc";
-    case EROFS: return "sistemul de fisiere poate fi doar citit";
-    case ENAMETOOLONG: return "numele este prea lung";
-    case EDQUOT: return "cota de disc este depasita";
-    case EIO: return "eroare de intrare/iesire";
-    default: return std::strerror(err);
+    case EPERM:
+        return "acces interzis";
+    case EISDIR:
+        return "este un director";
+    case ENOTDIR:
+        return "o parte a caii nu este director";
+    case ENOSPC:
+        return "nu mai este loc pe disc";
+    case EROFS:
+        return "sistemul de fisiere poate fi doar citit";
+    case ENAMETOOLONG:
+        return "numele este prea lung";
+    case EDQUOT:
+        return "cota de disc este depasita";
+    case EIO:
+        return "eroare de intrare/iesire";
+    default:
+        return std::strerror(err);
     }
 }
 

@@ -43,15 +43,21 @@ void initgraph(short *driver, short *mode, const char *) {
     display().open();
 }
 
-short getmaxx() { return screen_width - 1; }
-short getmaxy() { return screen_height - 1; }
+short getmaxx() {
+    return screen_width - 1;
+}
+short getmaxy() {
+    return screen_height - 1;
+}
 
 void setviewport(short left, short top, short right, short bottom, short clip) {
     state.viewport = Rect{left, top, right, bottom};
     state.clip = clip != 0;
 }
 
-void settextstyle(short, short, short size) { state.text_size = size < 1 ? 1 : size; }
+void settextstyle(short, short, short size) {
+    state.text_size = size < 1 ? 1 : size;
+}
 
 void settextjustify(short horiz, short vert) {
     state.hjust = horiz;
@@ -107,8 +113,14 @@ void restorecrtmode() {
     display().close();
 }
 
-bool graphics_open() { return state.open; }
-const Framebuffer &screen() { return fb; }
-const std::vector<Primitive> &drawn() { return primitives; }
+bool graphics_open() {
+    return state.open;
+}
+const Framebuffer &screen() {
+    return fb;
+}
+const std::vector<Primitive> &drawn() {
+    return primitives;
+}
 
 } // namespace pc

@@ -25,13 +25,13 @@ void band(const char *name);
 // What was drawn, in screen coordinates, in the order it was drawn.
 struct Primitive {
     enum class Kind { Line, Text, Band } kind;
-    int x1, y1, x2, y2;  // a line's ends, or a text's point in x1, y1
-    LineStyle style;     // lines
-    int thickness;       // lines
-    Rect clip;           // lines and texts: what lies outside is not drawn
-    std::string text;    // a text, or a band's name
-    int size;            // texts
-    int hjust, vjust;    // texts
+    int x1, y1, x2, y2; // a line's ends, or a text's point in x1, y1
+    LineStyle style;    // lines
+    int thickness;      // lines
+    Rect clip;          // lines and texts: what lies outside is not drawn
+    std::string text;   // a text, or a band's name
+    int size;           // texts
+    int hjust, vjust;   // texts
 };
 
 bool graphics_open();

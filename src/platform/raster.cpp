@@ -13,7 +13,9 @@ const uint8_t palette[16][3] = {
     {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
 };
 
-void clear(Framebuffer &fb, uint8_t colour) { std::memset(fb.pixels, colour, sizeof fb.pixels); }
+void clear(Framebuffer &fb, uint8_t colour) {
+    std::memset(fb.pixels, colour, sizeof fb.pixels);
+}
 
 namespace {
 

@@ -13,7 +13,7 @@ class SafeFile {
     SafeFile(const SafeFile &) = delete;
     SafeFile &operator=(const SafeFile &) = delete;
 
-    FILE *out() const { return out_; } // null when it could not be created
+    FILE *out() const { return out_; }   // null when it could not be created
     int error() const { return error_; } // errno of the first failure, 0 if none
     // Flushes and closes the file and gives it its final name; false with a reason otherwise.
     bool commit(std::string &reason_text);

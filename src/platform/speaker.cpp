@@ -20,7 +20,8 @@ void quiet() {}
 
 void sleep_for(int milliseconds) {
     timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {}
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
 }
 
 SpeakerIo io{bell, quiet, sleep_for};
@@ -29,12 +30,18 @@ SpeakerIo io{bell, quiet, sleep_for};
 
 const SpeakerIo standard_speaker{bell, quiet, sleep_for};
 
-void set_speaker_io(const SpeakerIo &new_io) { io = new_io; }
+void set_speaker_io(const SpeakerIo &new_io) {
+    io = new_io;
+}
 
-void sound(short hertz) { io.start(hertz); }
+void sound(short hertz) {
+    io.start(hertz);
+}
 void delay(short milliseconds) {
     if (milliseconds > 0) io.wait(milliseconds);
 }
-void nosound() { io.stop(); }
+void nosound() {
+    io.stop();
+}
 
 } // namespace pc

@@ -42,6 +42,8 @@ bool raw_keys_begin() {
     return true;
 }
 
-void raw_keys_end() { restore(); }
+void raw_keys_end() {
+    restore();
+}
 
 } // namespace pc

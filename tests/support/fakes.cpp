@@ -1,0 +1,73 @@
+#include "support/fakes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/console.h"
+#include "platform/display.h"
+#include "platform/speaker.h"
+
+std::string FakePlatform::output;
+std::vector<Beep> FakePlatform::beeps;
+int FakePlatform::keys_waited;
+
+namespace {
+
+std::string input;
+size_t input_pos;
+bool terminal;
+int tone = 0; // the frequency sounding now, 0 for none
+
+int fake_read(char *buf, int len) {
+    int n = static_cast<int>(std::min<size_t>(len, input.size() - input_pos));
+    std::memcpy(buf, input.data() + input_pos, n);
+    input_pos += n;
+    return n;
+}
+void fake_write(const char *s, int len) {
+    FakePlatform::output.append(s, len);
+}
+bool fake_terminal() {
+    return terminal;
+}
+
+void fake_start(int hertz) {
+    tone = hertz;
+    FakePlatform::beeps.push_back({hertz, 0});
+}
+void fake_stop() {
+    tone = 0;
+}
+void fake_wait(int ms) {
+    if (tone && !FakePlatform::beeps.empty()) FakePlatform::beeps.back().milliseconds += ms;
+}
+
+void open_fake() {}
+void show_fake(const pc::Framebuffer &) {}
+int wait_fake() {
+    ++FakePlatform::keys_waited;
+    return pc::read_key();
+}
+void close_fake() {}
+const pc::Display fake_display{"fake", open_fake, show_fake, wait_fake, close_fake};
+
+} // namespace
+
+FakePlatform::FakePlatform(const std::string &in, bool is_terminal) {
+    input = in;
+    input_pos = 0;
+    terminal = is_terminal;
+    output.clear();
+    beeps.clear();
+    keys_waited = 0;
+    tone = 0;
+    pc::set_console_io({fake_read, fake_write, [] { return false; }, fake_terminal});
+    pc::set_speaker_io({fake_start, fake_stop, fake_wait});
+    pc::set_display(&fake_display);
+}
+
+FakePlatform::~FakePlatform() {
+    pc::set_console_io(pc::standard_io);
+    pc::set_speaker_io(pc::standard_speaker);
+    pc::set_display(&pc::display_none);
+}

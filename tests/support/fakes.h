@@ -1,0 +1,21 @@
+// In-process stand-ins for the console, the speaker and the display, so that the whole program
+// runs inside a test: scripted input, captured output, counted beeps, no waiting.
+#pragma once
+#include <string>
+#include <vector>
+
+struct Beep {
+    int hertz;
+    int milliseconds; // how long the tone was held
+};
+
+// Puts the fakes in place for as long as it lives, then the real ones back.
+class FakePlatform {
+  public:
+    explicit FakePlatform(const std::string &input, bool terminal = false);
+    ~FakePlatform();
+
+    static std::string output;      // everything written to the console
+    static std::vector<Beep> beeps; // every tone, in order
+    static int keys_waited;         // getch calls on the graphics screen
+};

@@ -1,0 +1,18 @@
+// Reading a PNG back as screen colours, to check single pixels of what the program saved.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> colour; // palette index of each pixel, row by row; 255 if none matches
+    int at(int x, int y) const { return colour[static_cast<size_t>(y) * width + x]; }
+    bool lit(int x, int y) const { return at(x, y) != 0; }
+};
+
+// False when the file cannot be read as a PNG.
+bool read_png(const std::string &path, Image &image);
+
+// The image as rows of '#' (lit) and '.' for x0..x1, y0..y1: a readable failure message.
+std::string ascii(const Image &image, int x0, int y0, int x1, int y1);

@@ -1,0 +1,235 @@
+// The row renderer on the real graphics layer: where labels, digits, grid, cells and impulses go.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "codes/stores.h"
+#include "draw/graph.h"
+#include "platform/graphics.h"
+#include "support/case_name.h"
+#include "support/fakes.h"
+
+namespace {
+
+using pc::LineStyle;
+using pc::Primitive;
+using Kind = pc::Primitive::Kind;
+
+// A graphics screen opened as the program opens it, with the band text style set.
+class Graph : public testing::Test {
+  protected:
+    FakePlatform fake{""};
+    void SetUp() override {
+        short d = 9, m = 2;
+        pc::initgraph(&d, &m, "");
+        maxx = pc::getmaxx();
+        maxy = pc::getmaxy();
+        pc::setviewport(0, 0, maxx, maxy, 1);
+        pc::settextstyle(2, 0, 4);
+        pc::settextjustify(0, 1);
+    }
+    void TearDown() override { pc::restorecrtmode(); }
+
+    // What one call of graph drew.
+    std::vector<Primitive> band(const short *sir, short n, short yi, short yf, short dot, short tip,
+                                short dfz) {
+        size_t from = pc::drawn().size();
+        graph("X", sir, n, 40, yi, maxx + 1, yf, dot, tip, dfz);
+        return {pc::drawn().begin() + from, pc::drawn().end()};
+    }
+};
+
+std::vector<Primitive> texts(const std::vector<Primitive> &ps) {
+    std::vector<Primitive> r;
+    for (const Primitive &p : ps)
+        if (p.kind == Kind::Text) r.push_back(p);
+    return r;
+}
+std::vector<Primitive> dotted(const std::vector<Primitive> &ps) {
+    std::vector<Primitive> r;
+    for (const Primitive &p : ps)
+        if (p.kind == Kind::Line && p.style == LineStyle::Dotted) r.push_back(p);
+    return r;
+}
+// Horizontal solid strokes, one per drawn cell.
+std::vector<Primitive> strokes(const std::vector<Primitive> &ps) {
+    std::vector<Primitive> r;
+    for (const Primitive &p : ps)
+        if (p.kind == Kind::Line && p.style == LineStyle::Solid && p.y1 == p.y2) r.push_back(p);
+    return r;
+}
+// Vertical solid lines: the edges of a waveform, or impulses.
+std::vector<Primitive> verticals(const std::vector<Primitive> &ps) {
+    std::vector<Primitive> r;
+    for (const Primitive &p : ps)
+        if (p.kind == Kind::Line && p.style == LineStyle::Solid && p.x1 == p.x2 && p.y1 != p.y2)
+            r.push_back(p);
+    return r;
+}
+
+struct CellCase {
+    const char *what;
+    short count, dot;
+    int sx;          // cell width
+    int first_digit; // x of digit 0, when dot is 1
+    int last_grid;   // x of the last grid line
+    int cell_n_from, cell_n_to;
+};
+
+class GraphCells : public Graph, public testing::WithParamInterface<CellCase> {};
+
+TEST_P(GraphCells, DigitsGridAndCellsStandWhereTheCellWidthPutsThem) {
+    const CellCase &c = GetParam();
+    static const short zeros[44] = {};
+    auto ps = band(zeros, c.count, 47, 74, c.dot, 0, 0);
+
+    auto digits = texts(ps);
+    ASSERT_EQ(digits.size(), c.dot == 1 ? c.count + 1u : 1u) << "the label, then the digits";
+    EXPECT_EQ(digits[0].text, "X");
+    EXPECT_EQ(digits[0].x1, 0);
+    EXPECT_EQ(digits[0].y1, 60);
+    for (size_t i = 1; i < digits.size(); ++i) {
+        EXPECT_EQ(digits[i].text, "0");
+        EXPECT_EQ(digits[i].x1, c.first_digit + int(i - 1) * c.sx) << c.what << ", digit " << i - 1;
+        EXPECT_EQ(digits[i].y1, 60);
+    }
+
+    auto grid = dotted(ps);
+    if (c.dot == 1) {
+        ASSERT_EQ(grid.size(), c.count + 1u) << c.what;
+        for (size_t k = 0; k < grid.size(); ++k) {
+            EXPECT_EQ(grid[k].x1, 40 + int(k) * c.sx) << c.what << ", grid line " << k;
+            EXPECT_EQ(grid[k].x2, grid[k].x1);
+            EXPECT_EQ(grid[k].y1, 47);
+            EXPECT_EQ(grid[k].y2, 479);
+            EXPECT_EQ(grid[k].thickness, 1);
+        }
+        EXPECT_EQ(grid.back().x1, c.last_grid);
+    } else {
+        EXPECT_TRUE(grid.empty());
+    }
+
+    auto cells = strokes(ps);
+    ASSERT_EQ(cells.size(), c.count + 1u) << "cells 0 to n, all low";
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i].x1, 40 + int(i) * c.sx) << c.what << ", cell " << i;
+        EXPECT_EQ(cells[i].x2, 40 + int(i + 1) * c.sx) << c.what << ", cell " << i;
+        EXPECT_EQ(cells[i].y1, 74);
+    }
+    EXPECT_EQ(cells.back().x1, c.cell_n_from);
+    EXPECT_EQ(cells.back().x2, c.cell_n_to);
+    EXPECT_TRUE(verticals(ps).empty()) << "no level change, no edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, GraphCells,
+    testing::Values(CellCase{"SECV. band, 20 bits", 20, 1, 30, 55, 640, 640, 670},
+                    CellCase{"level band, 20 bits", 40, 0, 15, 0, 0, 640, 655},
+                    CellCase{"SECV. band, 7 bits", 7, 1, 85, 82, 635, 635, 720},
+                    CellCase{"level band, 7 bits", 14, 0, 42, 0, 0, 628, 670},
+                    CellCase{"level band, 19 bits", 38, 0, 15, 0, 0, 610, 625},
+                    CellCase{"SECV. band, 1 bit", 1, 1, 600, 340, 640, 640, 1240}),
+    case_name<CellCase>);
+
+TEST_F(Graph, SevenBitBandShowsItsLastCellUpToTheScreenEdge) {
+    short sir[22] = {0, 1, 0, 0, 1, 1, 1}; // bit 6 is 1: a falling edge at 635
+    band(sir, 7, 47, 74, 1, 0, 0);
+    const pc::Framebuffer &fb = pc::screen();
+    for (int x = 636; x <= 639; ++x) EXPECT_EQ(fb.pixels[74][x], 15) << "low stroke at x " << x;
+    for (int y = 47; y <= 74; ++y) EXPECT_EQ(fb.pixels[y][635], 15) << "edge at y " << y;
+}
+
+TEST_F(Graph, LevelsGoToTopAndBottomAndEachChangeIsOneEdge) {
+    short sir[44] = {0, 1, 1, 0, 0};
+    auto ps = band(sir, 4, 47, 74, 0, 0, 0);
+    auto cells = strokes(ps);
+    ASSERT_EQ(cells.size(), 5u);
+    const int y_of[5] = {74, 47, 47, 74, 74};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(cells[i].y1, y_of[i]) << "cell " << i;
+    auto edges = verticals(ps);
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_EQ(edges[0].x1, 40 + 150); // between cells 0 and 1, drawn by cell 0
+    EXPECT_EQ(edges[1].x1, 40 + 450);
+    for (auto &e : edges) {
+        EXPECT_EQ(e.y1, 47);
+        EXPECT_EQ(e.y2, 74);
+    }
+}
+
+TEST_F(Graph, EntriesOtherThanZeroAndOneLeaveTheirCellsUndrawn) {
+    short sir[44] = {1, 2, 1, 0};
+    auto cells = strokes(band(sir, 4, 47, 74, 0, 0, 0));
+    ASSERT_EQ(cells.size(), 3u) << "cells 0 and 1 pair the 2; cells 2, 3 and 4 are drawn";
+    EXPECT_EQ(cells[0].x1, 40 + 2 * 150);
+    EXPECT_EQ(cells[0].y1, 47) << "cell 2 from its own pair (1, 0): high";
+}
+
+struct ImpulseCase {
+    const char *what;
+    short n, dfz;
+    int first_x, step;
+};
+
+class GraphImpulses : public Graph, public testing::WithParamInterface<ImpulseCase> {};
+
+TEST_P(GraphImpulses, StandOnTheGridOrInTheCellMiddles) {
+    const ImpulseCase &c = GetParam();
+    short sir[21];
+    for (int i = 0; i < 21; ++i) sir[i] = i % 2 ? -1 : 1;
+    auto ps = band(sir, c.n, 423, 450, 0, 1, c.dfz);
+    auto v = verticals(ps);
+    ASSERT_EQ(v.size(), size_t(c.n)) << c.what;
+    for (int i = 0; i < c.n; ++i) {
+        EXPECT_EQ(v[i].x1, c.first_x + i * c.step) << c.what << ", impulse " << i;
+        EXPECT_EQ(v[i].thickness, 3);
+        EXPECT_EQ(v[i].y1, 436);
+        EXPECT_EQ(v[i].y2, i % 2 ? 449 : 423) << "up to the top, down to one above the bottom";
+    }
+    auto axis = strokes(ps);
+    ASSERT_EQ(axis.size(), 1u);
+    EXPECT_EQ(axis[0].x1, 40);
+    EXPECT_EQ(axis[0].x2, 640);
+    EXPECT_EQ(axis[0].y1, 436);
+    EXPECT_EQ(axis[0].thickness, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, GraphImpulses,
+                         testing::Values(ImpulseCase{"20 bits, dfz 0", 20, 0, 40, 30},
+                                         ImpulseCase{"20 bits, dfz 1", 20, 1, 55, 30},
+                                         ImpulseCase{"7 bits, dfz 0", 7, 0, 40, 85},
+                                         ImpulseCase{"7 bits, dfz 1 (odd cell width)", 7, 1, 82,
+                                                     85}),
+                         case_name<ImpulseCase>);
+
+TEST_F(Graph, ImpulsesOnlyForPlusAndMinusOne) {
+    short sir[21] = {0, 2, -2, 1, 0};
+    auto v = verticals(band(sir, 5, 423, 450, 0, 1, 0));
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].x1, 40 + 3 * 120);
+}
+
+TEST_F(Graph, AnyOtherTipDrawsLabelDigitsAndGridOnly) {
+    short sir[22] = {1, 0, 1};
+    auto ps = band(sir, 3, 47, 74, 1, 2, 0);
+    EXPECT_EQ(texts(ps).size(), 4u);
+    EXPECT_EQ(dotted(ps).size(), 4u);
+    EXPECT_TRUE(strokes(ps).empty());
+    EXPECT_TRUE(verticals(ps).empty());
+}
+
+TEST_F(Graph, LeavesTheLineStyleSolidAndThinOnEveryPath) {
+    short sir[44] = {1, 0, 1, 1};
+    struct Path {
+        short dot, tip, dfz;
+    };
+    for (Path p : {Path{1, 0, 0}, Path{0, 0, 0}, Path{1, 1, 1}, Path{0, 1, 0}, Path{1, 2, 0}}) {
+        pc::setlinestyle(1, 0, 3);
+        band(sir, 4, 47, 74, p.dot, p.tip, p.dfz);
+        pc::line(0, 0, 1, 0); // a probe drawn in whatever style graph left
+        const Primitive &probe = pc::drawn().back();
+        EXPECT_EQ(probe.style, LineStyle::Solid) << "dot " << p.dot << ", tip " << p.tip;
+        EXPECT_EQ(probe.thickness, 1) << "dot " << p.dot << ", tip " << p.tip;
+    }
+}
+
+} // namespace

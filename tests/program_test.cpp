@@ -1,0 +1,130 @@
+// The whole program in-process: the menu, the title and the nine bands where they belong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "codes/stores.h"
+#include "flow/program.h"
+#include "platform/graphics.h"
+#include "support/fakes.h"
+#include "support/stores_fixture.h"
+
+namespace {
+
+using pc::Primitive;
+using Kind = pc::Primitive::Kind;
+
+const char menu[] = "Codarea se executa pentru :\n\r\n\r"
+                    "1. O secventa oarecare\n\r"
+                    "2. O secventa data\n\r\n\r"
+                    "Optiune : ";
+
+struct Band {
+    const char *label;
+    int yi, yf;
+    bool impulses;
+};
+// In call order: TB is drawn last although it lies seventh from the top.
+const Band bands[9] = {{"SECV.", 47, 74, false}, {"NRZI", 94, 121, false},  {"FM", 141, 168, false},
+                       {"MFM", 188, 215, false}, {"M2FM", 235, 262, false}, {"PE", 282, 309, false},
+                       {"DUO", 376, 403, true},  {"BIP", 423, 450, true},   {"TB", 329, 356, true}};
+
+// The primitives of each band, split at the band marks, in drawing order.
+std::vector<std::vector<Primitive>> by_band() {
+    std::vector<std::vector<Primitive>> r;
+    for (const Primitive &p : pc::drawn()) {
+        if (p.kind == Kind::Band) r.emplace_back();
+        if (!r.empty() && p.kind != Kind::Band) r.back().push_back(p);
+    }
+    return r;
+}
+
+TEST(Program, OtherOptionDrawsTwentyZeroBitsAfterTheMenuAlone) {
+    for (const char *input : {"3\n", "0\n", "-1\n", "abc\n", ""}) {
+        fresh_stores({});
+        FakePlatform fake(input);
+        EXPECT_EQ(program(), 0) << input;
+        EXPECT_EQ(FakePlatform::output, menu) << input;
+        EXPECT_TRUE(FakePlatform::beeps.empty());
+        EXPECT_EQ(FakePlatform::keys_waited, 1);
+        auto b = by_band();
+        ASSERT_EQ(b.size(), 9u);
+        int digits = 0;
+        for (const Primitive &p : b[0])
+            if (p.kind == Kind::Text && p.text == "0" && p.x1 >= 40) ++digits;
+        EXPECT_EQ(digits, 20) << input;
+    }
+}
+
+TEST(Program, TitleAndBandsLieWhereTheLayoutPutsThem) {
+    fresh_stores({});
+    FakePlatform fake("2\n8\n1 0 1 1 0 0 0 1\n");
+    ASSERT_EQ(program(), 0);
+
+    const Primitive &title = pc::drawn().front();
+    ASSERT_EQ(title.kind, Kind::Text);
+    EXPECT_EQ(title.text, "Metode de codare a informatiei pe suport magnetic");
+    EXPECT_EQ(title.x1, 319);
+    EXPECT_EQ(title.y1, 10);
+    EXPECT_EQ(title.size, 5);
+    EXPECT_EQ(title.hjust, 1);
+    EXPECT_EQ(title.vjust, 1);
+
+    auto b = by_band();
+    ASSERT_EQ(b.size(), 9u);
+    for (int k = 0; k < 9; ++k) {
+        const Band &band = bands[k];
+        int mid = band.yi + (band.yf - band.yi) / 2;
+        const Primitive &label = b[k].front();
+        EXPECT_EQ(label.text, band.label);
+        EXPECT_EQ(label.x1, 0);
+        EXPECT_EQ(label.y1, mid) << band.label;
+        EXPECT_EQ(label.size, 4);
+        EXPECT_EQ(label.hjust, 0);
+        EXPECT_EQ(label.vjust, 1);
+        // The solid lines of a band span exactly its height: every code here has both levels,
+        // or impulses both ways.
+        int top = 1000, bottom = -1;
+        for (const Primitive &p : b[k]) {
+            if (p.kind != Kind::Line || p.style != pc::LineStyle::Solid) continue;
+            top = std::min({top, p.y1, p.y2});
+            bottom = std::max({bottom, p.y1, p.y2});
+        }
+        EXPECT_EQ(top, band.yi) << band.label;
+        EXPECT_EQ(bottom, band.impulses ? band.yf - 1 : band.yf) << band.label;
+    }
+}
+
+TEST(Program, OnlyTheLabelsAndTheTitleLieLeftOfTheCells) {
+    fresh_stores({});
+    FakePlatform fake("3\n");
+    ASSERT_EQ(program(), 0);
+    const pc::Framebuffer &fb = pc::screen();
+    std::vector<int> lit_rows(480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 40; ++x) lit_rows[y] += fb.pixels[y][x] != 0;
+    for (int y = 0; y < 480; ++y) {
+        bool in_label = false;
+        for (const Band &band : bands) {
+            int mid = band.yi + (band.yf - band.yi) / 2;
+            in_label |= y >= mid - 5 && y <= mid + 5;
+        }
+        if (!in_label) {
+            EXPECT_EQ(lit_rows[y], 0) << "row " << y;
+        }
+    }
+    for (const Band &band : bands) {
+        int mid = band.yi + (band.yf - band.yi) / 2, n = 0;
+        for (int y = mid - 5; y <= mid + 5; ++y) n += lit_rows[y];
+        EXPECT_GT(n, 20) << band.label << " has its label";
+    }
+    for (int y = 451; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (fb.pixels[y][x]) {
+                ASSERT_EQ((x - 40) % 30, 0) << "below the bands only the grid";
+            }
+}
+
+} // namespace

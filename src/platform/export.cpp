@@ -28,7 +28,13 @@ void save_screen() {
     if (target.empty() || saved) return;
     saved = true;
     std::string why;
-    bool ok = ends_with(target, ".png") ? write_png(screen(), target.c_str(), why) : false;
+    bool ok = false;
+    if (ends_with(target, ".png"))
+        ok = write_png(screen(), target.c_str(), why);
+    else if (ends_with(target, ".svg"))
+        ok = write_svg(drawn(), target.c_str(), why);
+    else
+        why = "se poate scrie doar .png sau .svg";
     if (!ok) error_message = "linecodes: nu pot scrie fisierul " + target + ": " + why;
 }
 

@@ -16,6 +16,8 @@ const std::string &save_error();
 
 // Each writer returns false and fills error with the reason when the file cannot be written.
 bool write_png(const Framebuffer &fb, const char *path, std::string &error);
+// The primitives as an SVG image of the screen.
+bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error);
 
 // The reason for a failed system call, in the program's language.
 std::string reason(int err);

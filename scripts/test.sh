@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: in a normal build
-# and in one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# and in one with AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the dialogue for
+# a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -11,3 +12,5 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DLINECODES_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+bash scripts/fuzz.sh 60 build-fuzz

@@ -4,31 +4,42 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "platform/audio.h"
+
 namespace pc {
 
 namespace {
 
-// With no audio device the terminal's bell stands for the tone; a pipe gets nothing.
-void bell(int) {
-    if (isatty(STDOUT_FILENO)) {
+bool on_card = false; // the tone sounding now plays on the sound card
+
+// The tone goes to the sound card; with none the terminal's bell stands for it, and a pipe or
+// a file gets nothing.
+void start_tone(int hertz) {
+    on_card = audio_start(hertz);
+    if (!on_card && isatty(STDOUT_FILENO)) {
         ssize_t w = ::write(STDOUT_FILENO, "\a", 1);
         (void)w;
     }
 }
 
-void quiet() {}
+void stop_tone() {
+    if (on_card) audio_stop();
+    on_card = false;
+}
 
-void sleep_for(int milliseconds) {
+// The wait is the same with or without a sound card; the tone lasts exactly as long.
+void wait_for(int milliseconds) {
+    if (on_card) audio_hold(milliseconds);
     timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
 }
 
-SpeakerIo io{bell, quiet, sleep_for};
+SpeakerIo io{start_tone, stop_tone, wait_for};
 
 } // namespace
 
-const SpeakerIo standard_speaker{bell, quiet, sleep_for};
+const SpeakerIo standard_speaker{start_tone, stop_tone, wait_for};
 
 void set_speaker_io(const SpeakerIo &new_io) {
     io = new_io;

@@ -1,4 +1,5 @@
-// The speaker: a tone started by sound, held while delay waits, stopped by nosound.
+// The speaker: a tone started by sound, held while delay waits, stopped by nosound. It plays on
+// the sound card, opened at the first tone; with none, the terminal's bell stands for it.
 #pragma once
 
 namespace pc {

@@ -1,0 +1,172 @@
+// The beep: a 1000 Hz tone of 500 ms on the sound card, played here through SDL's disk driver;
+// with no sound card, the terminal's bell on a terminal and nothing in a pipe; the wait always.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/speaker.h"
+#include "support/run.h"
+#include "support/tone_file.h"
+
+namespace {
+
+constexpr long per_ms = pc::audio_rate / 1000;
+
+long elapsed_ms(std::chrono::steady_clock::time_point since) {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now() - since)
+                                 .count());
+}
+
+void beep() {
+    pc::sound(1000);
+    pc::delay(500);
+    pc::nosound();
+}
+
+TEST(Speaker, BeepIsA1000HzToneOf500ms) {
+    std::string file = temp_dir() + "/tone.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    auto start = std::chrono::steady_clock::now();
+    beep();
+    EXPECT_GE(elapsed_ms(start), 500) << "delay waits while the tone sounds";
+    pc::audio_close();
+
+    Tone t = read_tone(file);
+    ASSERT_TRUE(t.found);
+    ASSERT_EQ(t.bursts.size(), 1u) << "one unbroken tone";
+    // Within 2 ms of 500 ms, and 1000 Hz within 1 Hz: two sign changes a period.
+    EXPECT_NEAR(t.sounding, 500 * per_ms, 2 * per_ms);
+    EXPECT_EQ(t.bursts[0], t.sounding);
+    double seconds = double(t.sounding) / pc::audio_rate;
+    EXPECT_NEAR((t.sign_changes + 1) / 2.0 / seconds, 1000.0, 1.0);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+}
+
+TEST(Speaker, WithNoSoundCardTheWaitIsKept) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(pc::audio_start(1000));
+    auto start = std::chrono::steady_clock::now();
+    beep();
+    EXPECT_GE(elapsed_ms(start), 500);
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// A sound card that plays more slowly than it is fed still gets the whole of the last beep,
+// even when the program ends right after it. The disk driver here takes 20 ms for each
+// buffer of 512 samples (about 11 ms of sound), so half the tone is still queued at the end.
+TEST(Speaker, TheProgramEndsOnlyOnceItsLastBeepHasPlayed) {
+    std::string file = temp_dir() + "/tone.raw";
+    std::vector<std::string> env = disk_audio(file);
+    env.push_back("SDL_DISKAUDIODELAY=20");
+    RunResult r = run_linecodes({"--display=none"}, "2\n2\n1\n7", env);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(read_tone(file).sounding, 500 * per_ms);
+}
+
+const char menu[] = "Codarea se executa pentru :\n\r\n\r"
+                    "1. O secventa oarecare\n\r"
+                    "2. O secventa data\n\r\n\r"
+                    "Optiune : ";
+const char refused_bit[] = "Lungimea secventei ( <=20 ) ?   "
+                           "\n\rIntroduceti secventa bit cu bit "
+                           "\n\r secv[ 0] =  "
+                           "\n\r secv[ 1] =  "
+                           "\n\rUN BIT NU POATE LUA DECIT VALOAREA 1 SAU 0 !!!"
+                           "\n\r secv[ 1] =  ";
+
+// Whatever the machine's audio setup, its libraries say nothing to the user.
+TEST(Speaker, AudioLibrariesStaySilentOnTheConsole) {
+    for (std::vector<std::string> env :
+         {std::vector<std::string>{}, {"SDL_AUDIODRIVER=alsa"}, {"SDL_AUDIODRIVER=no-such"}}) {
+        RunResult r = run_linecodes({"--display=none"}, "2\n2\n1\n7\n0\n", env);
+        EXPECT_EQ(r.out, std::string(menu) + refused_bit) << "no bell into a pipe";
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+struct TerminalRun {
+    std::string screen, err;
+    int status = -1;
+};
+
+// Runs the program on a terminal of its own, the input typed ahead, standard error apart.
+TerminalRun run_on_terminal(const std::string &input, const std::vector<std::string> &env) {
+    TerminalRun result;
+    std::vector<std::string> vars{"TERM=dumb"};
+    vars.insert(vars.end(), env.begin(), env.end());
+    std::vector<char *> envp;
+    for (std::string &v : vars) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    std::string binary = LINECODES_BINARY, option = "--display=none";
+    char *argv[] = {binary.data(), option.data(), nullptr};
+
+    int err[2];
+    if (pipe(err) != 0) return result;
+    int master;
+    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid < 0) return result;
+    if (pid == 0) {
+        dup2(err[1], STDERR_FILENO);
+        close(err[0]);
+        close(err[1]);
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
+    close(err[1]);
+    if (write(master, input.data(), input.size()) != ssize_t(input.size())) kill(pid, SIGKILL);
+    pollfd fds[2] = {{master, POLLIN, 0}, {err[0], POLLIN, 0}};
+    auto start = std::chrono::steady_clock::now();
+    int open = 2;
+    while (open > 0 && elapsed_ms(start) < 20000) {
+        if (poll(fds, 2, 1000) <= 0) continue;
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k].fd < 0 || !fds[k].revents) continue;
+            char buf[4096];
+            ssize_t r = read(fds[k].fd, buf, sizeof buf);
+            if (r > 0)
+                (k == 0 ? result.screen : result.err).append(buf, r);
+            else
+                fds[k].fd = -1, --open; // the terminal reads EIO once the program has ended
+        }
+    }
+    if (open > 0) kill(pid, SIGKILL); // it hung
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(master);
+    close(err[0]);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+TEST(Speaker, OnATerminalTheBellStandsInForAMissingSoundCard) {
+    const std::string input = "2\n2\n1\n7\n0\nq";
+    TerminalRun bell = run_on_terminal(input, {"SDL_AUDIODRIVER=no-such"});
+    EXPECT_EQ(std::count(bell.screen.begin(), bell.screen.end(), '\a'), 1) << bell.screen;
+    EXPECT_EQ(bell.err, "");
+    EXPECT_EQ(bell.status, 0);
+
+    std::string file = temp_dir() + "/tone.raw";
+    TerminalRun card = run_on_terminal(input, disk_audio(file));
+    EXPECT_EQ(std::count(card.screen.begin(), card.screen.end(), '\a'), 0) << card.screen;
+    EXPECT_EQ(card.err, "");
+    EXPECT_EQ(card.status, 0);
+    EXPECT_EQ(read_tone(file).sounding, 500 * per_ms);
+}
+
+} // namespace

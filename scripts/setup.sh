@@ -6,7 +6,7 @@ set -euo pipefail
 
 build=(build-essential cmake pkg-config libsdl2-dev libpng-dev libchafa-dev hershey-fonts-data)
 tests=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-apps imagemagick
-       tmux librsvg2-bin libxml2-utils time)
+       tmux librsvg2-bin libxml2-utils time libx11-dev)
 
 wanted=("${build[@]}")
 [ "${1:-run}" = test ] && wanted+=("${tests[@]}")

@@ -4,26 +4,34 @@
 
 #include "flow/program.h"
 #include "options.h"
-#include "platform/display.h"
+#include "platform/display_choice.h"
 #include "platform/export.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// libdbus, which SDL's video starts, keeps for good what it read in a failed look for the
+// desktop's session bus: not ours to free, and no leak of this program.
+extern "C" const char *__lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+extern "C" const char *__lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
 
 namespace {
 
-const pc::Display *choose_display(DisplayMode mode) {
+const pc::Display *chosen_display(DisplayMode mode) {
     switch (mode) {
     case DisplayMode::Window:
-        std::fputs("linecodes: fereastra nu este inca disponibila; ecranul nu se arata\n", stderr);
-        break;
+        return &pc::display_window;
     case DisplayMode::Terminal:
-        std::fputs("linecodes: afisarea in terminal nu este inca disponibila; ecranul nu se "
-                   "arata\n",
-                   stderr);
-        break;
-    case DisplayMode::Auto:
+        return &pc::display_terminal;
     case DisplayMode::None:
+        return &pc::display_none;
+    case DisplayMode::Auto:
         break;
     }
-    return &pc::display_none;
+    return &pc::display_auto;
 }
 
 } // namespace
@@ -41,7 +49,7 @@ int main(int argc, char **argv) {
     case Parsed::Run:
         break;
     }
-    pc::set_display(choose_display(options.display));
+    pc::set_display(chosen_display(options.display));
     pc::save_screen_to(options.save);
     int status = program();
     if (!pc::save_error().empty()) {

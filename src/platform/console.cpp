@@ -139,4 +139,14 @@ int read_key() {
     return key;
 }
 
+bool key_ready() {
+    while (line_open && buf_pos < buf_len)
+        if (buf[buf_pos++] == '\n') line_open = false;
+    return (!line_open && buf_pos < buf_len) || ended;
+}
+
+void read_ahead() {
+    if (buf_pos == buf_len) peek_byte();
+}
+
 } // namespace pc

@@ -31,6 +31,11 @@ int scanf(short *value);
 // One key from standard input, raw and without echo when it is a terminal. The rest of the
 // line that ended the last number is not a key. -1 at the end of input.
 int read_key();
+// For a wait that watches more than the input: true when read_key would return at once, with
+// a key or the end of input that was already read. read_ahead reads what the input holds;
+// call it only when the input has something to read, or has ended, so that it never blocks.
+bool key_ready();
+void read_ahead();
 // Waits for one key: on the graphics screen when it is open, else on the console.
 short getch();
 

@@ -1,12 +1,22 @@
-// The terminal's own settings: raw keys without echo for a while, and the settings of before
-// given back on every way out, also when the program is ended by a signal.
+// The terminal's own settings: raw keys without echo and the alternate screen for a while, and
+// the terminal of before given back on every way out: a normal end, exit, and the signals that
+// end or stop the program.
 #pragma once
 
 namespace pc {
 
 // Switches standard input to single keys without echo; false when it is no terminal.
+// Calls nest: the settings of before come back with the last raw_keys_end.
 bool raw_keys_begin();
-// Gives the terminal back the settings it had before raw_keys_begin.
 void raw_keys_end();
+
+// Switches standard output to the terminal's alternate screen, cursor hidden; false when it is
+// no terminal. alternate_screen_end brings the text screen of before back.
+bool alternate_screen_begin();
+void alternate_screen_end();
+
+// True once after the terminal was given back to the user and taken again (the program was
+// stopped and continued), or after it changed size: what was drawn on it must be drawn again.
+bool terminal_needs_redraw();
 
 } // namespace pc

@@ -1,0 +1,517 @@
+// The picture in the terminal, in a private tmux server: block symbols exactly where the
+// screen is drawn, in each colour depth, and the terminal given back as it was on every way
+// out. Terminals that take images are checked on a pseudo-terminal of our own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "support/case_name.h"
+#include "support/png_image.h"
+#include "support/run.h"
+
+extern char **environ;
+
+namespace {
+
+const char three_bits[] = "2\n3\n1\n0\n1\n";
+
+bool on_path(const std::string &name) {
+    const char *path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    for (size_t from = 0; from <= dirs.size();) {
+        size_t end = dirs.find(':', from);
+        if (end == std::string::npos) end = dirs.size();
+        if (access((dirs.substr(from, end - from) + "/" + name).c_str(), X_OK) == 0) return true;
+        from = end + 1;
+    }
+    return false;
+}
+
+// Checks until it holds or timeout_ms have passed; whether it held.
+bool eventually(const std::function<bool()> &holds, int timeout_ms) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        if (holds()) return true;
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::string read_file(const std::string &path) {
+    std::string text;
+    if (FILE *f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// ---- Reading the pane back: which quarters of each character cell are lit.
+
+// The quarters a block symbol covers: 1 top left, 2 top right, 4 bottom left, 8 bottom right.
+int quarters(char32_t c) {
+    switch (c) {
+    case U' ':
+        return 0;
+    case U'\u2598':
+        return 1;
+    case U'\u259D':
+        return 2;
+    case U'\u2596':
+        return 4;
+    case U'\u2597':
+        return 8;
+    case U'\u2580':
+        return 1 | 2;
+    case U'\u2584':
+        return 4 | 8;
+    case U'\u258C':
+        return 1 | 4;
+    case U'\u2590':
+        return 2 | 8;
+    case U'\u259A':
+        return 1 | 8;
+    case U'\u259E':
+        return 2 | 4;
+    case U'\u2599':
+        return 1 | 4 | 8;
+    case U'\u259B':
+        return 1 | 2 | 4;
+    case U'\u259C':
+        return 1 | 2 | 8;
+    case U'\u259F':
+        return 2 | 4 | 8;
+    case U'\u2588':
+        return 15;
+    default:
+        return -1; // not a quarter symbol
+    }
+}
+
+// Whether a colour of the terminal is light: the 16 colours of xterm, its 6x6x6 cube and
+// its greys, or red, green and blue.
+bool light(int r, int g, int b) {
+    return r + g + b >= 3 * 128;
+}
+bool light_index(int n) {
+    static const int sixteen[16][3] = {
+        {0, 0, 0},     {205, 0, 0},     {0, 205, 0},     {205, 205, 0},  {0, 0, 238}, {205, 0, 205},
+        {0, 205, 205}, {229, 229, 229}, {127, 127, 127}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
+        {92, 92, 255}, {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+    if (n < 16) return light(sixteen[n][0], sixteen[n][1], sixteen[n][2]);
+    if (n >= 232) return light(8 + 10 * (n - 232), 8 + 10 * (n - 232), 8 + 10 * (n - 232));
+    static const int level[6] = {0, 95, 135, 175, 215, 255};
+    n -= 16;
+    return light(level[n / 36], level[n / 6 % 6], level[n % 6]);
+}
+
+// The lit quarters of every cell of a pane captured with its colours (capture-pane -e):
+// a symbol's own quarters when its colour is light, the others when its background is.
+// The terminal's default colours count as light on dark. -1 for a cell that is no symbol.
+std::vector<std::vector<int>> lit_quarters(const std::string &pane) {
+    std::vector<std::vector<int>> rows(1);
+    bool fg = true, bg = false, reverse = false;
+    for (size_t k = 0; k < pane.size();) {
+        unsigned char c = pane[k];
+        if (c == '\033' && k + 1 < pane.size() && pane[k + 1] == '[') {
+            size_t end = pane.find_first_of("ABCDEFGHJKSTfhlmnsu", k + 2);
+            if (end == std::string::npos) break;
+            if (pane[end] == 'm') {
+                std::vector<int> p;
+                std::string args = pane.substr(k + 2, end - k - 2);
+                for (size_t from = 0; from <= args.size();) {
+                    size_t to = args.find_first_of(";:", from);
+                    if (to == std::string::npos) to = args.size();
+                    p.push_back(std::atoi(args.substr(from, to - from).c_str()));
+                    from = to + 1;
+                }
+                for (size_t i = 0; i < p.size(); ++i) {
+                    int v = p[i];
+                    if (v == 0)
+                        fg = true, bg = false, reverse = false;
+                    else if (v == 7)
+                        reverse = true;
+                    else if (v == 27)
+                        reverse = false;
+                    else if (v >= 30 && v <= 37)
+                        fg = light_index(v - 30);
+                    else if (v >= 90 && v <= 97)
+                        fg = light_index(v - 90 + 8);
+                    else if (v == 39)
+                        fg = true;
+                    else if (v >= 40 && v <= 47)
+                        bg = light_index(v - 40);
+                    else if (v >= 100 && v <= 107)
+                        bg = light_index(v - 100 + 8);
+                    else if (v == 49)
+                        bg = false;
+                    else if ((v == 38 || v == 48) && i + 2 < p.size() && p[i + 1] == 5) {
+                        (v == 38 ? fg : bg) = light_index(p[i + 2]);
+                        i += 2;
+                    } else if ((v == 38 || v == 48) && i + 4 < p.size() && p[i + 1] == 2) {
+                        (v == 38 ? fg : bg) = light(p[i + 2], p[i + 3], p[i + 4]);
+                        i += 4;
+                    }
+                }
+            }
+            k = end + 1;
+            continue;
+        }
+        if (c == '\n') {
+            rows.emplace_back();
+            ++k;
+            continue;
+        }
+        // One character in UTF-8.
+        char32_t ch = c;
+        int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (more) ch = c & (0x3F >> more);
+        for (int i = 1; i <= more && k + i < pane.size(); ++i) ch = ch << 6 | (pane[k + i] & 0x3F);
+        k += 1 + more;
+        int q = quarters(ch);
+        bool f = reverse ? bg : fg, b = reverse ? fg : bg;
+        rows.back().push_back(q < 0 ? -1 : (f ? q : 0) | (b ? 15 & ~q : 0));
+    }
+    return rows;
+}
+
+// What a pane of 160 x 50 should show of the saved screen: in cells twice as high as wide the
+// 4:3 screen takes 133 x 50 of them, centred, and a quarter is lit when any pixel under it is.
+std::vector<std::vector<int>> expected_quarters(const Image &screen) {
+    const int cols = 133, rows = 50, left = (160 - cols) / 2;
+    std::vector<std::vector<int>> want(50, std::vector<int>(160, 0));
+    for (int Y = 0; Y < 2 * rows; ++Y)
+        for (int X = 0; X < 2 * cols; ++X) {
+            int y0 = Y * 480 / (2 * rows), y1 = (Y + 1) * 480 / (2 * rows);
+            int x0 = X * 640 / (2 * cols), x1 = (X + 1) * 640 / (2 * cols);
+            bool lit = false;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) lit = lit || screen.lit(x, y);
+            if (lit) want[Y / 2][left + X / 2] |= 1 << (Y % 2 * 2 + X % 2);
+        }
+    return want;
+}
+
+// The cells that differ, as "row,col: got/want" for the first few; empty when none do.
+std::string differences(const std::vector<std::vector<int>> &got,
+                        const std::vector<std::vector<int>> &want) {
+    std::string out;
+    int count = 0;
+    for (size_t r = 0; r < want.size(); ++r)
+        for (size_t c = 0; c < want[r].size(); ++c) {
+            int g = r < got.size() && c < got[r].size() ? got[r][c] : 0;
+            if (g == want[r][c]) continue;
+            char line[64];
+            std::snprintf(line, sizeof line, "%zu,%zu: %d/%d  ", r, c, g, want[r][c]);
+            if (++count <= 8) out += line;
+        }
+    if (count) {
+        char total[32];
+        std::snprintf(total, sizeof total, "(%d cells differ)", count);
+        out += total;
+    }
+    return out;
+}
+
+// ---- The program in a tmux pane.
+
+class Terminal : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!on_path("tmux"))
+            GTEST_SKIP() << "tmux is not installed (scripts/setup.sh test installs it)";
+        dir = temp_dir();
+        static int count = 0;
+        server = "linecodes-test-" + std::to_string(getpid()) + "-" + std::to_string(++count);
+    }
+    void TearDown() override {
+        if (started) tmux({"kill-server"});
+    }
+
+    RunResult tmux(std::vector<std::string> args) {
+        args.insert(args.begin(), {"timeout", "10", "tmux", "-L", server});
+        return run(args, "");
+    }
+
+    // Starts the program in a pane of 160 x 50, with no desktop, through a script that keeps
+    // the terminal's settings before and after it, its process id and its exit status. With
+    // job_control the script runs as a job of an interactive shell, which can stop it.
+    void start(const std::string &args, const std::string &term = "", bool job_control = false) {
+        std::string program = std::string(LINECODES_BINARY) + " " + args;
+        if (!term.empty()) program = "TERM=" + term + " " + program;
+        std::string script;
+        script += "trap true INT\n";
+        script += "cd '" + dir + "'\n";
+        script += "stty -g > before\n";
+        script += "sh -c 'echo $$ > pid; exec \"$@\"' sh env -u DISPLAY -u WAYLAND_DISPLAY ";
+        script += program + "\n";
+        script += "echo $? > status\n";
+        script += "stty -g > after\n";
+        script += "exec sleep 600\n";
+        FILE *f = std::fopen((dir + "/run.sh").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(script.c_str(), f);
+        std::fclose(f);
+        std::string command = job_control ? "env -u DISPLAY -u WAYLAND_DISPLAY bash --norc -i"
+                                          : "sh '" + dir + "/run.sh'";
+        RunResult r = tmux({"new-session", "-d", "-s", "t", "-x", "160", "-y", "50", command});
+        ASSERT_EQ(r.status, 0) << r.err;
+        started = true;
+        if (job_control) keys({"sh '" + dir + "/run.sh'", "Enter"});
+        ASSERT_TRUE(eventually([&] { return !read_file(dir + "/pid").empty(); }, 5000));
+    }
+
+    void keys(std::vector<std::string> keys) {
+        keys.insert(keys.begin(), {"send-keys", "-t", "t"});
+        tmux(keys);
+    }
+    std::string pane() { return tmux({"capture-pane", "-p", "-e", "-t", "t"}).out; }
+    std::string pane_text() { return tmux({"capture-pane", "-p", "-t", "t"}).out; }
+    // A tmux format of the pane, such as #{alternate_on}.
+    std::string pane_format(const std::string &format) {
+        std::string out = tmux({"display-message", "-p", "-t", "t", format}).out;
+        while (!out.empty() && out.back() == '\n') out.pop_back();
+        return out;
+    }
+    pid_t pid() { return std::atoi(read_file(dir + "/pid").c_str()); }
+    bool ended() { return !read_file(dir + "/after").empty(); }
+    std::string status() {
+        std::string s = read_file(dir + "/status");
+        while (!s.empty() && s.back() == '\n') s.pop_back();
+        return s;
+    }
+
+    // Waits for the saved screen and for the pane to show it; the differences left if not.
+    std::string shows_saved_screen() {
+        Image screen;
+        if (!eventually([&] { return read_png(dir + "/screen.png", screen); }, 5000))
+            return "no screen was saved";
+        auto want = expected_quarters(screen);
+        std::string diff;
+        eventually([&] { return (diff = differences(lit_quarters(pane()), want)).empty(); }, 5000);
+        return diff;
+    }
+
+    // After the program: the terminal as it was before it, and the text screen back.
+    void expect_terminal_given_back() {
+        ASSERT_TRUE(eventually([&] { return ended(); }, 10000)) << "the program did not end";
+        EXPECT_EQ(read_file(dir + "/after"), read_file(dir + "/before"));
+        EXPECT_EQ(pane_format("#{alternate_on}"), "0");
+        EXPECT_EQ(pane_format("#{cursor_flag}"), "1");
+    }
+
+    std::string dir, server;
+    bool started = false;
+};
+
+struct Depth {
+    const char *what;
+    const char *term;
+};
+
+class TerminalDepth : public Terminal, public testing::WithParamInterface<Depth> {};
+
+// No --display and no desktop: auto picks the terminal, both ends being terminals.
+TEST_P(TerminalDepth, ShowsTheScreenInBlockSymbolsUntilAKeyThenGivesTheTerminalBack) {
+    start("--save=screen.png", GetParam().term);
+    keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
+    EXPECT_EQ(shows_saved_screen(), "");
+    EXPECT_EQ(pane_format("#{alternate_on}"), "1");
+    EXPECT_EQ(pane_format("#{cursor_flag}"), "0");
+    EXPECT_FALSE(ended());
+
+    keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+    // The text screen of the dialogue is back, and the key was not echoed on it.
+    std::string text = pane_text();
+    EXPECT_NE(text.find(" secv[ 2] ="), std::string::npos) << text;
+    EXPECT_EQ(text.find('q'), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, TerminalDepth,
+                         testing::Values(Depth{"256 colours", "tmux-256color"},
+                                         Depth{"direct colour", "xterm-256color"},
+                                         Depth{"16 colours", "linux"}),
+                         case_name<Depth>);
+
+struct Stop {
+    const char *what;
+    int sig;       // sent to the program, or 0 for Ctrl+C typed in the terminal
+    int exit_code; // as the shell sees it
+};
+
+class TerminalStop : public Terminal, public testing::WithParamInterface<Stop> {};
+
+TEST_P(TerminalStop, DuringTheWaitGivesTheTerminalBack) {
+    start("--display=terminal");
+    keys({"1", "Enter"});
+    ASSERT_TRUE(eventually([&] { return pane_format("#{alternate_on}") == "1"; }, 5000));
+    if (GetParam().sig)
+        kill(pid(), GetParam().sig);
+    else
+        keys({"C-c"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), std::to_string(GetParam().exit_code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalStop,
+                         testing::Values(Stop{"SIGTERM", SIGTERM, 128 + SIGTERM},
+                                         Stop{"Ctrl C", 0, 128 + SIGINT},
+                                         Stop{"SIGHUP", SIGHUP, 128 + SIGHUP}),
+                         case_name<Stop>);
+
+// Ctrl+Z hands the shell the terminal as it was; fg gives the program its screen again.
+TEST_F(Terminal, StoppedGivesTheTerminalBackAndContinuedDrawsAgain) {
+    if (!on_path("bash")) GTEST_SKIP() << "bash is not installed";
+    start("--display=terminal --save=screen.png", "", true);
+    keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
+    ASSERT_EQ(shows_saved_screen(), "");
+
+    keys({"C-z"});
+    EXPECT_TRUE(eventually([&] { return pane_format("#{alternate_on}") == "0"; }, 5000));
+    EXPECT_EQ(pane_format("#{cursor_flag}"), "1");
+    EXPECT_NE(pane_text().find("Stopped"), std::string::npos) << pane_text();
+
+    keys({"fg", "Enter"});
+    EXPECT_TRUE(eventually([&] { return pane_format("#{alternate_on}") == "1"; }, 5000));
+    EXPECT_EQ(shows_saved_screen(), "");
+    EXPECT_EQ(pane_format("#{cursor_flag}"), "0");
+
+    keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+}
+
+struct Typed {
+    const char *what;
+    std::vector<std::string> keys; // sent at once
+    bool ends_alone;               // without a key after the picture
+};
+
+class TerminalTyped : public Terminal, public testing::WithParamInterface<Typed> {};
+
+TEST_P(TerminalTyped, OnlyAKeyAfterTheLastNumberEndsTheWait) {
+    start("--display=terminal --save=screen.png");
+    keys(GetParam().keys);
+    if (!GetParam().ends_alone) {
+        EXPECT_EQ(shows_saved_screen(), "");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(ended()) << "the rest of the line ended the wait";
+        keys({"k"});
+    }
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TerminalTyped,
+    testing::Values(Typed{"rest of the line is no key", {"1 5", "Enter"}, false},
+                    Typed{"key typed ahead ends the wait", {"1", "Enter", "z"}, true}),
+    case_name<Typed>);
+
+// ---- Terminals that take images, on a pseudo-terminal of our own.
+
+struct ImageTerminal {
+    const char *what;
+    const char *term;
+    const char *starts; // what the image begins with, at twice the screen's size
+};
+
+class TerminalImage : public testing::TestWithParam<ImageTerminal> {};
+
+TEST_P(TerminalImage, GetsTheScreenAsAnImageAtTheLargestWholeScale) {
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    // 200 x 60 cells of 8 x 20 pixels: the screen fits twice, in 160 x 48 cells.
+    winsize size{60, 200, 1600, 1200};
+    std::string slave = ptsname(master);
+    int s = open(slave.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(s, 0);
+    ASSERT_EQ(ioctl(s, TIOCSWINSZ, &size), 0);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd : {0, 1, 2}) posix_spawn_file_actions_adddup2(&actions, s, fd);
+    posix_spawn_file_actions_addclose(&actions, s);
+    posix_spawn_file_actions_addclose(&actions, master);
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e)
+        if (std::string(*e).rfind("TERM=", 0) && std::string(*e).rfind("COLORTERM=", 0) &&
+            std::string(*e).rfind("TMUX", 0))
+            env.push_back(*e);
+    env.push_back(std::string("TERM=") + GetParam().term);
+    std::vector<char *> envp;
+    for (std::string &e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string binary = LINECODES_BINARY, display = "--display=terminal";
+    char *argv[] = {binary.data(), display.data(), nullptr};
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(s);
+
+    // Everything it writes is read as it comes, so that it never waits on a full terminal.
+    std::string out;
+    auto drain = [&](int ms) {
+        pollfd p{master, POLLIN, 0};
+        char buf[65536];
+        ssize_t n;
+        while (poll(&p, 1, ms) > 0 && (n = read(master, buf, sizeof buf)) > 0) out.append(buf, n);
+    };
+    ASSERT_EQ(write(master, "1\n", 2), 2);
+    eventually(
+        [&] {
+            drain(20);
+            return out.find(GetParam().starts) != std::string::npos;
+        },
+        10000);
+    EXPECT_NE(out.find(GetParam().starts), std::string::npos)
+        << out.substr(0, 200) << " ... " << out.size() << " bytes";
+    ASSERT_EQ(write(master, "q", 1), 1);
+    int status = -1;
+    bool ended = eventually(
+        [&] {
+            drain(20);
+            return waitpid(pid, &status, WNOHANG) == pid;
+        },
+        10000);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    drain(0);
+    close(master);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // The cursor and the text screen come back last.
+    std::string back = "\033[?25h\033[?1049l";
+    EXPECT_TRUE(out.size() >= back.size() &&
+                out.compare(out.size() - back.size(), back.size(), back) == 0)
+        << out.substr(out.size() > 40 ? out.size() - 40 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, TerminalImage,
+                         testing::Values(ImageTerminal{"kitty", "xterm-kitty",
+                                                       "\033_Ga=T,f=32,s=1280,v=960,c=160,r=48"},
+                                         ImageTerminal{"sixels", "foot", "\"1;1;1280;960"}),
+                         case_name<ImageTerminal>);
+
+} // namespace

@@ -236,15 +236,14 @@ class Terminal : public testing::Test {
         if (!on_path("tmux"))
             GTEST_SKIP() << "tmux is not installed (scripts/setup.sh test installs it)";
         dir = temp_dir();
-        static int count = 0;
-        server = "linecodes-test-" + std::to_string(getpid()) + "-" + std::to_string(++count);
+        server = dir + "/tmux"; // the server's socket, gone with the directory
     }
     void TearDown() override {
         if (started) tmux({"kill-server"});
     }
 
     RunResult tmux(std::vector<std::string> args) {
-        args.insert(args.begin(), {"timeout", "10", "tmux", "-L", server});
+        args.insert(args.begin(), {"timeout", "10", "tmux", "-S", server});
         return run(args, "");
     }
 

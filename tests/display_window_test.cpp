@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, WindowEnding,
 // terminal's settings are as before.
 TEST_F(Window, AKeyInTheTerminalThatStartedItEndsTheWait) {
     if (!on_path("tmux")) GTEST_SKIP() << "tmux is not installed";
-    std::string server = "linecodes-window-" + std::to_string(getpid());
+    std::string server = dir + "/tmux"; // the server's socket, gone with the directory
     std::string script = "cd '" + dir + "'\nstty -g > before\nDISPLAY=" + display + " " +
                          LINECODES_BINARY + " --display=window\necho $? > status\n" +
                          "stty -g > after\nexec sleep 600\n";
@@ -369,7 +369,7 @@ TEST_F(Window, AKeyInTheTerminalThatStartedItEndsTheWait) {
     std::fputs(script.c_str(), f);
     std::fclose(f);
     auto tmux = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), {"timeout", "10", "tmux", "-L", server});
+        args.insert(args.begin(), {"timeout", "10", "tmux", "-S", server});
         return run(args, "");
     };
     ASSERT_EQ(tmux({"new-session", "-d", "-s", "t", "sh '" + dir + "/run.sh'"}).status, 0);

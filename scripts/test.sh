@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: in a normal build
-# and in one with AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the dialogue for
-# a minute.
+# and in one with AddressSanitizer and UndefinedBehaviorSanitizer. Between the two it fuzzes
+# the dialogue for a minute, so that the suite's own summary comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -10,7 +10,7 @@ jobs=$(nproc)
 bash scripts/build.sh build -DBUILD_TESTING=ON
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+bash scripts/fuzz.sh 60 build-fuzz
+
 bash scripts/build.sh build-asan -DBUILD_TESTING=ON -DLINECODES_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
-
-bash scripts/fuzz.sh 60 build-fuzz

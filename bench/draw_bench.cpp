@@ -1,0 +1,97 @@
+// Drawing: one band on an open screen, the whole screen as the program draws it, and, as the
+// floor to compare them with, clearing the 640x480 framebuffer once.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+#include "codes/codes.h"
+#include "codes/stores.h"
+#include "draw/graph.h"
+#include "flow/program.h"
+#include "platform/display.h"
+#include "platform/graphics.h"
+#include "platform/raster.h"
+#include "support/fakes.h"
+
+namespace {
+
+const short bits[20] = {1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1};
+
+void clear_screen(benchmark::State &state) {
+    static pc::Framebuffer fb;
+    for (auto _ : state) {
+        pc::clear(fb, 0);
+        benchmark::DoNotOptimize(fb.pixels);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(clear_screen);
+
+// A fresh screen, as the program has it just before its first band.
+void open_screen() {
+    short d = 9, m = 2;
+    pc::set_display(&pc::display_none);
+    pc::initgraph(&d, &m, "");
+    maxx = pc::getmaxx();
+    maxy = pc::getmaxy();
+    pc::setviewport(0, 0, maxx, maxy, 1);
+    pc::settextstyle(2, 0, 4);
+    pc::settextjustify(0, 1);
+}
+
+struct Band {
+    const char *label;
+    const short *sir;
+    short n, yi, dot, tip, dfz;
+};
+
+// One band where the program puts it (y = 47), from stores filled from the 20 bits. The
+// screen is opened again now and then, untimed, so that what was drawn does not pile up.
+void one_band(benchmark::State &state, Band b) {
+    std::copy(bits, bits + 20, secv);
+    M2FM(40); // and with it FM and MFM
+    NRZI(40);
+    PE(40);
+    TB(20);
+    DUO(20);
+    BIP(20);
+    open_screen();
+    int drawn = 0;
+    for (auto _ : state) {
+        graph(b.label, b.sir, b.n, 40, b.yi, 640, b.yi + 47 - 20, b.dot, b.tip, b.dfz);
+        if (++drawn % 256 == 0) {
+            state.PauseTiming();
+            open_screen();
+            state.ResumeTiming();
+        }
+    }
+}
+// The sequence with its digits and grid, a two-level code, an impulse code.
+BENCHMARK_CAPTURE(one_band, SECV, Band{"SECV.", secv, 20, 47, 1, 0, 0});
+BENCHMARK_CAPTURE(one_band, NRZI, Band{"NRZI", nrzi, 40, 94, 0, 0, 0});
+BENCHMARK_CAPTURE(one_band, BIP, Band{"BIP", bip, 20, 423, 0, 1, 1});
+
+int bands_drawn() {
+    return static_cast<int>(std::count_if(pc::drawn().begin(), pc::drawn().end(), [](auto &p) {
+        return p.kind == pc::Primitive::Kind::Band;
+    }));
+}
+
+// The whole program on the tests' fakes, with the 20 bits typed in: the menu and the dialogue
+// (a few microseconds), then initgraph, the title and the nine bands, and the last key.
+void whole_screen(benchmark::State &state) {
+    std::string input = "2\n20\n";
+    for (short b : bits) input += std::to_string(b) + " ";
+    input += "\n";
+    for (auto _ : state) {
+        FakePlatform fake(input);
+        if (program() != 0 || bands_drawn() != 9) {
+            state.SkipWithError("the program did not draw its nine bands");
+            break;
+        }
+    }
+}
+BENCHMARK(whole_screen);
+
+} // namespace

@@ -1,0 +1,63 @@
+// The file writers on the finished screen, writing to a file in memory (/dev/shm when there is
+// one), so that the disk does not count.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "flow/program.h"
+#include "platform/export.h"
+#include "platform/graphics.h"
+#include "support/fakes.h"
+
+namespace {
+
+// The screen of the worked example, drawn once for all the writers.
+void draw_screen() {
+    static bool drawn = false;
+    if (drawn) return;
+    FakePlatform fake("2\n8\n1 0 1 1 0 0 0 1\n");
+    program();
+    drawn = true;
+}
+
+// A directory of this run's own, removed at exit.
+const std::string &scratch() {
+    static std::string dir = [] {
+        std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+        std::string d = base + "/linecodes-bench.XXXXXX";
+        if (!mkdtemp(d.data())) return std::string();
+        std::atexit([] { std::filesystem::remove_all(scratch()); });
+        return d;
+    }();
+    return dir;
+}
+
+void write_png(benchmark::State &state) {
+    draw_screen();
+    std::string path = scratch() + "/screen.png", error;
+    for (auto _ : state)
+        if (!pc::write_png(pc::screen(), path.c_str(), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    if (std::filesystem::exists(path))
+        state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(write_png);
+
+void write_svg(benchmark::State &state) {
+    draw_screen();
+    std::string path = scratch() + "/screen.svg", error;
+    for (auto _ : state)
+        if (!pc::write_svg(pc::drawn(), path.c_str(), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    if (std::filesystem::exists(path))
+        state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(write_svg);
+
+} // namespace

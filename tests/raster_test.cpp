@@ -1,6 +1,8 @@
 // The framebuffer's line: exact pixels on small stretches of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/raster.h"
@@ -102,6 +104,52 @@ TEST(Raster, NothingOutsideTheScreenIsDrawnWhateverTheClipArea) {
     pc::draw_line(fb, 630, 10, 660, 10, thin, beyond);  // runs off the right edge
     EXPECT_EQ(lit(fb), 10) << "only 630..639 of the last line";
     EXPECT_EQ(fb.pixels[10][639], 15);
+}
+
+// Level and upright lines, stepped pixel by pixel along their one axis: the pattern counts
+// from the first point whatever the clip area cuts off, and a thick line covers one pixel more
+// on each side across its direction (a single point, up and down).
+TEST(Raster, LevelAndUprightLinesCoverExactlyTheirSteps) {
+    struct Ends {
+        int x1, y1, x2, y2;
+    };
+    const Ends lines[] = {{40, 47, 640, 47},    {600, 100, 3, 100}, {40, 47, 40, 479},
+                          {115, 300, 115, 0},   {0, 0, 639, 0},     {639, 479, 639, 0},
+                          {-20, 479, 700, 479}, {5, 5, 5, 5},       {320, -30, 320, 30}};
+    const Pen pens[] = {
+        thin, {LineStyle::Solid, 3, 15}, {LineStyle::Dotted, 1, 15}, {LineStyle::Dotted, 3, 15}};
+    const Rect clips[] = {
+        whole, {100, 40, 400, 200}, {-50, -50, 2000, 2000}, {0, 0, 39, 479}, {300, 300, 200, 200}};
+    static Framebuffer fb, expected;
+    for (const Ends &l : lines)
+        for (const Pen &pen : pens)
+            for (const Rect &clip : clips) {
+                pc::clear(fb, 0);
+                pc::clear(expected, 0);
+                pc::draw_line(fb, l.x1, l.y1, l.x2, l.y2, pen, clip);
+                int steps = std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1));
+                int sx = (l.x2 > l.x1) - (l.x2 < l.x1), sy = (l.y2 > l.y1) - (l.y2 < l.y1);
+                int w = pen.thickness == 3 ? 1 : 0;
+                for (int k = 0; k <= steps; ++k) {
+                    bool on = pen.style == LineStyle::Solid ||
+                              ((pc::dotted_pattern >> (15 - k % 16)) & 1);
+                    for (int d = -w; d <= w && on; ++d) {
+                        int x = l.x1 + k * sx + (sx == 0 && sy != 0 ? d : 0);
+                        int y = l.y1 + k * sy + (sx == 0 && sy != 0 ? 0 : d);
+                        if (x >= std::max(clip.left, 0) && x <= std::min(clip.right, 639) &&
+                            y >= std::max(clip.top, 0) && y <= std::min(clip.bottom, 479))
+                            expected.pixels[y][x] = 15;
+                    }
+                }
+                int wrong = 0;
+                for (int y = 0; y < pc::screen_height; ++y)
+                    for (int x = 0; x < pc::screen_width; ++x)
+                        wrong += fb.pixels[y][x] != expected.pixels[y][x];
+                ASSERT_EQ(wrong, 0)
+                    << "line " << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2
+                    << ", thickness " << pen.thickness << ", style " << int(pen.style) << ", clip "
+                    << clip.left << "," << clip.top << " to " << clip.right << "," << clip.bottom;
+            }
 }
 
 } // namespace

@@ -87,7 +87,8 @@ void setlinestyle(short style, unsigned short, short thickness) {
 }
 
 void line(short x1, short y1, short x2, short y2) {
-    Primitive p{};
+    // Every field set here, once: the most frequent call does not clear the record first.
+    Primitive p;
     p.kind = Primitive::Kind::Line;
     p.x1 = state.viewport.left + x1;
     p.y1 = state.viewport.top + y1;
@@ -96,6 +97,7 @@ void line(short x1, short y1, short x2, short y2) {
     p.style = state.style;
     p.thickness = state.thickness;
     p.clip = clip_area();
+    p.size = p.hjust = p.vjust = 0; // a text's, and the text itself is empty
     draw_line(fb, p.x1, p.y1, p.x2, p.y2, Pen{p.style, p.thickness, drawing_colour}, p.clip);
     primitives.push_back(std::move(p));
 }

@@ -8,7 +8,8 @@ namespace pc {
 struct Display {
     const char *name;
     void (*open)();                      // when the graphics screen opens
-    void (*show)(const Framebuffer &fb); // the finished screen, before the wait for a key
+    void (*show)(const Framebuffer &fb); // the finished screen, before the wait for a key;
+                                         // it stays as it is until close
     int (*wait_key)();                   // waits for one key; -1 when no key can come
     void (*close)();                     // when the display returns to text mode
 };

@@ -205,15 +205,21 @@ void draw() {
 
 bool open_terminal() {
     if (!alternate_screen_begin()) return false;
+    // chafa is loaded here; without it, which it says, there is nothing to draw with.
+    ChafaTermDb *term_db = chafa_term_db_get_default();
+    if (!term_db) {
+        alternate_screen_end();
+        return false;
+    }
     raw_keys = raw_keys_begin(); // keys typed while drawing neither echo nor scroll the view
-    term_info = chafa_term_db_detect(chafa_term_db_get_default(), environ);
+    term_info = chafa_term_db_detect(term_db, environ);
     active = true;
     have_picture = false;
     return true;
 }
 
 void open_asked() {
-    if (!open_terminal())
+    if (!open_terminal() && !isatty(STDOUT_FILENO))
         std::fputs("linecodes: iesirea standard nu este un terminal; ecranul grafic nu se "
                    "arata\n",
                    stderr);

@@ -3,7 +3,8 @@
 //  - x11 and wayland, tried only when DISPLAY or WAYLAND_DISPLAY names a desktop;
 //  - the largest integer scale that fits the usable desktop, at least 1x, pixels square and
 //    sharp; letterboxed in black when resized; drawn again on expose and resize;
-//  - SDL's software renderer, so that no GL stack is loaded;
+//  - drawn straight on the window's own surface, with no renderer: no GL stack is loaded and
+//    the screen is not copied again on its way to the window;
 //  - the key from the window, or from the terminal that started the program (raw, no echo),
 //    or from a pipe, whichever comes first; the end of input and closing the window end the
 //    wait as a key does.
@@ -30,10 +31,8 @@ namespace {
 const char title[] = "Metode de codare a informatiei pe suport magnetic";
 
 SDL_Window *window = nullptr;
-SDL_Renderer *renderer = nullptr;
-SDL_Texture *texture = nullptr;
-uint32_t pixels[screen_height][screen_width]; // the screen as the texture takes it
-bool video = false;                           // SDL's video is started
+const Framebuffer *shown = nullptr; // the finished screen, which stays as it is while shown
+bool video = false;                 // SDL's video is started
 bool raw_keys = false;
 
 bool named(const char *variable) {
@@ -52,20 +51,39 @@ std::string wanted_drivers() {
     return drivers;
 }
 
+// The screen at the largest whole scale that fits the window, centred on black, as runs of
+// one colour along its rows; black until there is a screen to show.
 void present() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
+    SDL_Surface *surface = SDL_GetWindowSurface(window); // a new one after every resize
+    if (!surface) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (shown) {
+        int scale = std::max(1, std::min(surface->w / screen_width, surface->h / screen_height));
+        int left = (surface->w - screen_width * scale) / 2;
+        int top = (surface->h - screen_height * scale) / 2;
+        for (int y = 0; y < screen_height; ++y) {
+            int x = 0;
+            while (x < screen_width) {
+                uint8_t c = shown->pixels[y][x] & 15;
+                int end = x + 1;
+                while (end < screen_width && (shown->pixels[y][end] & 15) == c) ++end;
+                if (c != 0) { // black is there already
+                    SDL_Rect run{left + x * scale, top + y * scale, (end - x) * scale, scale};
+                    const uint8_t *rgb = palette[c];
+                    SDL_FillRect(surface, &run,
+                                 SDL_MapRGB(surface->format, rgb[0], rgb[1], rgb[2]));
+                }
+                x = end;
+            }
+        }
+    }
+    SDL_UpdateWindowSurface(window);
 }
 
 void close_window() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    texture = nullptr;
-    renderer = nullptr;
     window = nullptr;
+    shown = nullptr;
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     video = false;
     if (raw_keys) raw_keys_end();
@@ -77,8 +95,7 @@ bool open_window() {
     if (drivers.empty()) return false;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Ctrl+C and SIGTERM keep their own meaning
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); // the window's surface in plain memory
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video = true;
 
@@ -88,19 +105,11 @@ bool open_window() {
         scale = std::max(1, std::min(desktop.w / screen_width, desktop.h / screen_height));
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer)
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    screen_width, screen_height);
-    if (!texture || SDL_RenderSetLogicalSize(renderer, screen_width, screen_height) != 0 ||
-        SDL_RenderSetIntegerScale(renderer, SDL_TRUE) != 0) {
+    if (!window || !SDL_GetWindowSurface(window)) {
         close_window();
         return false;
     }
     SDL_SetWindowMinimumSize(window, screen_width, screen_height);
-
-    std::fill(&pixels[0][0], &pixels[0][0] + screen_width * screen_height, 0xFF000000u);
-    SDL_UpdateTexture(texture, nullptr, pixels, sizeof pixels[0]);
     present();
     raw_keys = raw_keys_begin(); // keys typed in the terminal, while drawing too, are not echoed
     return true;
@@ -120,12 +129,7 @@ void open_asked() {
 
 void show_window(const Framebuffer &fb) {
     if (!window) return;
-    for (int y = 0; y < screen_height; ++y)
-        for (int x = 0; x < screen_width; ++x) {
-            const uint8_t *rgb = palette[fb.pixels[y][x] & 15];
-            pixels[y][x] = 0xFF000000u | rgb[0] << 16 | rgb[1] << 8 | rgb[2];
-        }
-    SDL_UpdateTexture(texture, nullptr, pixels, sizeof pixels[0]);
+    shown = &fb;
     present();
 }
 

@@ -1,7 +1,8 @@
 // The built program as a whole process, measured from outside: the wall time from its start to
 // its end (headless, saving a PNG) or to its first picture in a window (on the X server named
-// in DISPLAY), and its peak resident memory as the kernel counts it, the figure /usr/bin/time
-// reports. Each run is one repetition; the medians are the figures.
+// in DISPLAY). Each run is one repetition; the medians are the figures. Peak memory is not
+// taken here: a child started by posix_spawn counts its parent's memory as its own until it
+// execs; scripts/bench.sh takes it with /usr/bin/time, whose own is small.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -14,7 +15,6 @@
 #include <poll.h>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -62,24 +62,16 @@ void type(const Child &child, const char *text) {
     (void)w;
 }
 
-struct Ended {
-    int status = -1;       // exit status, -1 when it did not exit by itself
-    double peak_mib = 0.0; // maximum resident set size
-};
-
-// Ends its input, which ends its wait for the last key, and waits for it to exit.
-Ended finish(Child &child) {
-    Ended ended;
+// Ends its input, which ends its wait for the last key, and waits for it to exit; its exit
+// status, -1 when it did not exit by itself.
+int finish(Child &child) {
     if (child.input >= 0) close(child.input);
     child.input = -1;
-    if (child.pid < 0) return ended;
+    if (child.pid < 0) return -1;
     int status = 0;
-    rusage usage{};
-    if (wait4(child.pid, &status, 0, &usage) == child.pid && WIFEXITED(status))
-        ended.status = WEXITSTATUS(status);
-    ended.peak_mib = usage.ru_maxrss / 1024.0; // kibibytes
+    bool exited = waitpid(child.pid, &status, 0) == child.pid && WIFEXITED(status);
     child.pid = -1;
-    return ended;
+    return exited ? WEXITSTATUS(status) : -1;
 }
 
 double max_of(const std::vector<double> &v) {
@@ -104,14 +96,13 @@ void headless_png(benchmark::State &state) {
         Clock::time_point begin = Clock::now();
         Child child = start({"--display=none", save});
         type(child, "3\n");
-        Ended ended = finish(child);
+        int status = finish(child);
         Clock::time_point end = Clock::now();
-        if (ended.status != 0) {
+        if (status != 0) {
             state.SkipWithError("linecodes did not end with status 0");
             break;
         }
         state.SetIterationTime(seconds_between(begin, end));
-        state.counters["peak_rss_MiB"] = ended.peak_mib;
     }
 }
 BENCHMARK(headless_png)
@@ -174,13 +165,12 @@ void window_first_frame(benchmark::State &state) {
             pollfd events{ConnectionNumber(x), POLLIN, 0};
             poll(&events, 1, 1);
         }
-        Ended ended = finish(child);
-        if (shown == Clock::time_point{} || ended.status != 0) {
+        int status = finish(child);
+        if (shown == Clock::time_point{} || status != 0) {
             state.SkipWithError("no picture in a window within 10 s, or linecodes failed");
             break;
         }
         state.SetIterationTime(seconds_between(begin, shown));
-        state.counters["peak_rss_MiB"] = ended.peak_mib;
     }
     XCloseDisplay(x);
 }

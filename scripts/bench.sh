@@ -38,11 +38,17 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 DISPLAY=":$(cat "$scratch/display")" WAYLAND_DISPLAY= "$dir/bench/process_bench"
 
-# The same headless run as /usr/bin/time sees it.
-for _ in $(seq 11); do
-    printf '3\n' | /usr/bin/time -v "$dir/linecodes" --display=none --save="$scratch/out.png" \
-        2>&1 >/dev/null | awk '/Maximum resident set size/ { print $6 }'
-done | sort -n | awk '{ v[NR] = $1 } END { printf "headless run, /usr/bin/time -v: median peak RSS %.2f MiB\n", v[int((NR + 1) / 2)] / 1024 }'
+# Peak memory, as /usr/bin/time sees it: the headless run, and a window run that opens, shows
+# the screen and ends at once, its input having ended.
+peak() {
+    for _ in $(seq 11); do
+        printf '3\n' | /usr/bin/time -v "$@" 2>&1 >/dev/null |
+            awk '/Maximum resident set size/ { print $6 }'
+    done | sort -n | awk '{ v[NR] = $1 } END { printf "%.2f MiB\n", v[int((NR + 1) / 2)] / 1024 }'
+}
+echo "headless run, median peak RSS: $(peak "$dir/linecodes" --display=none --save="$scratch/out.png")"
+echo "window run, median peak RSS: $(DISPLAY=":$(cat "$scratch/display")" WAYLAND_DISPLAY= \
+    peak "$dir/linecodes" --display=window)"
 
 # What the headless run loads: the shared objects, none of them for a window, a terminal or sound.
 printf '3\n' | LD_DEBUG=files "$dir/linecodes" --display=none --save="$scratch/out.png" 2>&1 \

@@ -1,10 +1,11 @@
 // The eight encoders, each filling its store from the same 20 bits.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <vector>
 
 #include "codes/codes.h"
 #include "codes/stores.h"
+#include "support/stores_fixture.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 const short bits[20] = {1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1};
 
 void encode(benchmark::State &state, void (*code)(short), short n) {
-    std::copy(bits, bits + 20, secv);
+    fresh_stores(std::vector<short>(bits, bits + 20));
     for (auto _ : state) {
         code(n);
         benchmark::ClobberMemory();

@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/raster.h"
 #include "support/fakes.h"
+#include "support/stores_fixture.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ struct Band {
 // One band where the program puts it (y = 47), from stores filled from the 20 bits. The
 // screen is opened again now and then, untimed, so that what was drawn does not pile up.
 void one_band(benchmark::State &state, Band b) {
-    std::copy(bits, bits + 20, secv);
+    fresh_stores(std::vector<short>(bits, bits + 20));
     M2FM(40); // and with it FM and MFM
     NRZI(40);
     PE(40);
@@ -125,6 +126,7 @@ std::string typed_bits() {
 // the nine bands. First checked to be, primitive for primitive and pixel for pixel, what the
 // program itself draws.
 void whole_screen(benchmark::State &state) {
+    fresh_stores({});
     {
         FakePlatform fake(typed_bits());
         program();
@@ -133,7 +135,7 @@ void whole_screen(benchmark::State &state) {
     static pc::Framebuffer expected_fb;
     expected_fb = pc::screen();
     pc::set_display(&pc::display_none);
-    std::copy(bits, bits + 20, secv);
+    fresh_stores(std::vector<short>(bits, bits + 20));
     draw_screen(20);
     if (!std::equal(expected.begin(), expected.end(), pc::drawn().begin(), pc::drawn().end(),
                     same) ||
@@ -149,6 +151,7 @@ BENCHMARK(whole_screen);
 // whole screen, and the last key.
 void whole_program(benchmark::State &state) {
     std::string input = typed_bits();
+    fresh_stores({});
     for (auto _ : state) {
         FakePlatform fake(input);
         if (program() != 0) {

@@ -2,14 +2,15 @@
 // one), so that the disk does not count.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "flow/program.h"
 #include "platform/export.h"
 #include "platform/graphics.h"
+#include "scratch.h"
 #include "support/fakes.h"
+#include "support/stores_fixture.h"
 
 namespace {
 
@@ -17,21 +18,10 @@ namespace {
 void draw_screen() {
     static bool drawn = false;
     if (drawn) return;
+    fresh_stores({});
     FakePlatform fake("2\n8\n1 0 1 1 0 0 0 1\n");
     program();
     drawn = true;
-}
-
-// A directory of this run's own, removed at exit.
-const std::string &scratch() {
-    static std::string dir = [] {
-        std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string d = base + "/linecodes-bench.XXXXXX";
-        if (!mkdtemp(d.data())) return std::string();
-        std::atexit([] { std::filesystem::remove_all(scratch()); });
-        return d;
-    }();
-    return dir;
 }
 
 void write_png(benchmark::State &state) {

@@ -19,6 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "scratch.h"
+
 extern char **environ;
 
 namespace {
@@ -76,17 +78,6 @@ int finish(Child &child) {
 
 double max_of(const std::vector<double> &v) {
     return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
-}
-
-const std::string &scratch() {
-    static std::string dir = [] {
-        std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-        std::string d = base + "/linecodes-bench.XXXXXX";
-        if (!mkdtemp(d.data())) return std::string();
-        std::atexit([] { std::filesystem::remove_all(scratch()); });
-        return d;
-    }();
-    return dir;
 }
 
 // printf '3\n' | linecodes --display=none --save=out.png: start to end.

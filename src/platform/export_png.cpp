@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <png.h>
+#include <zlib.h>
 
 #include "platform/export.h"
 #include "platform/safe_file.h"
@@ -27,6 +28,9 @@ bool encode(const Framebuffer &fb, FILE *out) {
     for (int i = 0; i < 16; ++i) colours[i] = {palette[i][0], palette[i][1], palette[i][2]};
     png_set_PLTE(png, info, colours, 16);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    // The screen is long runs of one colour: run-length matching finds them four times faster
+    // than the default search, for a file of a few kilobytes all the same.
+    png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
     for (int y = 0; y < screen_height; ++y) png_write_row(png, fb.pixels[y]);
     png_write_end(png, info);

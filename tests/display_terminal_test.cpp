@@ -3,11 +3,13 @@
 // out. Terminals that take images are checked on a pseudo-terminal of our own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <poll.h>
 #include <spawn.h>
@@ -190,11 +192,13 @@ std::vector<std::vector<int>> lit_quarters(const std::string &pane) {
     return rows;
 }
 
-// What a pane of 160 x 50 should show of the saved screen: in cells twice as high as wide the
-// 4:3 screen takes 133 x 50 of them, centred, and a quarter is lit when any pixel under it is.
-std::vector<std::vector<int>> expected_quarters(const Image &screen) {
-    const int cols = 133, rows = 50, left = (160 - cols) / 2;
-    std::vector<std::vector<int>> want(50, std::vector<int>(160, 0));
+// What a pane of width x height cells should show of the saved screen: in cells twice as high
+// as wide the 4:3 screen takes as many of them as fit 8:3 (133 x 50 of 160 x 50, 80 x 30 of
+// 80 x 50), centred, and a quarter is lit when any pixel under it is.
+std::vector<std::vector<int>> expected_quarters(const Image &screen, int width, int height) {
+    const int cols = std::min(width, height * 8 / 3), rows = std::min(height, width * 3 / 8);
+    const int left = (width - cols) / 2, top = (height - rows) / 2;
+    std::vector<std::vector<int>> want(height, std::vector<int>(width, 0));
     for (int Y = 0; Y < 2 * rows; ++Y)
         for (int X = 0; X < 2 * cols; ++X) {
             int y0 = Y * 480 / (2 * rows), y1 = (Y + 1) * 480 / (2 * rows);
@@ -202,7 +206,7 @@ std::vector<std::vector<int>> expected_quarters(const Image &screen) {
             bool lit = false;
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x) lit = lit || screen.lit(x, y);
-            if (lit) want[Y / 2][left + X / 2] |= 1 << (Y % 2 * 2 + X % 2);
+            if (lit) want[top + Y / 2][left + X / 2] |= 1 << (Y % 2 * 2 + X % 2);
         }
     return want;
 }
@@ -239,7 +243,14 @@ class Terminal : public testing::Test {
         server = dir + "/tmux"; // the server's socket, gone with the directory
     }
     void TearDown() override {
-        if (started) tmux({"kill-server"});
+        if (!started) return;
+        // A program left stopped by a failed test would outlive its terminal.
+        std::error_code error;
+        if (pid() > 0 && !ended() &&
+            std::filesystem::equivalent("/proc/" + std::to_string(pid()) + "/exe", LINECODES_BINARY,
+                                        error))
+            kill(pid(), SIGKILL);
+        tmux({"kill-server"});
     }
 
     RunResult tmux(std::vector<std::string> args) {
@@ -249,7 +260,8 @@ class Terminal : public testing::Test {
 
     // Starts the program in a pane of 160 x 50, with no desktop, through a script that keeps
     // the terminal's settings before and after it, its process id and its exit status. With
-    // job_control the script runs as a job of an interactive shell, which can stop it.
+    // job_control the script runs as a job of an interactive shell, which can stop it: the
+    // script and the program are then the two processes of that job.
     void start(const std::string &args, const std::string &term = "", bool job_control = false) {
         std::string program = std::string(LINECODES_BINARY) + " " + args;
         if (!term.empty()) program = "TERM=" + term + " " + program;
@@ -275,6 +287,22 @@ class Terminal : public testing::Test {
         ASSERT_TRUE(eventually([&] { return !read_file(dir + "/pid").empty(); }, 5000));
     }
 
+    // Starts the program as the only process of a job of an interactive shell, as a user who
+    // types its name does: the shell sees the job stopped only once the program has stopped
+    // itself. The shell keeps the terminal's settings before it; continue_job those after it.
+    void start_job(const std::string &args) {
+        RunResult r = tmux({"new-session", "-d", "-s", "t", "-x", "160", "-y", "50", "-c", dir,
+                            "env -u DISPLAY -u WAYLAND_DISPLAY bash --norc -i"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        started = true;
+        keys({"stty -g > before", "Enter"});
+        keys({"(echo $BASHPID > pid; exec " + std::string(LINECODES_BINARY) + " " + args + ")",
+              "Enter"});
+        ASSERT_TRUE(eventually([&] { return !read_file(dir + "/pid").empty(); }, 5000));
+    }
+    // fg, then the exit status and the terminal's settings once the job has ended.
+    void continue_job() { keys({"fg; echo $? > status; stty -g > after", "Enter"}); }
+
     void keys(std::vector<std::string> keys) {
         keys.insert(keys.begin(), {"send-keys", "-t", "t"});
         tmux(keys);
@@ -288,6 +316,20 @@ class Terminal : public testing::Test {
         return out;
     }
     pid_t pid() { return std::atoi(read_file(dir + "/pid").c_str()); }
+    // A field of /proc/PID/stat after the command's name: 0 the state, 1 the parent, 5 the
+    // terminal's foreground process group; empty when the process is gone.
+    static std::string stat_field(pid_t process, int field) {
+        std::string stat = read_file("/proc/" + std::to_string(process) + "/stat");
+        size_t at = stat.rfind(')');
+        if (at == std::string::npos) return "";
+        for (int k = 0; k <= field; ++k) {
+            at = stat.find_first_not_of(' ', at + 1);
+            if (at == std::string::npos) return "";
+            if (k < field) at = stat.find(' ', at);
+        }
+        return stat.substr(at, stat.find(' ', at) - at);
+    }
+    bool stopped(pid_t process) { return stat_field(process, 0) == "T"; }
     bool ended() { return !read_file(dir + "/after").empty(); }
     std::string status() {
         std::string s = read_file(dir + "/status");
@@ -295,12 +337,13 @@ class Terminal : public testing::Test {
         return s;
     }
 
-    // Waits for the saved screen and for the pane to show it; the differences left if not.
-    std::string shows_saved_screen() {
+    // Waits for the saved screen and for the pane, of width x height, to show it; the
+    // differences left if not.
+    std::string shows_saved_screen(int width = 160, int height = 50) {
         Image screen;
         if (!eventually([&] { return read_png(dir + "/screen.png", screen); }, 5000))
             return "no screen was saved";
-        auto want = expected_quarters(screen);
+        auto want = expected_quarters(screen, width, height);
         std::string diff;
         eventually([&] { return (diff = differences(lit_quarters(pane()), want)).empty(); }, 5000);
         return diff;
@@ -378,19 +421,53 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminalStop,
 // Ctrl+Z hands the shell the terminal as it was; fg gives the program its screen again.
 TEST_F(Terminal, StoppedGivesTheTerminalBackAndContinuedDrawsAgain) {
     if (!on_path("bash")) GTEST_SKIP() << "bash is not installed";
-    start("--display=terminal --save=screen.png", "", true);
+    start_job("--display=terminal --save=screen.png");
     keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
     ASSERT_EQ(shows_saved_screen(), "");
 
     keys({"C-z"});
-    EXPECT_TRUE(eventually([&] { return pane_format("#{alternate_on}") == "0"; }, 5000));
+    ASSERT_TRUE(eventually([&] { return stopped(pid()); }, 5000)) << "Ctrl+Z did not stop it";
+    EXPECT_TRUE(eventually([&] { return pane_text().find("Stopped") != std::string::npos; }, 5000))
+        << pane_text();
+    EXPECT_EQ(pane_format("#{alternate_on}"), "0");
     EXPECT_EQ(pane_format("#{cursor_flag}"), "1");
-    EXPECT_NE(pane_text().find("Stopped"), std::string::npos) << pane_text();
 
-    keys({"fg", "Enter"});
+    continue_job();
     EXPECT_TRUE(eventually([&] { return pane_format("#{alternate_on}") == "1"; }, 5000));
     EXPECT_EQ(shows_saved_screen(), "");
     EXPECT_EQ(pane_format("#{cursor_flag}"), "0");
+
+    keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+}
+
+// Started by a script, the program shares its job with it: the shell sees the job stopped as
+// soon as the script is, and may take the terminal back before the program has given it
+// back. Here the script is stopped first on purpose: the program, stopped after it, still
+// leaves the alternate screen, and goes on when the job is continued.
+TEST_F(Terminal, StoppedAfterTheShellTookTheTerminalBackGoesOnWhenContinued) {
+    if (!on_path("bash")) GTEST_SKIP() << "bash is not installed";
+    start("--display=terminal --save=screen.png", "", true);
+    keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
+    ASSERT_EQ(shows_saved_screen(), "");
+
+    pid_t program = pid(), script = std::atoi(stat_field(program, 1).c_str());
+    std::string job = stat_field(program, 2); // the job's process group
+    ASSERT_GT(script, 1);
+    ASSERT_EQ(kill(script, SIGSTOP), 0);
+    ASSERT_TRUE(eventually([&] { return stat_field(program, 5) != job; }, 5000))
+        << "the shell did not take the terminal back";
+    EXPECT_FALSE(stopped(program));
+    ASSERT_EQ(kill(program, SIGTSTP), 0);
+    ASSERT_TRUE(eventually([&] { return stopped(program); }, 5000)) << "SIGTSTP did not stop it";
+    EXPECT_EQ(pane_format("#{alternate_on}"), "0");
+    EXPECT_EQ(pane_format("#{cursor_flag}"), "1");
+
+    keys({"fg", "Enter"});
+    EXPECT_TRUE(eventually([&] { return pane_format("#{alternate_on}") == "1"; }, 5000))
+        << "stopped again when continued";
+    EXPECT_EQ(shows_saved_screen(), "");
 
     keys({"q"});
     expect_terminal_given_back();
@@ -410,7 +487,10 @@ TEST_P(TerminalTyped, OnlyAKeyAfterTheLastNumberEndsTheWait) {
     keys(GetParam().keys);
     if (!GetParam().ends_alone) {
         EXPECT_EQ(shows_saved_screen(), "");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // A change of size is drawn from within the wait: once the pane shows the screen at
+        // its new size, the wait has begun and the rest of the line did not end it.
+        tmux({"resize-window", "-t", "t", "-x", "80", "-y", "50"});
+        EXPECT_EQ(shows_saved_screen(80, 50), "") << "not drawn again at the new size";
         EXPECT_FALSE(ended()) << "the rest of the line ended the wait";
         keys({"k"});
     }

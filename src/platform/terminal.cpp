@@ -31,9 +31,19 @@ void put(const char *s) {
     }
 }
 
+// The shell may have taken the terminal back already, when another process of the same job
+// (a script that started the program) stopped or ended first. Touching the terminal from the
+// background then raises SIGTTOU, which would stop the program here with the terminal half
+// given back, and stop it once more when it is continued, with nothing left to continue it:
+// SIGTTOU is held back meanwhile, so that the terminal is given back all the same.
 void give_back() {
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &before);
     if (alternate) put(leave_alternate);
     if (raw_depth) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void take_again() {

@@ -131,6 +131,31 @@ TEST(FontLayout, CentreAndRightShiftByTheWidth) {
     }
 }
 
+// Rounding does not depend on where a text lies: moved by whole pixels, every end moves by
+// exactly as much, to the left and right of 0 alike, and beyond the range of short it is held
+// at its ends.
+TEST(FontLayout, MovedByWholePixelsEveryEndMovesAsMuchHeldWithinShort) {
+    std::string all; // every glyph of the font
+    for (int c = pc::font_data::first_char; c < pc::font_data::first_char + 95; ++c) all += char(c);
+    const int moves[] = {-40000, -32800, -32768, -32700, -999, -1, 1, 17, 32700, 32767, 40000};
+    for (int size : {1, 4, 5, 10, 33})
+        for (int hjust = 0; hjust <= 2; ++hjust)
+            for (int vjust = 0; vjust <= 2; ++vjust) {
+                const std::vector<Ends> at_origin = layout(all, 0, 0, size, hjust, vjust);
+                ASSERT_FALSE(at_origin.empty());
+                for (int dx : moves) {
+                    const int dy = -dx / 2;
+                    std::vector<Ends> expected = at_origin;
+                    for (Ends &e : expected)
+                        for (int i = 0; i < 4; ++i)
+                            e[i] = std::clamp(e[i] + (i % 2 ? dy : dx), SHRT_MIN, SHRT_MAX);
+                    ASSERT_EQ(layout(all, dx, dy, size, hjust, vjust), expected)
+                        << "size " << size << ", hjust " << hjust << ", vjust " << vjust
+                        << ", moved by " << dx << ", " << dy;
+                }
+            }
+}
+
 TEST(FontLayout, SizeBelowOneDrawsAsSizeOne) {
     const std::vector<Ends> one = layout("M2FM", 50, 50, 1, 0, 1);
     ASSERT_FALSE(one.empty());

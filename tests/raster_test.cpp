@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/raster.h"
 #include "support/case_name.h"
@@ -118,8 +120,16 @@ TEST(Raster, LevelAndUprightLinesCoverExactlyTheirSteps) {
                           {-20, 479, 700, 479}, {5, 5, 5, 5},       {320, -30, 320, 30}};
     const Pen pens[] = {
         thin, {LineStyle::Solid, 3, 15}, {LineStyle::Dotted, 1, 15}, {LineStyle::Dotted, 3, 15}};
-    const Rect clips[] = {
-        whole, {100, 40, 400, 200}, {-50, -50, 2000, 2000}, {0, 0, 39, 479}, {300, 300, 200, 200}};
+    // The last four cut the lines above one, two, three and more steps into their pattern.
+    const Rect clips[] = {whole,
+                          {100, 40, 400, 200},
+                          {-50, -50, 2000, 2000},
+                          {0, 0, 39, 479},
+                          {300, 300, 200, 200},
+                          {41, 48, 598, 478},
+                          {42, 49, 597, 477},
+                          {43, 50, 596, 476},
+                          {57, 63, 301, 250}};
     static Framebuffer fb, expected;
     for (const Ends &l : lines)
         for (const Pen &pen : pens)
@@ -150,6 +160,49 @@ TEST(Raster, LevelAndUprightLinesCoverExactlyTheirSteps) {
                     << ", thickness " << pen.thickness << ", style " << int(pen.style) << ", clip "
                     << clip.left << "," << clip.top << " to " << clip.right << "," << clip.bottom;
             }
+}
+
+// Strokes drawn together, as a text's are, give the very pixels of each drawn as a line:
+// short ones in every direction and long ones, wholly inside the clip area, cut by it, and off
+// the screen.
+TEST(Raster, StrokesAreExactlyThePixelsOfTheirLines) {
+    struct Point {
+        int x, y;
+    };
+    // The corners of the screen and of the clip areas below, and points well inside and out.
+    const Point starts[] = {{40, 47},   {600, 400}, {0, 0},    {639, 479},
+                            {320, 240}, {5, 100},   {-3, 100}, {638, 481}};
+    std::vector<pc::Segment> strokes;
+    for (const Point &p : starts)
+        for (int dx = -6; dx <= 6; ++dx)
+            for (int dy = -6; dy <= 6; ++dy)
+                strokes.push_back({short(p.x), short(p.y), short(p.x + dx), short(p.y + dy)});
+    for (pc::Segment s : {pc::Segment{40, 47, 639, 47},
+                          {0, 0, 639, 479},
+                          {-100, -50, 700, 530},
+                          {600, 10, 20, 470},
+                          {320, 500, 320, -20}})
+        strokes.push_back(s);
+    const Rect clips[] = {whole, {40, 47, 600, 400}, {-50, -50, 2000, 2000}, {5, 0, 4, 479}};
+    static Framebuffer fb, expected;
+    for (const Rect &clip : clips) {
+        for (const pc::Segment &s : strokes) {
+            pc::clear(fb, 0);
+            pc::clear(expected, 0);
+            pc::draw_strokes(fb, {&s, 1}, 15, clip);
+            pc::draw_line(expected, s.x1, s.y1, s.x2, s.y2, thin, clip);
+            ASSERT_EQ(std::memcmp(&fb, &expected, sizeof fb), 0)
+                << "stroke " << s.x1 << "," << s.y1 << " to " << s.x2 << "," << s.y2 << ", clip "
+                << clip.left << "," << clip.top << " to " << clip.right << "," << clip.bottom;
+        }
+        pc::clear(fb, 0);
+        pc::clear(expected, 0);
+        pc::draw_strokes(fb, strokes, 15, clip);
+        for (const pc::Segment &s : strokes)
+            pc::draw_line(expected, s.x1, s.y1, s.x2, s.y2, thin, clip);
+        EXPECT_EQ(std::memcmp(&fb, &expected, sizeof fb), 0)
+            << "all at once, clip " << clip.left << "," << clip.top;
+    }
 }
 
 } // namespace

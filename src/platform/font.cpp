@@ -23,11 +23,12 @@ const font_data::Glyph &glyph_of(char c) {
 // centring halves it again), then rounded to the nearest pixel, halves upward: the same as
 // floor(v + 0.5) on the real value, without floating-point noise.
 short to_pixel(std::int64_t twentieths) {
-    std::int64_t shifted = twentieths + 10;
-    std::int64_t pixel = shifted / 20 - (shifted % 20 < 0 ? 1 : 0); // floor division
-    // Any point so far out lies off every screen; clamping keeps the conversion defined.
-    return static_cast<short>(std::clamp<std::int64_t>(pixel, std::numeric_limits<short>::min(),
-                                                       std::numeric_limits<short>::max()));
+    // Any point so far out lies off every screen; clamped to the twentieths that round to the
+    // ends of short, it stays defined and fits an int.
+    constexpr std::int64_t lowest = 20 * std::int64_t{std::numeric_limits<short>::min()};
+    constexpr std::int64_t highest = 20 * std::int64_t{std::numeric_limits<short>::max()} + 19;
+    const int shifted = static_cast<int>(std::clamp(twentieths + 10, lowest, highest));
+    return static_cast<short>((shifted >= 0 ? shifted : shifted - 19) / 20); // floor division
 }
 
 } // namespace

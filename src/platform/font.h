@@ -3,11 +3,9 @@
 #pragma once
 #include <vector>
 
-namespace pc {
+#include "platform/raster.h" // Segment
 
-struct Segment {
-    short x1, y1, x2, y2;
-};
+namespace pc {
 
 // Width of the text in font units, the sum of the glyphs' advances.
 int text_width(const char *text);

@@ -14,8 +14,7 @@ struct State {
     bool open = false;
     Rect viewport{0, 0, screen_width - 1, screen_height - 1};
     bool clip = true;
-    LineStyle style = LineStyle::Solid;
-    int thickness = 1;
+    Pen pen{LineStyle::Solid, 1, drawing_colour}; // for lines
     int text_size = 1;
     int hjust = 0, vjust = 2; // left, top
 };
@@ -76,30 +75,23 @@ void outtextxy(short x, short y, const char *text) {
     p.vjust = state.vjust;
     strokes.clear();
     text_segments(text, p.x1, p.y1, p.size, p.hjust, p.vjust, strokes);
-    Pen pen{LineStyle::Solid, 1, drawing_colour};
-    for (const Segment &s : strokes) draw_line(fb, s.x1, s.y1, s.x2, s.y2, pen, p.clip);
+    draw_strokes(fb, strokes, drawing_colour, p.clip);
     primitives.push_back(std::move(p));
 }
 
 void setlinestyle(short style, unsigned short, short thickness) {
-    state.style = style == 1 ? LineStyle::Dotted : LineStyle::Solid;
-    state.thickness = thickness == 3 ? 3 : 1;
+    state.pen.style = style == 1 ? LineStyle::Dotted : LineStyle::Solid;
+    state.pen.thickness = thickness == 3 ? 3 : 1;
 }
 
 void line(short x1, short y1, short x2, short y2) {
-    // Every field set here, once: the most frequent call does not clear the record first.
-    Primitive p;
-    p.kind = Primitive::Kind::Line;
-    p.x1 = state.viewport.left + x1;
-    p.y1 = state.viewport.top + y1;
-    p.x2 = state.viewport.left + x2;
-    p.y2 = state.viewport.top + y2;
-    p.style = state.style;
-    p.thickness = state.thickness;
-    p.clip = clip_area();
-    p.size = p.hjust = p.vjust = 0; // a text's, and the text itself is empty
-    draw_line(fb, p.x1, p.y1, p.x2, p.y2, Pen{p.style, p.thickness, drawing_colour}, p.clip);
-    primitives.push_back(std::move(p));
+    // The record is made where it is kept, every field once (a text's are empty), and drawn
+    // from there.
+    const Rect &v = state.viewport;
+    const Primitive &p = primitives.emplace_back(Primitive::Kind::Line, v.left + x1, v.top + y1,
+                                                 v.left + x2, v.top + y2, state.pen.style,
+                                                 state.pen.thickness, clip_area(), "", 0, 0, 0);
+    draw_line(fb, p.x1, p.y1, p.x2, p.y2, state.pen, p.clip);
 }
 
 void band(const char *name) {

@@ -2,6 +2,7 @@
 // is made of: a clipped line with a style and a thickness.
 #pragma once
 #include <cstdint>
+#include <span>
 
 namespace pc {
 
@@ -35,5 +36,16 @@ void clear(Framebuffer &fb, uint8_t colour);
 
 // Draws from (x1, y1) to (x2, y2), both ends included; pixels outside clip are not drawn.
 void draw_line(Framebuffer &fb, int x1, int y1, int x2, int y2, const Pen &pen, const Rect &clip);
+
+// A line between two whole pixels: the strokes of a text are kept as these.
+struct Segment {
+    short x1, y1, x2, y2;
+};
+
+// Draws thin solid lines in one colour and clip area, each exactly as draw_line would: the
+// strokes of a text, short and nearly always wholly inside the area, where no pixel needs a
+// test of its own.
+void draw_strokes(Framebuffer &fb, std::span<const Segment> strokes, uint8_t colour,
+                  const Rect &clip);
 
 } // namespace pc

@@ -10,20 +10,11 @@
 
 #include "support/case_name.h"
 #include "support/run.h"
+#include "support/wait.h"
 
 namespace {
 
 const char three_bits[] = "2\n3\n1\n0\n1\n";
-
-std::string read_file(const std::string &path) {
-    std::string text;
-    if (FILE *f = std::fopen(path.c_str(), "rb")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        std::fclose(f);
-    }
-    return text;
-}
 
 // An X display number that no server listens on.
 std::string absent_display() {

@@ -24,44 +24,13 @@
 #include "support/case_name.h"
 #include "support/png_image.h"
 #include "support/run.h"
+#include "support/wait.h"
 
 extern char **environ;
 
 namespace {
 
 const char three_bits[] = "2\n3\n1\n0\n1\n";
-
-bool on_path(const std::string &name) {
-    const char *path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (size_t from = 0; from <= dirs.size();) {
-        size_t end = dirs.find(':', from);
-        if (end == std::string::npos) end = dirs.size();
-        if (access((dirs.substr(from, end - from) + "/" + name).c_str(), X_OK) == 0) return true;
-        from = end + 1;
-    }
-    return false;
-}
-
-// Checks until it holds or timeout_ms have passed; whether it held.
-bool eventually(const std::function<bool()> &holds, int timeout_ms) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
-        if (holds()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
-std::string read_file(const std::string &path) {
-    std::string text;
-    if (FILE *f = std::fopen(path.c_str(), "rb")) {
-        char buf[4096];
-        for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-        std::fclose(f);
-    }
-    return text;
-}
 
 // ---- Reading the pane back: which quarters of each character cell are lit.
 

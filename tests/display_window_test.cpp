@@ -21,6 +21,7 @@
 #include "support/case_name.h"
 #include "support/png_image.h"
 #include "support/run.h"
+#include "support/wait.h"
 
 // Last: Xlib defines short macro names (None, Status, Bool) that other headers use.
 #include <X11/Xlib.h>
@@ -32,28 +33,6 @@ namespace {
 
 const char title[] = "Metode de codare a informatiei pe suport magnetic";
 const char three_bits[] = "2\n3\n1\n0\n1\n";
-
-bool on_path(const std::string &name) {
-    const char *path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (size_t from = 0; from <= dirs.size();) {
-        size_t end = dirs.find(':', from);
-        if (end == std::string::npos) end = dirs.size();
-        if (access((dirs.substr(from, end - from) + "/" + name).c_str(), X_OK) == 0) return true;
-        from = end + 1;
-    }
-    return false;
-}
-
-// Checks until it holds or timeout_ms have passed; whether it held.
-bool eventually(const std::function<bool()> &holds, int timeout_ms) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
-        if (holds()) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
 
 // A process started with its standard input a pipe that stays open until closed here; its
 // standard output is thrown away and its standard error kept in a file.

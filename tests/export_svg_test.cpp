@@ -22,6 +22,7 @@
 #include "support/png_image.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -33,13 +34,6 @@ const char example_input[] = "2\n8\n1 0 1 1 0 0 0 1\n";
 // The band labels in call order: TB comes last.
 const std::vector<std::string> call_order = {"SECV.", "NRZI", "FM",  "MFM", "M2FM",
                                              "PE",    "DUO",  "BIP", "TB"};
-
-std::string read_file(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // ---- Pictures: which pixels are lit ----
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "export/export.h"
 #include "flow/program.h"
-#include "platform/export.h"
-#include "platform/graphics.h"
+#include "graphics/graphics.h"
 #include "scratch.h"
 #include "support/fakes.h"
 #include "support/stores_fixture.h"

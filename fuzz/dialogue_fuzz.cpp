@@ -7,11 +7,12 @@
 #include <string>
 
 #include "codes/stores.h"
+#include "console/console.h"
+#include "display/display.h"
+#include "draw/graph.h"
+#include "export/export.h"
 #include "flow/program.h"
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/export.h"
-#include "platform/speaker.h"
+#include "sound/speaker.h"
 
 namespace {
 
@@ -45,9 +46,18 @@ void tone_wait(int ms) {
     held_ms += ms;
 }
 
+bool opens() {
+    return true;
+}
 void quiet() {}
 void shown(const pc::Framebuffer &) {}
-const pc::Display no_screen{"fuzz", quiet, shown, pc::read_key, quiet};
+const pc::Display no_screen{.name = "fuzz",
+                            .about = "",
+                            .try_open = opens,
+                            .open = quiet,
+                            .show = shown,
+                            .wait_key = pc::read_key,
+                            .close = quiet};
 
 template <size_t N> void zero(short (&store)[N]) {
     std::memset(store, 0, sizeof store);

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <string>
 
+#include "display/display.h"
+#include "export/export.h"
 #include "flow/program.h"
 #include "options.h"
-#include "platform/display_choice.h"
-#include "platform/export.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // libdbus, which SDL's video starts, keeps for good what it read in a failed look for the
@@ -17,24 +17,6 @@ extern "C" const char *__lsan_default_options() {
     return "print_suppressions=0";
 }
 #endif
-
-namespace {
-
-const pc::Display *chosen_display(DisplayMode mode) {
-    switch (mode) {
-    case DisplayMode::Window:
-        return &pc::display_window;
-    case DisplayMode::Terminal:
-        return &pc::display_terminal;
-    case DisplayMode::None:
-        return &pc::display_none;
-    case DisplayMode::Auto:
-        break;
-    }
-    return &pc::display_auto;
-}
-
-} // namespace
 
 int main(int argc, char **argv) {
     Options options;
@@ -49,7 +31,7 @@ int main(int argc, char **argv) {
     case Parsed::Run:
         break;
     }
-    pc::set_display(chosen_display(options.display));
+    pc::set_display(options.display);
     pc::save_screen_to(options.save);
     int status = program();
     if (!pc::save_error().empty()) {

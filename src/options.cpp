@@ -2,22 +2,39 @@
 
 #include <cstring>
 
+#include "export/export.h"
+
 namespace {
 
-const char help_text[] =
-    "Utilizare: linecodes [OPTIUNI]\n"
-    "Cere o secventa de biti si arata cum se inregistreaza pe suport magnetic in opt coduri:\n"
-    "NRZI, FM, MFM, M2FM, PE, TB, DUO si BIP.\n"
-    "\n"
-    "  --display=MOD   cum se arata ecranul grafic: auto (implicit: fereastra daca se poate,\n"
-    "                  altfel terminalul), window (fereastra), terminal sau none (deloc)\n"
-    "  --save=FISIER   scrie ecranul terminat in FISIER, imagine PNG (.png) sau SVG (.svg)\n"
-    "  --help          arata acest text\n"
-    "  --version       arata versiunea\n";
+// --help, its --display part taken from the table of displays.
+std::string help_text() {
+    std::string text = "Utilizare: linecodes [OPTIUNI]\n"
+                       "Cere o secventa de biti si arata cum se inregistreaza pe suport magnetic "
+                       "in opt coduri:\n"
+                       "NRZI, FM, MFM, M2FM, PE, TB, DUO si BIP.\n"
+                       "\n"
+                       "  --display=MOD   cum se arata ecranul grafic:\n";
+    for (const pc::Display *d : pc::displays()) {
+        std::string name = d->name;
+        text +=
+            "                    " + name + std::string(10 - name.size(), ' ') + d->about + "\n";
+    }
+    text +=
+        "  --save=FISIER   scrie ecranul terminat in FISIER, imagine PNG (.png) sau SVG (.svg)\n"
+        "  --help          arata acest text\n"
+        "  --version       arata versiunea\n";
+    return text;
+}
 
-bool ends_with(const std::string &s, const char *suffix) {
-    size_t n = std::strlen(suffix);
-    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+// "auto, window, terminal sau none": the names of the displays, as a sentence lists them.
+std::string display_names() {
+    std::string names;
+    auto all = pc::displays();
+    for (size_t k = 0; k < all.size(); ++k) {
+        if (k > 0) names += k + 1 == all.size() ? " sau " : ", ";
+        names += all[k]->name;
+    }
+    return names;
 }
 
 bool value_of(const char *arg, const char *name, std::string &value) {
@@ -34,7 +51,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         const char *arg = argv[k];
         std::string value;
         if (std::strcmp(arg, "--help") == 0) {
-            message = help_text;
+            message = help_text();
             return Parsed::Message;
         }
         if (std::strcmp(arg, "--version") == 0) {
@@ -42,21 +59,14 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
             return Parsed::Message;
         }
         if (value_of(arg, "--display", value)) {
-            if (value == "auto")
-                options.display = DisplayMode::Auto;
-            else if (value == "window")
-                options.display = DisplayMode::Window;
-            else if (value == "terminal")
-                options.display = DisplayMode::Terminal;
-            else if (value == "none")
-                options.display = DisplayMode::None;
-            else {
+            options.display = pc::find_display(value);
+            if (!options.display) {
                 message = "linecodes: valoare necunoscuta pentru --display: \"" + value +
-                          "\" (se poate auto, window, terminal sau none)\n";
+                          "\" (se poate " + display_names() + ")\n";
                 return Parsed::Error;
             }
         } else if (value_of(arg, "--save", value)) {
-            if (!ends_with(value, ".png") && !ends_with(value, ".svg")) {
+            if (pc::format_of(value) == pc::FileFormat::None) {
                 message = "linecodes: --save cere un fisier .png sau .svg, nu \"" + value + "\"\n";
                 return Parsed::Error;
             }

@@ -2,10 +2,10 @@
 #pragma once
 #include <string>
 
-enum class DisplayMode { Auto, Window, Terminal, None };
+#include "display/display.h"
 
 struct Options {
-    DisplayMode display = DisplayMode::Auto;
+    const pc::Display *display = pc::find_display("auto"); // as --display names it
     std::string save; // the file for the finished screen, .png or .svg; empty for none
 };
 

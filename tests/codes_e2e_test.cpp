@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/raster.h"
+#include "picture/raster.h"
 #include "support/png_image.h"
 #include "support/run.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/clock.h"
+#include "console/clock.h"
+#include "sound/audio.h"
 #include "support/run.h"
 #include "support/tone_file.h"
 

@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/raster.h"
+#include "picture/raster.h"
 #include "support/case_name.h"
 #include "support/png_image.h"
 #include "support/run.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "codes/stores.h"
+#include "console/console.h"
+#include "display/display.h"
 #include "flow/entry.h"
 #include "flow/program.h"
-#include "platform/console.h"
-#include "platform/display.h"
 #include "support/fakes.h"
 #include "support/stores_fixture.h"
 
@@ -71,8 +71,13 @@ TEST(Entry, TypedSequenceTakesTheLengthAndTheAcceptedBits) {
 }
 
 int opened = 0;
-const pc::Display counting{"counting", [] { ++opened; }, [](const pc::Framebuffer &) {},
-                           pc::read_key, [] {}};
+const pc::Display counting{.name = "counting",
+                           .about = "",
+                           .try_open = [] { return true; },
+                           .open = [] { ++opened; },
+                           .show = [](const pc::Framebuffer &) {},
+                           .wait_key = pc::read_key,
+                           .close = [] {}};
 
 // A dialogue cut short after each of its tokens: the entry stops at once, with the one message
 // and no beep of its own, and the program ends with status 1 without opening the screen.

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "export/export.h"
 #include "flow/program.h"
-#include "platform/export.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "graphics/graphics.h"
+#include "picture/font.h"
 #include "support/fakes.h"
 #include "support/png_image.h"
 #include "support/run.h"

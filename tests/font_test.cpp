@@ -1,8 +1,8 @@
 // The stroked font: widths, the placement of text on the screen, the built-in table against the
 // font file it was made from, and the reading of malformed font files.
 #include "../tools/jhf_parse.h"
-#include "platform/font.h"
-#include "platform/font_data.h"
+#include "picture/font.h"
+#include "picture/font_data.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "codes/stores.h"
 #include "draw/graph.h"
-#include "platform/graphics.h"
+#include "graphics/graphics.h"
 #include "support/case_name.h"
 #include "support/fakes.h"
 

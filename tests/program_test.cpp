@@ -7,7 +7,7 @@
 
 #include "codes/stores.h"
 #include "flow/program.h"
-#include "platform/graphics.h"
+#include "graphics/graphics.h"
 #include "support/fakes.h"
 #include "support/stores_fixture.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "codes/stores.h"
+#include "console/clock.h"
+#include "console/console.h"
+#include "display/display.h"
 #include "flow/entry.h"
 #include "flow/program.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/display.h"
 #include "support/fakes.h"
 #include "support/stores_fixture.h"
 
@@ -75,8 +75,13 @@ TEST(Random, EverySeedGivesTwentyBitsNeverFourEqualInARow) {
 
 // The display opens with the graphics screen: at that moment no bit may have been drawn yet.
 std::vector<short> secv_when_opened;
-const pc::Display watching{"watching", [] { secv_when_opened.assign(secv, secv + 22); },
-                           [](const pc::Framebuffer &) {}, pc::read_key, [] {}};
+const pc::Display watching{.name = "watching",
+                           .about = "",
+                           .try_open = [] { return true; },
+                           .open = [] { secv_when_opened.assign(secv, secv + 22); },
+                           .show = [](const pc::Framebuffer &) {},
+                           .wait_key = pc::read_key,
+                           .close = [] {}};
 
 TEST(Random, OptionOneDrawsFromTheClockSeedOnceTheScreenIsOpen) {
     for (int attempt = 0; attempt < 5; ++attempt) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/raster.h"
+#include "picture/raster.h"
 #include "support/case_name.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/raster.h"
+#include "picture/font.h"
+#include "picture/raster.h"
 #include "support/png_image.h"
 #include "support/run.h"
 

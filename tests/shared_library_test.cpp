@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shared_library.h"
+#include "libs/shared_library.h"
 #include "support/case_name.h"
 #include "support/run.h"
 #include "support/tone_file.h"

@@ -14,8 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/speaker.h"
+#include "sound/audio.h"
+#include "sound/speaker.h"
 #include "support/run.h"
 #include "support/tone_file.h"
 

@@ -1,8 +1,8 @@
 // jhf2cpp INPUT.jhf OUTPUT.cpp: turns a Hershey .jhf font into the C++ table that
-// src/platform/font_data.h declares, so that the program carries its font and reads no file.
+// src/picture/font_data.h declares, so that the program carries its font and reads no file.
 // The output is written whole or not at all: it goes to a temporary file that is renamed into
 // place only once everything has been written.
-#include "../src/platform/font_data.h"
+#include "../src/picture/font_data.h"
 #include "jhf_parse.h"
 
 #include <cstdio>
@@ -74,7 +74,7 @@ bool emit(const std::vector<jhf::Glyph> &glyphs, const std::string &source_name,
         << "// The format of the Font data in this distribution was originally created by James\n"
         << "// Hurt, Cognition, Inc., 900 Technology Park Drive, Billerica, MA 01821\n"
         << "// (mit-eddie!ci-dandelion!hurt)\n"
-        << "#include \"platform/font_data.h\"\n\n"
+        << "#include \"picture/font_data.h\"\n\n"
         << "namespace pc::font_data {\n\n"
         << "const signed char coords[] = {\n"
         << coords.str() << "    0, // keeps the array non-empty\n};\n\n"

@@ -1,4 +1,4 @@
-// The program's data: the bit sequence, the code stores and the screen extents.
+// The program's data: the bit sequence and the code stores.
 // All start at zero and nothing ever clears them: an entry that no encoder writes reads 0.
 #pragma once
 
@@ -8,5 +8,3 @@ extern short secv[22];
 extern short nrzi[44], fm[44], mfm[44], m2fm[44], pe[44];
 // Symbol stores: -1, 0 or +1; tb and duo at the boundary before bit j, bip in bit j itself.
 extern short tb[21], duo[21], bip[21];
-// Largest x and y of the graphics screen, set once when it opens.
-extern short maxx, maxy;

@@ -1,8 +1,9 @@
 #include "draw/graph.h"
 
-#include "codes/stores.h"
-#include "platform/graphics.h"
-#include "platform/numeric.h"
+#include "console/numeric.h"
+#include "graphics/graphics.h"
+
+short maxx, maxy;
 
 void graph(const char *text, const short *sir, short n, short xi, short yi, short xf, short yf,
            short dot, short tip, short dfz) {

@@ -1,6 +1,10 @@
 // The row renderer: one band of the screen from one store.
 #pragma once
 
+// Largest x and y of the graphics screen the bands are drawn on, set once when it opens; the
+// grid runs down to maxy.
+extern short maxx, maxy;
+
 // Draws the band from xi to xf, yi (top) to yf (bottom): the label, the digits and the grid
 // when dot is 1, then a two-level waveform (tip 0) or impulses on the middle line (tip 1),
 // these shifted right by dfz half cells.

@@ -1,9 +1,9 @@
 #include "flow/entry.h"
 
 #include "codes/stores.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/speaker.h"
+#include "console/clock.h"
+#include "console/console.h"
+#include "sound/speaker.h"
 
 namespace {
 

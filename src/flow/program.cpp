@@ -2,34 +2,15 @@
 
 #include "codes/codes.h"
 #include "codes/stores.h"
+#include "console/clock.h"
+#include "console/console.h"
 #include "draw/graph.h"
 #include "flow/entry.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
+#include "graphics/graphics.h"
 
-int program() {
-    short mod, n, d, m, y;
+void draw_screen(short n) {
+    short y = maxy / 10;
 
-    d = 9;
-    m = 2;
-    n = 20;
-    pc::clrscr();
-    pc::printf("Codarea se executa pentru :\n\r\n\r");
-    pc::printf("1. O secventa oarecare\n\r");
-    pc::printf("2. O secventa data\n\r\n\r");
-    pc::printf("Optiune : ");
-    // What is no number, or no input at all, is an option other than 1 and 2.
-    if (pc::scanf(&mod) != pc::read_number) mod = 0;
-    pc::clrscr();
-    if (mod == 2 && !secventa_data(n)) return 1;
-    pc::srand(pc::time(nullptr) & 0xFFFF);
-    pc::initgraph(&d, &m, "");
-    maxx = pc::getmaxx();
-    maxy = pc::getmaxy();
-    y = maxy / 10;
-    pc::setviewport(0, 0, maxx, maxy, 1);
-    if (mod == 1) secventa_oarecare(n);
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
     pc::outtextxy(maxx / 2, 10, "Metode de codare a informatiei pe suport magnetic");
@@ -54,6 +35,30 @@ int program() {
     graph("BIP", bip, n, 40, 9 * y, maxx + 1, 10 * y - 20, 0, 1, 1);
     TB(n);
     graph("TB", tb, n, 40, 7 * y, maxx + 1, 8 * y - 20, 0, 1, 0);
+}
+
+int program() {
+    short mod, n, d, m;
+
+    d = 9;
+    m = 2;
+    n = 20;
+    pc::clrscr();
+    pc::printf("Codarea se executa pentru :\n\r\n\r");
+    pc::printf("1. O secventa oarecare\n\r");
+    pc::printf("2. O secventa data\n\r\n\r");
+    pc::printf("Optiune : ");
+    // What is no number, or no input at all, is an option other than 1 and 2.
+    if (pc::scanf(&mod) != pc::read_number) mod = 0;
+    pc::clrscr();
+    if (mod == 2 && !secventa_data(n)) return 1;
+    pc::srand(pc::time(nullptr) & 0xFFFF);
+    pc::initgraph(&d, &m, "");
+    maxx = pc::getmaxx();
+    maxy = pc::getmaxy();
+    pc::setviewport(0, 0, maxx, maxy, 1);
+    if (mod == 1) secventa_oarecare(n);
+    draw_screen(n);
 
     pc::getch();
     pc::restorecrtmode();

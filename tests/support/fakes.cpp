@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/speaker.h"
+#include "console/console.h"
+#include "display/display.h"
+#include "sound/speaker.h"
 
 std::string FakePlatform::output;
 std::vector<Beep> FakePlatform::beeps;
@@ -42,6 +42,9 @@ void fake_wait(int ms) {
     if (tone && !FakePlatform::beeps.empty()) FakePlatform::beeps.back().milliseconds += ms;
 }
 
+bool try_open_fake() {
+    return true;
+}
 void open_fake() {}
 void show_fake(const pc::Framebuffer &) {}
 int wait_fake() {
@@ -49,7 +52,13 @@ int wait_fake() {
     return pc::read_key();
 }
 void close_fake() {}
-const pc::Display fake_display{"fake", open_fake, show_fake, wait_fake, close_fake};
+const pc::Display fake_display{.name = "fake",
+                               .about = "",
+                               .try_open = try_open_fake,
+                               .open = open_fake,
+                               .show = show_fake,
+                               .wait_key = wait_fake,
+                               .close = close_fake};
 
 } // namespace
 

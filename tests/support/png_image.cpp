@@ -3,7 +3,7 @@
 #include <cstring>
 #include <png.h>
 
-#include "platform/raster.h"
+#include "picture/raster.h"
 
 bool read_png(const std::string &path, Image &image) {
     png_image png;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codes/stores.h"
+#include "draw/graph.h"
 
 template <std::size_t N> void fill_store(short (&s)[N], short v) {
     std::fill(s, s + N, v);

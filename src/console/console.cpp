@@ -1,0 +1,152 @@
+#include "console/console.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+#include "console/terminal.h"
+
+namespace pc {
+
+namespace {
+
+int read_stdin(char *buf, int len) {
+    for (;;) {
+        ssize_t r = ::read(STDIN_FILENO, buf, len);
+        if (r >= 0) return static_cast<int>(r);
+        if (errno != EINTR) return 0; // an input that cannot be read has ended
+    }
+}
+
+void write_stdout(const char *s, int len) {
+    while (len > 0) {
+        ssize_t w = ::write(STDOUT_FILENO, s, len);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return; // nowhere left to write to
+        s += w;
+        len -= static_cast<int>(w);
+    }
+}
+
+bool stdin_is_terminal() {
+    return isatty(STDIN_FILENO);
+}
+bool stdout_is_terminal() {
+    return isatty(STDOUT_FILENO);
+}
+
+ConsoleIo io{read_stdin, write_stdout, stdin_is_terminal, stdout_is_terminal};
+
+// What was read ahead of the program: a terminal gives whole lines, a pipe whole blocks.
+char buf[4096];
+int buf_len = 0, buf_pos = 0;
+bool ended = false;
+bool line_open = false; // a token was read and the end of its line not yet
+
+int peek_byte() {
+    if (buf_pos == buf_len) {
+        if (ended) return -1;
+        int r = io.read(buf, sizeof buf);
+        if (r <= 0) {
+            ended = true;
+            return -1;
+        }
+        buf_len = r;
+        buf_pos = 0;
+    }
+    return static_cast<unsigned char>(buf[buf_pos]);
+}
+
+int next_byte() {
+    int c = peek_byte();
+    if (c >= 0) ++buf_pos;
+    return c;
+}
+
+bool blank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+const ConsoleIo standard_io{read_stdin, write_stdout, stdin_is_terminal, stdout_is_terminal};
+
+void set_console_io(const ConsoleIo &new_io) {
+    io = new_io;
+    buf_len = buf_pos = 0;
+    ended = false;
+    line_open = false;
+}
+
+void clrscr() {
+    static const char clear_home[] = "\033[H\033[2J";
+    if (io.is_terminal_out()) io.write(clear_home, sizeof clear_home - 1);
+}
+
+void printf(const char *text) {
+    int len = 0;
+    while (text[len]) ++len;
+    io.write(text, len);
+}
+
+void printf(const char *format, short value) {
+    const char *at = format;
+    while (*at && !(at[0] == '%' && at[1] == 'd')) ++at;
+    io.write(format, static_cast<int>(at - format));
+    if (!*at) return;
+    char digits[8];
+    int len = 0, v = value < 0 ? -value : value;
+    do digits[sizeof digits - 1 - len++] = static_cast<char>('0' + v % 10);
+    while ((v /= 10) > 0);
+    if (value < 0) digits[sizeof digits - 1 - len++] = '-';
+    io.write(digits + sizeof digits - len, len);
+    printf(at + 2);
+}
+
+int scanf(short *value) {
+    int c;
+    while (blank(c = peek_byte())) ++buf_pos;
+    if (c < 0) return read_end;
+    // The whole token is consumed, number or not, so that the next read sees new input.
+    bool negative = false, digits = false, number = true;
+    long magnitude = 0;
+    for (int k = 0; (c = peek_byte()) >= 0 && !blank(c); ++k, ++buf_pos) {
+        if (k == 0 && (c == '+' || c == '-')) {
+            negative = c == '-';
+        } else if (c >= '0' && c <= '9') {
+            digits = true;
+            if (magnitude <= 32768) magnitude = magnitude * 10 + (c - '0');
+        } else {
+            number = false;
+        }
+    }
+    line_open = true;
+    long v = negative ? -magnitude : magnitude;
+    if (!number || !digits || v < -32768 || v > 32767) return read_refused;
+    *value = static_cast<short>(v);
+    return read_number;
+}
+
+int read_key() {
+    if (line_open) {
+        int c;
+        while ((c = next_byte()) >= 0 && c != '\n') {
+        }
+        line_open = false;
+    }
+    bool raw = buf_pos == buf_len && io.is_terminal_in() && raw_keys_begin();
+    int key = next_byte();
+    if (raw) raw_keys_end();
+    return key;
+}
+
+bool key_ready() {
+    while (line_open && buf_pos < buf_len)
+        if (buf[buf_pos++] == '\n') line_open = false;
+    return (!line_open && buf_pos < buf_len) || ended;
+}
+
+void read_ahead() {
+    if (buf_pos == buf_len) peek_byte();
+}
+
+} // namespace pc

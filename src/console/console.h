@@ -1,0 +1,40 @@
+// The text console: clearing it, writing the program's texts, reading whole numbers and keys.
+// Input is read as blank-separated tokens, so that nothing typed can stop the dialogue.
+#pragma once
+
+namespace pc {
+
+// Where the console reads and writes; the real one is standard input and output.
+struct ConsoleIo {
+    int (*read)(char *buf, int len);       // bytes read, 0 at the end of input
+    void (*write)(const char *s, int len); // writes everything, at once
+    bool (*is_terminal_in)();
+    bool (*is_terminal_out)();
+};
+
+extern const ConsoleIo standard_io;
+void set_console_io(const ConsoleIo &io); // also forgets what was read ahead
+
+// Clears a terminal and homes its cursor; writes nothing into a pipe or a file.
+void clrscr();
+// Writes text as it stands; in the second form its one "%d" becomes value.
+void printf(const char *text);
+void printf(const char *format, short value);
+
+// The result of scanf.
+constexpr int read_number = 1;  // value holds the number
+constexpr int read_refused = 0; // a token that is no number in the 16-bit range, consumed
+constexpr int read_end = -1;    // the input has ended
+// Reads the next token into value when it is a decimal number (optional sign and digits).
+int scanf(short *value);
+
+// One key from standard input, raw and without echo when it is a terminal. The rest of the
+// line that ended the last number is not a key. -1 at the end of input.
+int read_key();
+// For a wait that watches more than the input: true when read_key would return at once, with
+// a key or the end of input that was already read. read_ahead reads what the input holds;
+// call it only when the input has something to read, or has ended, so that it never blocks.
+bool key_ready();
+void read_ahead();
+
+} // namespace pc

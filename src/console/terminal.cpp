@@ -1,0 +1,159 @@
+#include "console/terminal.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <termios.h>
+#include <unistd.h>
+
+namespace pc {
+
+namespace {
+
+termios saved; // the settings of before
+termios raw;   // the settings while keys are read raw
+volatile sig_atomic_t raw_depth = 0;
+volatile sig_atomic_t alternate = 0;
+volatile sig_atomic_t redraw = 0;
+
+const char enter_alternate[] = "\033[?1049h\033[?25l\033[H\033[2J";
+const char leave_alternate[] = "\033[?25h\033[?1049l";
+
+// Only calls that are safe inside a signal handler from here to take_again.
+void put(const char *s) {
+    size_t len = std::strlen(s);
+    while (len > 0) {
+        ssize_t w = ::write(STDOUT_FILENO, s, len);
+        if (w <= 0) return;
+        s += w;
+        len -= static_cast<size_t>(w);
+    }
+}
+
+// The shell may have taken the terminal back already, when another process of the same job
+// (a script that started the program) stopped or ended first. Touching the terminal from the
+// background then raises SIGTTOU, which would stop the program here with the terminal half
+// given back, and stop it once more when it is continued, with nothing left to continue it:
+// SIGTTOU is held back meanwhile, so that the terminal is given back all the same.
+void give_back() {
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &before);
+    if (alternate) put(leave_alternate);
+    if (raw_depth) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+void take_again() {
+    if (raw_depth) tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    if (alternate) put(enter_alternate);
+}
+
+void handle(int sig, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(sig, &action, nullptr);
+}
+
+// Delivers sig with its default action at once, although it is blocked in its own handler.
+void default_action(int sig) {
+    handle(sig, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(sig);
+}
+
+// A signal that ends the program first gives the terminal back, then ends it as it would have.
+void on_end(int sig) {
+    give_back();
+    default_action(sig);
+}
+
+// Ctrl+Z: the shell gets the terminal as it was; when the program goes on, it takes it again.
+void on_stop(int sig) {
+    give_back();
+    default_action(sig); // stopped here until continued
+    handle(sig, on_stop);
+    take_again();
+    redraw = 1;
+}
+
+void on_resize(int) {
+    redraw = 1;
+}
+
+void at_exit() {
+    give_back();
+    raw_depth = 0;
+    alternate = 0;
+}
+
+void install_handlers() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGTSTP}) {
+        struct sigaction old {};
+        sigaction(sig, nullptr, &old);
+        if (old.sa_handler == SIG_IGN) continue; // what the caller chose to ignore stays so
+        handle(sig, sig == SIGTSTP ? on_stop : on_end);
+    }
+    handle(SIGWINCH, on_resize);
+    std::atexit(at_exit);
+}
+
+} // namespace
+
+bool raw_keys_begin() {
+    if (raw_depth > 0) {
+        raw_depth = raw_depth + 1;
+        return true;
+    }
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return false;
+    install_handlers();
+    raw = saved;
+    raw.c_lflag &= ~(ICANON | ECHO);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    raw_depth = 1;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
+        raw_depth = 0;
+        return false;
+    }
+    return true;
+}
+
+void raw_keys_end() {
+    if (raw_depth == 0) return;
+    if (raw_depth == 1) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    raw_depth = raw_depth - 1;
+}
+
+bool alternate_screen_begin() {
+    if (alternate) return true;
+    if (!isatty(STDOUT_FILENO)) return false;
+    install_handlers();
+    alternate = 1; // before the switch, so that a signal in between still switches back
+    put(enter_alternate);
+    return true;
+}
+
+void alternate_screen_end() {
+    if (!alternate) return;
+    put(leave_alternate);
+    alternate = 0;
+}
+
+bool terminal_needs_redraw() {
+    if (!redraw) return false;
+    redraw = 0;
+    return true;
+}
+
+} // namespace pc

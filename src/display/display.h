@@ -1,0 +1,39 @@
+// How the graphics screen is shown to the user: a window, the terminal, or nothing at all.
+// Each way is one file, display_*.cpp, and one line of the table in displays.cpp; the command
+// line, --help and --display=auto all walk that table. Tests can put a display of their own in
+// place.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "picture/raster.h"
+
+namespace pc {
+
+struct Display {
+    const char *name;   // its value of --display
+    const char *about;  // what it shows, for --help
+    bool (*try_open)(); // for --display=auto: opens when it can, printing nothing; whether it did
+    void (*open)();     // when the screen opens, this display asked for by name: when it cannot,
+                        // it says why on standard error and shows nothing
+    void (*show)(const Framebuffer &fb); // the finished screen, before the wait for a key;
+                                         // it stays as it is until close
+    int (*wait_key)();                   // waits for one key; -1 when no key can come
+    void (*close)();                     // when the display returns to text mode
+};
+
+// Every display, auto first and then in the order auto tries them; none comes last and always
+// opens.
+std::span<const Display *const> displays();
+// The display of that name, or null.
+const Display *find_display(std::string_view name);
+
+// Shows nothing and takes the key from standard input: for runs with no screen at all, and
+// what every other display falls back to.
+extern const Display display_none;
+
+// The display the program shows its screen on; display_none until one is set.
+void set_display(const Display *display);
+const Display &display();
+
+} // namespace pc

@@ -1,0 +1,31 @@
+// The display that shows nothing: for runs with no screen at all, and the fallback of every
+// other display.
+// Supports: the key wait, from standard input.
+// Lacks: any picture.
+#include "console/console.h"
+#include "display/display.h"
+
+namespace pc {
+
+namespace {
+
+bool try_open_none() {
+    return true;
+}
+void open_none() {}
+void show_none(const Framebuffer &) {}
+void close_none() {}
+
+} // namespace
+
+const Display display_none{
+    .name = "none",
+    .about = "nimic; tasta vine de la intrarea standard",
+    .try_open = try_open_none,
+    .open = open_none,
+    .show = show_none,
+    .wait_key = read_key,
+    .close = close_none,
+};
+
+} // namespace pc

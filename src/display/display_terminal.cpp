@@ -1,0 +1,277 @@
+// The screen in the terminal itself, drawn with chafa.
+// Supports:
+//  - kitty graphics or sixels where the terminal has them, at the largest integer scale that
+//    fits when the terminal tells its size in pixels;
+//  - else Unicode block symbols, in the colours the terminal has: direct colour, 256, 16, or
+//    its own two;
+//  - thin lines in symbols: a quarter of a character cell lights when any pixel under it does;
+//  - the picture fitted to the terminal, kept 4:3 and centred, drawn again when the terminal
+//    changes size or the program goes on after Ctrl+Z;
+//  - the alternate screen with the cursor hidden, and keys raw without echo; the terminal of
+//    before comes back at the end, on Ctrl+C and SIGTERM and at exit (terminal.cpp).
+// Lacks:
+//  - legible small text in symbols: the labels show as marks, and dotted lines as solid ones;
+//  - images through a multiplexer that does not pass them on (tmux): symbols are used there.
+#include <algorithm>
+#include <chafa.h>
+#include <cstdio>
+#include <poll.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "console/console.h"
+#include "console/terminal.h"
+#include "display/display.h"
+#include "libs/load_chafa.h"
+
+extern char **environ;
+
+namespace pc {
+
+namespace {
+
+bool active = false; // the screen is shown in the terminal
+bool raw_keys = false;
+ChafaTermInfo *term_info = nullptr;
+Framebuffer picture; // the finished screen, kept to be drawn again
+bool have_picture = false;
+
+struct TerminalSize {
+    int cols = 80, rows = 24;
+    int cell_width = 0, cell_height = 0; // pixels of one character cell; 0 when not told
+};
+
+TerminalSize terminal_size() {
+    TerminalSize size;
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+        size.cols = ws.ws_col;
+        size.rows = ws.ws_row;
+        if (ws.ws_xpixel >= ws.ws_col && ws.ws_ypixel >= ws.ws_row) {
+            size.cell_width = ws.ws_xpixel / ws.ws_col;
+            size.cell_height = ws.ws_ypixel / ws.ws_row;
+        }
+    }
+    return size;
+}
+
+bool have(ChafaTermSeq seq) {
+    return chafa_term_info_have_seq(term_info, seq);
+}
+
+ChafaPixelMode pixel_mode() {
+    if (have(CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) return CHAFA_PIXEL_MODE_KITTY;
+    if (have(CHAFA_TERM_SEQ_BEGIN_SIXELS)) return CHAFA_PIXEL_MODE_SIXELS;
+    return CHAFA_PIXEL_MODE_SYMBOLS;
+}
+
+// chafa draws in the colours it is told to, whether the terminal has them or not.
+ChafaCanvasMode canvas_mode() {
+    if (have(CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT)) return CHAFA_CANVAS_MODE_TRUECOLOR;
+    if (have(CHAFA_TERM_SEQ_SET_COLOR_FGBG_256)) return CHAFA_CANVAS_MODE_INDEXED_256;
+    if (have(CHAFA_TERM_SEQ_SET_COLOR_FGBG_16)) return CHAFA_CANVAS_MODE_INDEXED_16;
+    return CHAFA_CANVAS_MODE_FGBG_BGFG;
+}
+
+// An image for chafa, as red, green, blue and alpha.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    void resize(int w, int h) {
+        width = w;
+        height = h;
+        rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    }
+    void put(int x, int y, uint8_t colour) {
+        uint8_t *p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        p[0] = palette[colour][0];
+        p[1] = palette[colour][1];
+        p[2] = palette[colour][2];
+        p[3] = 255;
+    }
+};
+
+// The screen shrunk to width x height blocks of block x block pixels, each block taking the
+// colour that is most often drawn in its area on the background: a line one pixel thin
+// still lights every block it crosses.
+Image shrunk(const Framebuffer &fb, int width, int height, int block) {
+    Image image;
+    image.resize(width * block, height * block);
+    for (int Y = 0; Y < height; ++Y)
+        for (int X = 0; X < width; ++X) {
+            int y0 = Y * screen_height / height, x0 = X * screen_width / width;
+            int y1 = std::max(y0 + 1, (Y + 1) * screen_height / height);
+            int x1 = std::max(x0 + 1, (X + 1) * screen_width / width);
+            int count[16] = {};
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) ++count[fb.pixels[y][x] & 15];
+            uint8_t colour = 0;
+            for (uint8_t c = 1; c < 16; ++c)
+                if (count[c] > 0 && (colour == 0 || count[c] > count[colour])) colour = c;
+            for (int y = 0; y < block; ++y)
+                for (int x = 0; x < block; ++x) image.put(X * block + x, Y * block + y, colour);
+        }
+    return image;
+}
+
+// The screen at scale times its size, nearest neighbour, on a black area of width x height.
+Image scaled(const Framebuffer &fb, int scale, int width, int height) {
+    Image image;
+    image.resize(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool inside = x < screen_width * scale && y < screen_height * scale;
+            image.put(x, y, inside ? fb.pixels[y / scale][x / scale] & 15 : 0);
+        }
+    return image;
+}
+
+void write_all(const std::string &s) {
+    const char *p = s.data();
+    size_t left = s.size();
+    while (left > 0) {
+        ssize_t w = ::write(STDOUT_FILENO, p, left);
+        if (w <= 0) return;
+        p += w;
+        left -= static_cast<size_t>(w);
+    }
+}
+
+void draw() {
+    if (!have_picture) return;
+    TerminalSize size = terminal_size();
+    ChafaPixelMode mode = pixel_mode();
+    int cols = size.cols, rows = size.rows;
+    Image image;
+    int scale = 0;
+    if (mode != CHAFA_PIXEL_MODE_SYMBOLS && size.cell_width > 0)
+        scale = std::min(cols * size.cell_width / screen_width,
+                         rows * size.cell_height / screen_height);
+    if (scale > 0) {
+        // Whole cells of the screen's pixels, so that chafa has nothing to scale.
+        cols = (screen_width * scale + size.cell_width - 1) / size.cell_width;
+        rows = (screen_height * scale + size.cell_height - 1) / size.cell_height;
+        image = scaled(picture, scale, cols * size.cell_width, rows * size.cell_height);
+    } else {
+        float font_ratio =
+            size.cell_width > 0 ? float(size.cell_width) / float(size.cell_height) : 0.5f;
+        chafa_calc_canvas_geometry(screen_width, screen_height, &cols, &rows, font_ratio, FALSE,
+                                   FALSE);
+        // A line one pixel thin is too thin for a symbol and would vanish: each quarter of a
+        // character cell lights when any pixel under it does. chafa matches symbols on 8 x 8
+        // pixels a cell; given just that, it scales nothing and blurs nothing.
+        image = mode == CHAFA_PIXEL_MODE_SYMBOLS ? shrunk(picture, cols * 2, rows * 2, 4)
+                                                 : scaled(picture, 1, screen_width, screen_height);
+    }
+
+    ChafaCanvasConfig *config = chafa_canvas_config_new();
+    chafa_canvas_config_set_geometry(config, cols, rows);
+    if (size.cell_width > 0)
+        chafa_canvas_config_set_cell_geometry(config, size.cell_width, size.cell_height);
+    chafa_canvas_config_set_pixel_mode(config, mode);
+    chafa_canvas_config_set_canvas_mode(config, canvas_mode());
+    chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+    chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+    ChafaSymbolMap *symbols = chafa_symbol_map_new();
+    chafa_symbol_map_add_by_tags(symbols,
+                                 ChafaSymbolTags(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+    chafa_canvas_config_set_symbol_map(config, symbols);
+    ChafaCanvas *canvas = chafa_canvas_new(config);
+    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, image.rgba.data(),
+                                 image.width, image.height, image.width * 4);
+    GString *printed = chafa_canvas_print(canvas, term_info);
+
+    // Centred: each row of symbols, or the one image, from its own place.
+    int top = (size.rows - rows) / 2 + 1, left = (size.cols - cols) / 2 + 1;
+    std::string out = "\033[0m\033[2J";
+    std::string text(printed->str, printed->len);
+    size_t from = 0;
+    for (int row = top; from <= text.size(); ++row) {
+        size_t end = mode == CHAFA_PIXEL_MODE_SYMBOLS ? text.find('\n', from) : text.npos;
+        if (end == text.npos) end = text.size();
+        out += "\033[" + std::to_string(row) + ";" + std::to_string(left) + "H";
+        out.append(text, from, end - from);
+        from = end + 1;
+    }
+    out += "\033[0m";
+    write_all(out);
+
+    g_string_free(printed, TRUE);
+    chafa_canvas_unref(canvas);
+    chafa_symbol_map_unref(symbols);
+    chafa_canvas_config_unref(config);
+}
+
+bool open_terminal() {
+    if (!alternate_screen_begin()) return false;
+    // chafa is loaded here; without it, which it says, there is nothing to draw with.
+    ChafaTermDb *term_db = chafa_term_db_get_default();
+    if (!term_db) {
+        alternate_screen_end();
+        return false;
+    }
+    raw_keys = raw_keys_begin(); // keys typed while drawing neither echo nor scroll the view
+    term_info = chafa_term_db_detect(term_db, environ);
+    active = true;
+    have_picture = false;
+    return true;
+}
+
+// For --display=auto: without a word, and only when the keys come from the terminal too and
+// chafa is there.
+bool try_open_terminal() {
+    return isatty(STDIN_FILENO) && chafa_loadable() && open_terminal();
+}
+
+void open_asked() {
+    if (!open_terminal() && !isatty(STDOUT_FILENO))
+        std::fputs("linecodes: iesirea standard nu este un terminal; ecranul grafic nu se "
+                   "arata\n",
+                   stderr);
+}
+
+void show_terminal(const Framebuffer &fb) {
+    if (!active) return;
+    picture = fb;
+    have_picture = true;
+    draw();
+}
+
+int wait_terminal() {
+    if (!active) return read_key();
+    for (;;) {
+        if (key_ready()) return read_key();
+        if (terminal_needs_redraw()) draw();
+        // A change of size interrupts the wait; the timeout covers one that comes just
+        // before it begins.
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        if (poll(&in, 1, 200) > 0) read_ahead();
+    }
+}
+
+void close_terminal() {
+    if (!active) return;
+    alternate_screen_end();
+    if (raw_keys) raw_keys_end();
+    raw_keys = false;
+    chafa_term_info_unref(term_info);
+    term_info = nullptr;
+    active = false;
+}
+
+} // namespace
+
+extern const Display display_terminal;
+const Display display_terminal{
+    .name = "terminal",
+    .about = "imaginea in terminal",
+    .try_open = try_open_terminal,
+    .open = open_asked,
+    .show = show_terminal,
+    .wait_key = wait_terminal,
+    .close = close_terminal,
+};
+
+} // namespace pc

@@ -1,0 +1,208 @@
+// The screen in a window on the desktop, through SDL2.
+// Supports:
+//  - x11 and wayland, tried only when DISPLAY or WAYLAND_DISPLAY names a desktop;
+//  - the largest integer scale that fits the usable desktop, at least 1x, pixels square and
+//    sharp; letterboxed in black when resized; drawn again on expose and resize;
+//  - drawn straight on the window's own surface, with no renderer: no GL stack is loaded and
+//    the screen is not copied again on its way to the window;
+//  - the key from the window, or from the terminal that started the program (raw, no echo),
+//    or from a pipe, whichever comes first; the end of input and closing the window end the
+//    wait as a key does.
+// Lacks:
+//  - any other video driver: SDL's invisible offscreen window is never opened;
+//  - high-DPI scaling: the scale counts desktop pixels;
+//  - showing the drawing as it goes: the picture appears whole when the program waits.
+#include <SDL.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+
+#include "console/console.h"
+#include "console/terminal.h"
+#include "display/display.h"
+#include "libs/load_sdl.h"
+
+namespace pc {
+
+namespace {
+
+const char title[] = "Metode de codare a informatiei pe suport magnetic";
+
+SDL_Window *window = nullptr;
+const Framebuffer *shown = nullptr; // the finished screen, which stays as it is while shown
+bool video = false;                 // SDL's video is started
+bool raw_keys = false;
+
+bool named(const char *variable) {
+    const char *value = std::getenv(variable);
+    return value && *value;
+}
+
+// Only the drivers whose desktop the environment names: with none SDL is not started at all,
+// and wayland, which complains on standard error without its runtime directory, needs that too.
+std::string wanted_drivers() {
+    std::string drivers;
+    if (named("DISPLAY")) drivers = "x11";
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    if (named("WAYLAND_DISPLAY") && (wayland[0] == '/' || named("XDG_RUNTIME_DIR")))
+        drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
+// The screen at the largest whole scale that fits the window, centred on black, as runs of
+// one colour along its rows; black until there is a screen to show.
+void present() {
+    SDL_Surface *surface = SDL_GetWindowSurface(window); // a new one after every resize
+    if (!surface) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (shown) {
+        int scale = std::max(1, std::min(surface->w / screen_width, surface->h / screen_height));
+        int left = (surface->w - screen_width * scale) / 2;
+        int top = (surface->h - screen_height * scale) / 2;
+        for (int y = 0; y < screen_height; ++y) {
+            int x = 0;
+            while (x < screen_width) {
+                uint8_t c = shown->pixels[y][x] & 15;
+                int end = x + 1;
+                while (end < screen_width && (shown->pixels[y][end] & 15) == c) ++end;
+                if (c != 0) { // black is there already
+                    SDL_Rect run{left + x * scale, top + y * scale, (end - x) * scale, scale};
+                    const uint8_t *rgb = palette[c];
+                    SDL_FillRect(surface, &run,
+                                 SDL_MapRGB(surface->format, rgb[0], rgb[1], rgb[2]));
+                }
+                x = end;
+            }
+        }
+    }
+    SDL_UpdateWindowSurface(window);
+}
+
+void close_window() {
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    shown = nullptr;
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    video = false;
+    if (raw_keys) raw_keys_end();
+    raw_keys = false;
+}
+
+bool open_window() {
+    std::string drivers = wanted_drivers();
+    if (drivers.empty()) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Ctrl+C and SIGTERM keep their own meaning
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); // the window's surface in plain memory
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    video = true;
+
+    int scale = 1;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        scale = std::max(1, std::min(desktop.w / screen_width, desktop.h / screen_height));
+    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
+    if (!window || !SDL_GetWindowSurface(window)) {
+        close_window();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, screen_width, screen_height);
+    present();
+    raw_keys = raw_keys_begin(); // keys typed in the terminal, while drawing too, are not echoed
+    return true;
+}
+
+// For --display=auto: without a word, and only when a desktop is named and SDL is there.
+bool try_open_window() {
+    return !wanted_drivers().empty() && sdl_loadable() && open_window();
+}
+
+void open_asked() {
+    if (open_window()) return;
+    if (wanted_drivers().empty())
+        std::fputs("linecodes: nu se poate deschide o fereastra: niciun ecran nu este dat "
+                   "(DISPLAY, WAYLAND_DISPLAY); ecranul grafic nu se arata\n",
+                   stderr);
+    else
+        std::fputs("linecodes: nu se poate deschide o fereastra pe ecranul dat; ecranul grafic "
+                   "nu se arata\n",
+                   stderr);
+}
+
+void show_window(const Framebuffer &fb) {
+    if (!window) return;
+    shown = &fb;
+    present();
+}
+
+bool modifier(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+    case SDLK_CAPSLOCK:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The window's events that came so far: a key, -1 for a closed window, -2 for neither.
+int window_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) return -1;
+        if (event.type == SDL_KEYDOWN && !modifier(event.key.keysym.sym))
+            return event.key.keysym.sym < 128 ? event.key.keysym.sym : 0;
+        if (event.type != SDL_WINDOWEVENT) continue;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            return -1;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            present();
+            break;
+        }
+    }
+    return -2;
+}
+
+int wait_window() {
+    if (!window) return read_key();
+    for (;;) {
+        // A key typed ahead, also while the bands were drawn, or the end of input.
+        if (key_ready()) return read_key();
+        int key = window_events();
+        if (key != -2) return key;
+        // SDL gives no descriptor to wait on for every driver: look at both every 10 ms.
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        if (poll(&in, 1, 10) > 0) read_ahead();
+    }
+}
+
+} // namespace
+
+extern const Display display_window;
+const Display display_window{
+    .name = "window",
+    .about = "o fereastra pe ecran",
+    .try_open = try_open_window,
+    .open = open_asked,
+    .show = show_window,
+    .wait_key = wait_window,
+    .close = close_window,
+};
+
+} // namespace pc

@@ -1,0 +1,80 @@
+// The table of displays, the one in use, and --display=auto, which picks the first of the table
+// that opens when the screen opens: a run that never reaches the graphics screen never touches
+// a desktop or the terminal's settings.
+#include "display/display.h"
+
+namespace pc {
+
+// Each defined in its own file.
+extern const Display display_auto, display_window, display_terminal;
+
+namespace {
+
+const Display *const table[] = {
+    &display_auto,
+    &display_window,
+    &display_terminal,
+    &display_none,
+};
+
+const Display *current = &display_none;
+const Display *chosen = &display_none; // by auto, while the screen is open
+
+void open_auto() {
+    chosen = &display_none;
+    for (const Display *d : table)
+        if (d != &display_auto && d->try_open()) {
+            chosen = d;
+            return;
+        }
+}
+
+bool try_open_auto() {
+    open_auto();
+    return true;
+}
+
+void show_auto(const Framebuffer &fb) {
+    chosen->show(fb);
+}
+
+int wait_auto() {
+    return chosen->wait_key();
+}
+
+void close_auto() {
+    chosen->close();
+    chosen = &display_none;
+}
+
+} // namespace
+
+const Display display_auto{
+    .name = "auto",
+    .about = "fereastra daca se poate, altfel terminalul, altfel nimic (implicit)",
+    .try_open = try_open_auto,
+    .open = open_auto,
+    .show = show_auto,
+    .wait_key = wait_auto,
+    .close = close_auto,
+};
+
+std::span<const Display *const> displays() {
+    return table;
+}
+
+const Display *find_display(std::string_view name) {
+    for (const Display *d : table)
+        if (name == d->name) return d;
+    return nullptr;
+}
+
+void set_display(const Display *d) {
+    current = d ? d : &display_none;
+}
+
+const Display &display() {
+    return *current;
+}
+
+} // namespace pc

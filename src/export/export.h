@@ -1,0 +1,29 @@
+// Saving the finished screen to a file, as the program waits for its last key.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "picture/primitive.h"
+#include "picture/raster.h"
+
+namespace pc {
+
+// The kinds of file the screen is saved as, told apart by the file's name; the command line
+// refuses a name of no kind, the writer picks by it.
+enum class FileFormat { None, Png, Svg };
+FileFormat format_of(const std::string &path);
+
+// The file to write when the program waits on the graphics screen; empty for none.
+void save_screen_to(const std::string &path);
+// Writes the screen, its pixels and what was drawn on it, to that file, once; on failure keeps
+// a one-line message for later.
+void save_screen(const Framebuffer &fb, const std::vector<Primitive> &drawn);
+// Why the screen could not be saved, naming the file; empty when it was.
+const std::string &save_error();
+
+// Each writer returns false and fills error with the reason when the file cannot be written.
+bool write_png(const Framebuffer &fb, const char *path, std::string &error);
+// The primitives as an SVG image of the screen.
+bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error);
+
+} // namespace pc

@@ -1,0 +1,56 @@
+// The screen as a 640x480 palette PNG, pixel for pixel the framebuffer.
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <png.h>
+#include <zlib.h>
+
+#include "export/export.h"
+#include "export/safe_file.h"
+
+namespace pc {
+
+namespace {
+
+// libpng reports its failures by a long jump back here; nothing in this frame needs a destructor.
+bool encode(const Framebuffer &fb, FILE *out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, out);
+    png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = {palette[i][0], palette[i][1], palette[i][2]};
+    png_set_PLTE(png, info, colours, 16);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    // The screen is long runs of one colour: run-length matching finds them four times faster
+    // than the default search, for a file of a few kilobytes all the same.
+    png_set_compression_strategy(png, Z_RLE);
+    png_write_info(png, info);
+    for (int y = 0; y < screen_height; ++y) png_write_row(png, fb.pixels[y]);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
+bool write_png(const Framebuffer &fb, const char *path, std::string &error) {
+    SafeFile file(path);
+    if (!file.out()) {
+        error = reason(file.error());
+        return false;
+    }
+    if (!encode(fb, file.out())) {
+        error = file.error() ? reason(file.error()) : "eroare la scrierea imaginii";
+        return false;
+    }
+    return file.commit(error);
+}
+
+} // namespace pc

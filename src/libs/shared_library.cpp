@@ -1,0 +1,29 @@
+#include "libs/shared_library.h"
+
+#include <cstdio>
+#include <dlfcn.h>
+
+namespace pc {
+
+bool SharedLibrary::available() {
+    if (!tried_) {
+        tried_ = true;
+        // Functions are bound at their first call, as for a library linked in.
+        handle_ = dlopen(soname_, RTLD_LAZY | RTLD_LOCAL);
+        if (!handle_) why_ = dlerror();
+    }
+    return handle_ != nullptr;
+}
+
+void *SharedLibrary::symbol(const char *name) {
+    if (!available()) {
+        if (!told_) std::fprintf(stderr, "linecodes: nu se poate incarca %s: %s\n", soname_, why_);
+        told_ = true;
+        return nullptr;
+    }
+    void *function = dlsym(handle_, name);
+    if (!function) std::fprintf(stderr, "linecodes: %s nu are functia %s\n", soname_, name);
+    return function;
+}
+
+} // namespace pc

@@ -94,12 +94,24 @@ TEST_P(AskedDisplayMissing, SaysWhyOnOneLineAndRunsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, AskedDisplayMissing,
-    testing::Values(Asked{"window with no desktop", "--display=window",
-                          "linecodes: nu se poate deschide o fereastra: niciun ecran nu este "
-                          "dat (DISPLAY, WAYLAND_DISPLAY); ecranul grafic nu se arata\n"},
-                    Asked{"terminal into a pipe", "--display=terminal",
-                          "linecodes: iesirea standard nu este un terminal; ecranul grafic nu "
-                          "se arata\n"}),
+    testing::Values(
+#if LINECODES_WINDOW
+        Asked{"window with no desktop", "--display=window",
+              "linecodes: nu se poate deschide o fereastra: niciun ecran nu este "
+              "dat (DISPLAY, WAYLAND_DISPLAY); ecranul grafic nu se arata\n"},
+#else
+        Asked{"window in a build without it", "--display=window",
+              "linecodes: aceasta versiune nu are fereastra; ecranul grafic nu se arata\n"},
+#endif
+#if LINECODES_TERMINAL
+        Asked{"terminal into a pipe", "--display=terminal",
+              "linecodes: iesirea standard nu este un terminal; ecranul grafic nu "
+              "se arata\n"}),
+#else
+        Asked{"terminal in a build without it", "--display=terminal",
+              "linecodes: aceasta versiune nu arata imaginea in terminal; ecranul grafic nu se "
+              "arata\n"}),
+#endif
     case_name<Asked>);
 
 } // namespace

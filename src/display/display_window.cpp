@@ -14,6 +14,7 @@
 //  - showing the drawing as it goes: the picture appears whole when the program waits.
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <poll.h>
@@ -22,6 +23,7 @@
 
 #include "console/console.h"
 #include "console/terminal.h"
+#include "display/desktop.h"
 #include "display/display.h"
 #include "libs/load_sdl.h"
 
@@ -49,6 +51,29 @@ std::string wanted_drivers() {
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     if (named("WAYLAND_DISPLAY") && (wayland[0] == '/' || named("XDG_RUNTIME_DIR")))
         drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
+// Of those, the ones whose desktop answers, all asked within two seconds: SDL would wait for
+// ever on one that took the connection and never replied. silent tells that one did not answer.
+std::string answering_drivers(bool &silent) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(2000);
+    auto left = [&] {
+        return static_cast<int>(std::max<long long>(
+            0, duration_cast<milliseconds>(deadline - steady_clock::now()).count()));
+    };
+    std::string wanted = wanted_drivers(), drivers;
+    silent = false;
+    auto ask = [&](const char *driver, Answer answer) {
+        silent = silent || answer == Answer::Silent;
+        if (answer != Answer::Yes && answer != Answer::Unknown) return;
+        drivers += drivers.empty() ? driver : std::string(",") + driver;
+    };
+    if (wanted.find("x11") != std::string::npos)
+        ask("x11", x11_answers(std::getenv("DISPLAY"), left()));
+    if (wanted.find("wayland") != std::string::npos)
+        ask("wayland", wayland_answers(std::getenv("WAYLAND_DISPLAY"), left()));
     return drivers;
 }
 
@@ -91,8 +116,10 @@ void close_window() {
     raw_keys = false;
 }
 
+bool desktop_silent = false; // the last open found a desktop that did not answer
+
 bool open_window() {
-    std::string drivers = wanted_drivers();
+    std::string drivers = answering_drivers(desktop_silent);
     if (drivers.empty()) return false;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Ctrl+C and SIGTERM keep their own meaning
@@ -126,6 +153,10 @@ void open_asked() {
     if (wanted_drivers().empty())
         std::fputs("linecodes: nu se poate deschide o fereastra: niciun ecran nu este dat "
                    "(DISPLAY, WAYLAND_DISPLAY); ecranul grafic nu se arata\n",
+                   stderr);
+    else if (desktop_silent)
+        std::fputs("linecodes: ecranul dat nu raspunde in 2 secunde; ecranul grafic nu se "
+                   "arata\n",
                    stderr);
     else
         std::fputs("linecodes: nu se poate deschide o fereastra pe ecranul dat; ecranul grafic "

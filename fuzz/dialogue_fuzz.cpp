@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     pc::set_console_io({fuzz_read, fuzz_write, no_terminal, no_terminal});
     pc::set_speaker_io({tone_start, tone_stop, tone_wait});
     pc::set_display(&no_screen);
-    pc::save_screen_to("");
+    pc::save_screen_to({});
 
     int status = program();
 

@@ -1,9 +1,13 @@
 // linecodes: reads the command line, picks how the screen is shown, runs the program.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
+#include "console/console.h"
 #include "display/display.h"
 #include "export/export.h"
+#include "export/safe_file.h"
 #include "flow/program.h"
 #include "options.h"
 
@@ -18,25 +22,71 @@ extern "C" const char *__lsan_default_options() {
 }
 #endif
 
+namespace {
+
+// A message as one line: a byte of the user's (a path, an option) below 0x20 or 0x7F is shown
+// as its escape, so that it can neither split the line nor drive the terminal.
+std::string one_line(const std::string &message) {
+    std::string line;
+    for (unsigned char c : message) {
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\t')
+            line += "\\t";
+        else if (c == '\r')
+            line += "\\r";
+        else if (c < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            line += hex;
+        } else
+            line += static_cast<char>(c);
+    }
+    return line;
+}
+
+void say(const std::string &message) {
+    std::fprintf(stderr, "%s\n", one_line(message).c_str());
+}
+
+// Why standard output could not take what was written to it.
+std::string output_lost(int err) {
+    if (err == EPIPE)
+        return "linecodes: iesirea standard s-a inchis; textul nu s-a putut scrie tot";
+    return "linecodes: nu pot scrie la iesirea standard: " + pc::reason(err);
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
+    // A closed output is noticed where it is written, and the run goes on to save its screen.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     std::string message;
     switch (parse_options(argc, argv, options, message)) {
     case Parsed::Message:
-        std::fputs(message.c_str(), stdout);
+        if (std::fputs(message.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            say(output_lost(errno));
+            return 1;
+        }
         return 0;
     case Parsed::Error:
-        std::fputs(message.c_str(), stderr);
+        if (!message.empty() && message.back() == '\n') message.pop_back();
+        say(message);
         return 2;
     case Parsed::Run:
         break;
     }
     pc::set_display(options.display);
-    pc::save_screen_to(options.save);
+    pc::save_screen_to(options.saves);
     int status = program();
-    if (!pc::save_error().empty()) {
-        std::fprintf(stderr, "%s\n", pc::save_error().c_str());
-        if (status == 0) status = 1;
+    if (pc::output_error() != 0) {
+        say(output_lost(pc::output_error()));
+        status = 1;
+    }
+    for (const std::string &error : pc::save_errors()) {
+        say(error);
+        status = 1;
     }
     return status;
 }

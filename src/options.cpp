@@ -70,7 +70,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
                 message = "linecodes: --save cere un fisier .png sau .svg, nu \"" + value + "\"\n";
                 return Parsed::Error;
             }
-            options.save = value;
+            options.saves.push_back(value);
         } else {
             message = std::string("linecodes: optiune necunoscuta: \"") + arg +
                       "\" (linecodes --help arata optiunile)\n";

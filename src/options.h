@@ -1,12 +1,13 @@
 // The command line: only how the graphics screen is shown and whether it is saved.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "display/display.h"
 
 struct Options {
     const pc::Display *display = pc::find_display("auto"); // as --display names it
-    std::string save; // the file for the finished screen, .png or .svg; empty for none
+    std::vector<std::string> saves; // the files for the finished screen, .png or .svg
 };
 
 // The outcome of reading the command line.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "console/io.h"
 #include "console/terminal.h"
 
 namespace pc {
@@ -10,21 +11,17 @@ namespace pc {
 namespace {
 
 int read_stdin(char *buf, int len) {
-    for (;;) {
-        ssize_t r = ::read(STDIN_FILENO, buf, len);
-        if (r >= 0) return static_cast<int>(r);
-        if (errno != EINTR) return 0; // an input that cannot be read has ended
-    }
+    ssize_t r = read_some(STDIN_FILENO, buf, static_cast<size_t>(len));
+    return r > 0 ? static_cast<int>(r) : 0; // an input that cannot be read has ended
 }
 
+int write_errno = 0;
+
+// Once standard output fails (a closed pipe, a full disk) nothing more is written there; the
+// run goes on, and the program says so at its end.
 void write_stdout(const char *s, int len) {
-    while (len > 0) {
-        ssize_t w = ::write(STDOUT_FILENO, s, len);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return; // nowhere left to write to
-        s += w;
-        len -= static_cast<int>(w);
-    }
+    if (write_errno == 0 && !write_all(STDOUT_FILENO, s, static_cast<size_t>(len)))
+        write_errno = errno ? errno : EIO;
 }
 
 bool stdin_is_terminal() {
@@ -69,6 +66,10 @@ bool blank(int c) {
 } // namespace
 
 const ConsoleIo standard_io{read_stdin, write_stdout, stdin_is_terminal, stdout_is_terminal};
+
+int output_error() {
+    return write_errno;
+}
 
 void set_console_io(const ConsoleIo &new_io) {
     io = new_io;

@@ -14,6 +14,9 @@ struct ConsoleIo {
 
 extern const ConsoleIo standard_io;
 void set_console_io(const ConsoleIo &io); // also forgets what was read ahead
+// The errno of the first write of standard_io to standard output that failed, 0 if none; from
+// then on nothing more is written there.
+int output_error();
 
 // Clears a terminal and homes its cursor; writes nothing into a pipe or a file.
 void clrscr();

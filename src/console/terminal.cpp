@@ -1,5 +1,7 @@
 #include "console/terminal.h"
 
+#include "console/io.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -22,13 +24,7 @@ const char leave_alternate[] = "\033[?25h\033[?1049l";
 
 // Only calls that are safe inside a signal handler from here to take_again.
 void put(const char *s) {
-    size_t len = std::strlen(s);
-    while (len > 0) {
-        ssize_t w = ::write(STDOUT_FILENO, s, len);
-        if (w <= 0) return;
-        s += w;
-        len -= static_cast<size_t>(w);
-    }
+    write_all(STDOUT_FILENO, s, std::strlen(s));
 }
 
 // The shell may have taken the terminal back already, when another process of the same job
@@ -75,11 +71,17 @@ void on_end(int sig) {
     default_action(sig);
 }
 
-// Ctrl+Z: the shell gets the terminal as it was; when the program goes on, it takes it again.
+// Ctrl+Z: the shell gets the terminal as it was; when the program goes on, on_continue takes
+// it again.
 void on_stop(int sig) {
     give_back();
     default_action(sig); // stopped here until continued
     handle(sig, on_stop);
+}
+
+// Going on after any stop: Ctrl+Z, or a SIGSTOP that no handler sees, after which the shell
+// has put its own settings back. Either way the terminal is taken again and drawn anew.
+void on_continue(int) {
     take_again();
     redraw = 1;
 }
@@ -104,6 +106,7 @@ void install_handlers() {
         if (old.sa_handler == SIG_IGN) continue; // what the caller chose to ignore stays so
         handle(sig, sig == SIGTSTP ? on_stop : on_end);
     }
+    handle(SIGCONT, on_continue);
     handle(SIGWINCH, on_resize);
     std::atexit(at_exit);
 }

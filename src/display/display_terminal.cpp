@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/io.h"
 #include "console/terminal.h"
 #include "display/display.h"
 #include "libs/load_chafa.h"
@@ -128,17 +129,6 @@ Image scaled(const Framebuffer &fb, int scale, int width, int height) {
     return image;
 }
 
-void write_all(const std::string &s) {
-    const char *p = s.data();
-    size_t left = s.size();
-    while (left > 0) {
-        ssize_t w = ::write(STDOUT_FILENO, p, left);
-        if (w <= 0) return;
-        p += w;
-        left -= static_cast<size_t>(w);
-    }
-}
-
 void draw() {
     if (!have_picture) return;
     TerminalSize size = terminal_size();
@@ -196,7 +186,7 @@ void draw() {
         from = end + 1;
     }
     out += "\033[0m";
-    write_all(out);
+    write_all(STDOUT_FILENO, out.data(), out.size());
 
     g_string_free(printed, TRUE);
     chafa_canvas_unref(canvas);
@@ -205,13 +195,11 @@ void draw() {
 }
 
 bool open_terminal() {
-    if (!alternate_screen_begin()) return false;
-    // chafa is loaded here; without it, which it says, there is nothing to draw with.
+    if (!isatty(STDOUT_FILENO)) return false;
+    // chafa is loaded here, before the alternate screen, so that what it says when it cannot
+    // be loaded stays on the text screen; without it there is nothing to draw with.
     ChafaTermDb *term_db = chafa_term_db_get_default();
-    if (!term_db) {
-        alternate_screen_end();
-        return false;
-    }
+    if (!term_db || !alternate_screen_begin()) return false;
     raw_keys = raw_keys_begin(); // keys typed while drawing neither echo nor scroll the view
     term_info = chafa_term_db_detect(term_db, environ);
     active = true;

@@ -1,16 +1,38 @@
 #include "export/export.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace pc {
 
 namespace {
 
-std::string target;
+std::vector<std::string> targets;
 bool saved = false;
-std::string error_message;
+std::vector<std::string> errors;
 
 bool ends_with(const std::string &s, const std::string &suffix) {
     return s.size() >= suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The message saying why path could not be written; empty when it was.
+std::string save_one(const std::string &path, const Framebuffer &fb,
+                     const std::vector<Primitive> &drawn) {
+    std::string why;
+    bool ok = false;
+    switch (format_of(path)) {
+    case FileFormat::Png:
+        ok = write_png(fb, path.c_str(), why);
+        break;
+    case FileFormat::Svg:
+        ok = write_svg(drawn, path.c_str(), why);
+        break;
+    case FileFormat::None:
+        why = "se poate scrie doar .png sau .svg";
+        break;
+    }
+    return ok ? "" : "linecodes: nu pot scrie fisierul " + path + ": " + why;
 }
 
 } // namespace
@@ -21,33 +43,30 @@ FileFormat format_of(const std::string &path) {
     return FileFormat::None;
 }
 
-void save_screen_to(const std::string &path) {
-    target = path;
+void save_screen_to(const std::vector<std::string> &paths) {
+    targets.clear();
+    for (const std::string &path : paths) {
+        auto same = [&](const std::string &t) {
+            return t == path || std::filesystem::path(t).lexically_normal() ==
+                                    std::filesystem::path(path).lexically_normal();
+        };
+        if (std::none_of(targets.begin(), targets.end(), same)) targets.push_back(path);
+    }
     saved = false;
-    error_message.clear();
+    errors.clear();
 }
 
 void save_screen(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
-    if (target.empty() || saved) return;
+    if (saved) return;
     saved = true;
-    std::string why;
-    bool ok = false;
-    switch (format_of(target)) {
-    case FileFormat::Png:
-        ok = write_png(fb, target.c_str(), why);
-        break;
-    case FileFormat::Svg:
-        ok = write_svg(drawn, target.c_str(), why);
-        break;
-    case FileFormat::None:
-        why = "se poate scrie doar .png sau .svg";
-        break;
+    for (const std::string &path : targets) {
+        std::string error = save_one(path, fb, drawn);
+        if (!error.empty()) errors.push_back(error);
     }
-    if (!ok) error_message = "linecodes: nu pot scrie fisierul " + target + ": " + why;
 }
 
-const std::string &save_error() {
-    return error_message;
+const std::vector<std::string> &save_errors() {
+    return errors;
 }
 
 } // namespace pc

@@ -13,13 +13,14 @@ namespace pc {
 enum class FileFormat { None, Png, Svg };
 FileFormat format_of(const std::string &path);
 
-// The file to write when the program waits on the graphics screen; empty for none.
-void save_screen_to(const std::string &path);
-// Writes the screen, its pixels and what was drawn on it, to that file, once; on failure keeps
-// a one-line message for later.
+// The files to write when the program waits on the graphics screen, in order; a file named
+// twice, in the same words or not, is written once.
+void save_screen_to(const std::vector<std::string> &paths);
+// Writes the screen, its pixels and what was drawn on it, to those files, once; for each that
+// fails keeps a one-line message for later.
 void save_screen(const Framebuffer &fb, const std::vector<Primitive> &drawn);
-// Why the screen could not be saved, naming the file; empty when it was.
-const std::string &save_error();
+// Why each file that could not be saved was not, naming it; empty when all were.
+const std::vector<std::string> &save_errors();
 
 // Each writer returns false and fills error with the reason when the file cannot be written.
 bool write_png(const Framebuffer &fb, const char *path, std::string &error);

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "console/io.h"
 #include "sound/audio.h"
 
 namespace pc {
@@ -16,10 +17,7 @@ bool on_card = false; // the tone sounding now plays on the sound card
 // a file gets nothing.
 void start_tone(int hertz) {
     on_card = audio_start(hertz);
-    if (!on_card && isatty(STDOUT_FILENO)) {
-        ssize_t w = ::write(STDOUT_FILENO, "\a", 1);
-        (void)w;
-    }
+    if (!on_card && isatty(STDOUT_FILENO)) write_all(STDOUT_FILENO, "\a", 1);
 }
 
 void stop_tone() {

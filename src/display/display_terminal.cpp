@@ -3,18 +3,23 @@
 //  - kitty graphics or sixels where the terminal has them, at the largest integer scale that
 //    fits when the terminal tells its size in pixels;
 //  - else Unicode block symbols, in the colours the terminal has: direct colour, 256, 16, or
-//    its own two;
+//    its own two; ASCII symbols where the locale's character set is not UTF-8;
 //  - thin lines in symbols: a quarter of a character cell lights when any pixel under it does;
 //  - the picture fitted to the terminal, kept 4:3 and centred, drawn again when the terminal
-//    changes size or the program goes on after Ctrl+Z;
+//    changes size or the program goes on after a stop (Ctrl+Z, or SIGSTOP and SIGCONT);
 //  - the alternate screen with the cursor hidden, and keys raw without echo; the terminal of
 //    before comes back at the end, on Ctrl+C and SIGTERM and at exit (terminal.cpp).
 // Lacks:
 //  - legible small text in symbols: the labels show as marks, and dotted lines as solid ones;
 //  - images through a multiplexer that does not pass them on (tmux): symbols are used there.
 #include <algorithm>
+#include <cctype>
 #include <chafa.h>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -56,6 +61,28 @@ TerminalSize terminal_size() {
         }
     }
     return size;
+}
+
+// Whether the terminal takes UTF-8, as the user's locale says: a locale of another character
+// set gets ASCII symbols only. With no locale named at all the block symbols stay, as almost
+// every terminal has them.
+bool utf8_terminal() {
+    const char *name = nullptr;
+    for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if ((name = std::getenv(variable)) && *name) break;
+    if (!name || !*name || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0)
+        return true;
+    // The program runs in the C locale; the user's is looked at and put away again.
+    std::string before = setlocale(LC_CTYPE, nullptr);
+    bool installed = setlocale(LC_CTYPE, "") != nullptr;
+    bool utf8 = installed && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    setlocale(LC_CTYPE, before.c_str());
+    if (installed) return utf8;
+    // A locale this machine lacks: its name says its character set.
+    std::string charset = std::strchr(name, '.') ? std::strchr(name, '.') + 1 : "";
+    charset = charset.substr(0, charset.find('@'));
+    for (char &c : charset) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return charset == "utf-8" || charset == "utf8";
 }
 
 bool have(ChafaTermSeq seq) {
@@ -165,8 +192,9 @@ void draw() {
     chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
     chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
     ChafaSymbolMap *symbols = chafa_symbol_map_new();
-    chafa_symbol_map_add_by_tags(symbols,
-                                 ChafaSymbolTags(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+    chafa_symbol_map_add_by_tags(
+        symbols, utf8_terminal() ? ChafaSymbolTags(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE)
+                                 : CHAFA_SYMBOL_TAG_ASCII);
     chafa_canvas_config_set_symbol_map(config, symbols);
     ChafaCanvas *canvas = chafa_canvas_new(config);
     chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, image.rgba.data(),

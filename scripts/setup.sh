@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that linecodes needs and that are missing.
 #   setup.sh run    what building and running the program needs
-#   setup.sh test   that, and what the test suite and the benchmarks need
+#   setup.sh fuzz   that, and clang with its fuzzing runtime, for fuzz.sh
+#   setup.sh test   all of that, and what the test suite and the benchmarks need
 set -euo pipefail
 
 build=(build-essential cmake pkg-config libsdl2-dev libpng-dev libchafa-dev hershey-fonts-data)
-tests=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-apps imagemagick
-       tmux librsvg2-bin libxml2-utils time libx11-dev)
+fuzz=(clang libclang-rt-14-dev)
+tests=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick tmux librsvg2-bin
+       libxml2-utils time libx11-dev)
 
-wanted=("${build[@]}")
-[ "${1:-run}" = test ] && wanted+=("${tests[@]}")
+case ${1:-run} in
+    run) wanted=("${build[@]}") ;;
+    fuzz) wanted=("${build[@]}" "${fuzz[@]}") ;;
+    test) wanted=("${build[@]}" "${fuzz[@]}" "${tests[@]}") ;;
+    *)
+        echo "setup.sh: mod necunoscut: $1 (run, fuzz sau test)" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do

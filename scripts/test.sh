@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice: in a normal build
-# and in one with AddressSanitizer and UndefinedBehaviorSanitizer. Between the two it checks the
-# scripts from other folders and fuzzes the dialogue for a minute, so that the suite's own
-# summary comes last.
+# Installs what is missing, then builds and runs the whole test suite three times: in a normal
+# build, in one without SDL and chafa, and in one with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Before the last it checks the scripts from other folders and
+# fuzzes the dialogue for a minute, so that the suite's own summary comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
@@ -13,7 +13,10 @@ bash scripts/build.sh build -DBUILD_TESTING=ON
 ctest --test-dir build --output-on-failure -j"$jobs"
 bash scripts/check_scripts.sh
 
-# Builds in other configurations belong here, between the normal suite and the fuzzing.
+# Without the window, the tone and the terminal view: the program needs neither SDL nor chafa,
+# names neither, and passes every test that does not need them.
+bash scripts/build.sh build-lean -DBUILD_TESTING=ON -DLINECODES_WINDOW=OFF -DLINECODES_TERMINAL=OFF
+ctest --test-dir build-lean --output-on-failure -j"$jobs"
 
 bash scripts/fuzz.sh 60 build-fuzz
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite three times: in a normal
 # build, in one without SDL and chafa, and in one with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Before the last it checks the scripts from other folders and
-# fuzzes the dialogue for a minute, so that the suite's own summary comes last.
+# UndefinedBehaviorSanitizer. On the way it checks the scripts from other folders and fuzzes
+# the dialogue for a minute, so that the last suite's own summary comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test

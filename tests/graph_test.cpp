@@ -6,6 +6,7 @@
 #include "codes/stores.h"
 #include "draw/graph.h"
 #include "graphics/graphics.h"
+#include "support/band_screen.h"
 #include "support/case_name.h"
 #include "support/fakes.h"
 #include "support/shown.h"
@@ -25,15 +26,7 @@ constexpr int left = shown::cells_left;
 class Graph : public testing::Test {
   protected:
     FakePlatform fake{""};
-    void SetUp() override {
-        short d = 9, m = 2;
-        pc::initgraph(&d, &m, "");
-        maxx = pc::getmaxx();
-        maxy = pc::getmaxy();
-        pc::setviewport(0, 0, maxx, maxy, 1);
-        pc::settextstyle(2, 0, 4);
-        pc::settextjustify(0, 1);
-    }
+    void SetUp() override { open_band_screen(); }
     void TearDown() override { pc::restorecrtmode(); }
 
     // What one call of graph drew, for a band where that one lies.

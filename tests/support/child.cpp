@@ -1,5 +1,6 @@
 #include "support/child.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -91,9 +92,6 @@ Child::Child(const Spawn &spawn) {
             break;
         case Stream::Kind::terminal:
             posix_spawn_file_actions_addopen(&actions, k, s.path.c_str(), O_RDWR, 0);
-            break;
-        case Stream::Kind::fd:
-            posix_spawn_file_actions_adddup2(&actions, s.fd, k);
             break;
         }
     }
@@ -208,10 +206,12 @@ bool exchange(Child &child, const std::string &input, std::vector<Drain> from, i
         fcntl(child.input(), F_SETFL, fcntl(child.input(), F_GETFL) | O_NONBLOCK);
         if (input.empty()) child.close_input();
     }
-    size_t open = from.size();
+    size_t open = std::count_if(from.begin(), from.end(), [](const Drain &d) { return d.fd >= 0; });
     std::vector<pollfd> fds(from.size() + 1);
     char buf[65536];
-    while (open > 0) {
+    // Until every output has ended; with none to read, until all the input is written.
+    const bool reads = open > 0;
+    while (reads ? open > 0 : child.input() >= 0) {
         for (size_t k = 0; k < from.size(); ++k) fds[k] = {from[k].fd, POLLIN, 0};
         fds.back() = {child.input(), POLLOUT, 0};
         int left = ms_left(end);

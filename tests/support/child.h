@@ -8,23 +8,20 @@
 
 // Where one of the child's standard streams goes.
 struct Stream {
-    enum class Kind { null, pipe, file, terminal, fd };
+    enum class Kind { null, pipe, file, terminal };
     Kind kind = Kind::null;
     std::string path; // file: written, made or emptied first; terminal: read and written
-    int fd = -1;      // fd: this descriptor of ours
 
-    static Stream null() { return {}; }                       // /dev/null
-    static Stream pipe() { return with(Kind::pipe, "", -1); } // a pipe to or from us
-    static Stream file(const std::string &path) { return with(Kind::file, path, -1); }
-    static Stream terminal(const std::string &path) { return with(Kind::terminal, path, -1); }
-    static Stream descriptor(int fd) { return with(Kind::fd, "", fd); }
+    static Stream null() { return {}; }                   // /dev/null
+    static Stream pipe() { return with(Kind::pipe, ""); } // a pipe to or from us
+    static Stream file(const std::string &path) { return with(Kind::file, path); }
+    static Stream terminal(const std::string &path) { return with(Kind::terminal, path); }
 
   private:
-    static Stream with(Kind kind, const std::string &path, int fd) {
+    static Stream with(Kind kind, const std::string &path) {
         Stream s;
         s.kind = kind;
         s.path = path;
-        s.fd = fd;
         return s;
     }
 };
@@ -88,7 +85,7 @@ class Child {
 std::vector<std::string> environment(const std::vector<std::string> &without,
                                      const std::vector<std::string> &extra = {});
 
-// One of the child's outputs, read until its end into `text`.
+// One of the child's outputs, read until its end into `text`; none when fd is -1.
 struct Drain {
     int fd;
     std::string *text;

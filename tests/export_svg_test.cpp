@@ -259,7 +259,7 @@ TEST(SvgGeometry, StraightLinesLightExactlyTheScreensPixels) {
                  pc::line(100, 100 + 3 * len, 100 + len, 100 + 3 * len);
                  pc::line(160 + len, 100 + 3 * len, 160, 100 + 3 * len);
              }
-             pc::line(300, 47, 300, 479); // the grid's length
+             pc::line(300, shown::grid_top, 300, shown::grid_bottom); // the grid's length
          }},
         {"thick, thick and dotted, and single points",
          [] {

@@ -12,7 +12,9 @@
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "picture/raster.h"
+#include "support/band_screen.h"
 #include "support/fakes.h"
+#include "support/shown.h"
 #include "support/stores_fixture.h"
 
 namespace {
@@ -31,25 +33,19 @@ BENCHMARK(clear_screen);
 
 // A fresh screen, as the program has it just before its first band.
 void open_screen() {
-    short d = 9, m = 2;
     pc::set_display(&pc::display_none);
-    pc::initgraph(&d, &m, "");
-    maxx = pc::getmaxx();
-    maxy = pc::getmaxy();
-    pc::setviewport(0, 0, maxx, maxy, 1);
-    pc::settextstyle(2, 0, 4);
-    pc::settextjustify(0, 1);
+    open_band_screen();
 }
 
-struct Band {
-    const char *label;
+struct OneBand {
+    shown::Band where;
     const short *sir;
-    short n, yi, dot, tip, dfz;
+    short n, dot, tip, dfz;
 };
 
-// One band where the program puts it (y = 47), from stores filled from the 20 bits. The
-// screen is opened again now and then, untimed, so that what was drawn does not pile up.
-void one_band(benchmark::State &state, Band b) {
+// One band where the program puts it, from stores filled from the 20 bits. The screen is
+// opened again now and then, untimed, so that what was drawn does not pile up.
+void one_band(benchmark::State &state, OneBand b) {
     fresh_stores(std::vector<short>(bits, bits + 20));
     M2FM(40); // and with it FM and MFM
     NRZI(40);
@@ -60,7 +56,8 @@ void one_band(benchmark::State &state, Band b) {
     open_screen();
     int drawn = 0;
     for (auto _ : state) {
-        graph(b.label, b.sir, b.n, 40, b.yi, 640, b.yi + 47 - 20, b.dot, b.tip, b.dfz);
+        graph(b.where.label, b.sir, b.n, shown::cells_left, b.where.top(), shown::cells_right,
+              b.where.bottom(), b.dot, b.tip, b.dfz);
         if (++drawn % 256 == 0) {
             state.PauseTiming();
             open_screen();
@@ -69,9 +66,9 @@ void one_band(benchmark::State &state, Band b) {
     }
 }
 // The sequence with its digits and grid, a two-level code, an impulse code.
-BENCHMARK_CAPTURE(one_band, SECV, Band{"SECV.", secv, 20, 47, 1, 0, 0});
-BENCHMARK_CAPTURE(one_band, NRZI, Band{"NRZI", nrzi, 40, 94, 0, 0, 0});
-BENCHMARK_CAPTURE(one_band, BIP, Band{"BIP", bip, 20, 423, 0, 1, 1});
+BENCHMARK_CAPTURE(one_band, SECV, OneBand{shown::band("SECV."), secv, 20, 1, 0, 0});
+BENCHMARK_CAPTURE(one_band, NRZI, OneBand{shown::band("NRZI"), nrzi, 40, 0, 0, 0});
+BENCHMARK_CAPTURE(one_band, BIP, OneBand{shown::band("BIP"), bip, 20, 0, 1, 1});
 
 // The whole screen as the program draws it for the 20 bits typed in: initgraph, the title and
 // the nine bands, through the program's own drawing of its screen.

@@ -8,11 +8,17 @@
 #include "export/export.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
-#include "scratch.h"
 #include "support/fakes.h"
+#include "support/files.h"
 #include "support/stores_fixture.h"
 
 namespace {
+
+// A directory in memory, so that the disk does not count.
+const std::string &scratch() {
+    static const std::string dir = temp_dir(true);
+    return dir;
+}
 
 // The screen of the worked example, drawn once for all the writers.
 void draw_screen() {

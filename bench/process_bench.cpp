@@ -9,19 +9,13 @@
 #include <X11/Xutil.h>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-#include "scratch.h"
-
-extern char **environ;
+#include "support/child.h"
+#include "support/files.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -31,49 +25,19 @@ double seconds_between(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
-struct Child {
-    pid_t pid = -1;
-    int input = -1; // the write end of its standard input
-};
-
-// Starts linecodes with these arguments, its standard input a pipe, its output thrown away.
-Child start(const std::vector<std::string> &args) {
-    Child child;
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return child;
-    std::vector<std::string> all{LINECODES_BINARY};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        child.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[0]);
-    child.input = fds[1];
-    return child;
+// linecodes with these arguments, its standard input a pipe, its output thrown away; made
+// once, so that what is timed is the start of the process alone.
+Spawn linecodes(const std::vector<std::string> &args) {
+    std::vector<std::string> argv{LINECODES_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return Spawn(argv, environment({})).in(Stream::pipe());
 }
 
-void type(const Child &child, const char *text) {
-    ssize_t w = write(child.input, text, std::char_traits<char>::length(text));
-    (void)w;
-}
-
-// Ends its input, which ends its wait for the last key, and waits for it to exit; its exit
-// status, -1 when it did not exit by itself.
+// Ends its input, which ends its wait for the last key, and waits for it to exit, for 10 s
+// at the most; its exit status, -1 when it did not exit in time.
 int finish(Child &child) {
-    if (child.input >= 0) close(child.input);
-    child.input = -1;
-    if (child.pid < 0) return -1;
-    int status = 0;
-    bool exited = waitpid(child.pid, &status, 0) == child.pid && WIFEXITED(status);
-    child.pid = -1;
-    return exited ? WEXITSTATUS(status) : -1;
+    child.close_input();
+    return child.wait(10000);
 }
 
 double max_of(const std::vector<double> &v) {
@@ -82,11 +46,12 @@ double max_of(const std::vector<double> &v) {
 
 // printf '3\n' | linecodes --display=none --save=out.png: start to end.
 void headless_png(benchmark::State &state) {
-    std::string save = "--save=" + scratch() + "/out.png";
+    static const std::string dir = temp_dir(true);
+    const Spawn run = linecodes({"--display=none", "--save=" + dir + "/out.png"});
     for (auto _ : state) {
         Clock::time_point begin = Clock::now();
-        Child child = start({"--display=none", save});
-        type(child, "3\n");
+        Child child(run);
+        child.write_input("3\n");
         int status = finish(child);
         Clock::time_point end = Clock::now();
         if (status != 0) {
@@ -115,7 +80,9 @@ bool picture_shown(Display *x, Window w) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(x, w, &a) || a.map_state != IsViewable || a.width < 640) return false;
     int scale = a.width / 640;
-    XImage *image = XGetImage(x, w, 0, 47 * scale, a.width, 28 * scale, AllPlanes, ZPixmap);
+    const shown::Band &secv = shown::band("SECV.");
+    XImage *image = XGetImage(x, w, 0, secv.top() * scale, a.width,
+                              (secv.bottom() - secv.top() + 1) * scale, AllPlanes, ZPixmap);
     if (!image) return false;
     bool white = false;
     for (int y = 0; y < image->height && !white; ++y)
@@ -137,11 +104,12 @@ void window_first_frame(benchmark::State &state) {
     XSetErrorHandler(ignore_x_errors);
     Window root = DefaultRootWindow(x);
     XSelectInput(x, root, SubstructureNotifyMask);
+    const Spawn run = linecodes({"--display=window"});
     for (auto _ : state) {
         XSync(x, True); // forget the windows of the runs before
-        Clock::time_point begin = Clock::now(), shown{};
-        Child child = start({"--display=window"});
-        type(child, "3\n");
+        Clock::time_point begin = Clock::now(), shown_at{};
+        Child child(run);
+        child.write_input("3\n");
         Window w = 0;
         while (Clock::now() - begin < std::chrono::seconds(10)) {
             while (XPending(x)) {
@@ -150,18 +118,18 @@ void window_first_frame(benchmark::State &state) {
                 if (e.type == MapNotify && e.xmap.event == root) w = e.xmap.window;
             }
             if (w && picture_shown(x, w)) {
-                shown = Clock::now();
+                shown_at = Clock::now();
                 break;
             }
             pollfd events{ConnectionNumber(x), POLLIN, 0};
             poll(&events, 1, 1);
         }
         int status = finish(child);
-        if (shown == Clock::time_point{} || status != 0) {
+        if (shown_at == Clock::time_point{} || status != 0) {
             state.SkipWithError("no picture in a window within 10 s, or linecodes failed");
             break;
         }
-        state.SetIterationTime(seconds_between(begin, shown));
+        state.SetIterationTime(seconds_between(begin, shown_at));
     }
     XCloseDisplay(x);
 }

@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "picture/raster.h"
+#include "support/files.h"
 #include "support/png_image.h"
 #include "support/run.h"
+#include "support/shown.h"
 
 namespace {
 
+using shown::cells_left;
+using shown::cells_right;
+
+// The grid of eight bits: cells of 75 pixels.
 bool on_grid(int x, int y) {
-    return x >= 40 && (x - 40) % 75 == 0 && ((pc::dotted_pattern >> (15 - (y - 47) % 16)) & 1);
+    return x >= cells_left && (x - cells_left) % 75 == 0 &&
+           ((pc::dotted_pattern >> (15 - (y - shown::grid_top) % 16)) & 1);
 }
 
 class WorkedExample : public testing::Test {
@@ -29,22 +36,21 @@ Image WorkedExample::im;
 
 struct ImpulseBand {
     const char *label;
-    int zero;
     std::vector<int> up, down;
+    int zero = shown::band(label).middle(); // the axis
 };
 
 TEST_F(WorkedExample, ImpulsesStandWhereTheCodesPutThem) {
     ASSERT_EQ(im.width, 640) << "the run saved no screen";
-    const ImpulseBand bands[] = {{"TB", 342, {115, 340}, {190, 565}},
-                                 {"DUO", 389, {265}, {415, 490}},
-                                 {"BIP", 436, {77, 302}, {227, 602}}};
+    const ImpulseBand bands[] = {
+        {"TB", {115, 340}, {190, 565}}, {"DUO", {265}, {415, 490}}, {"BIP", {77, 302}, {227, 602}}};
     for (const ImpulseBand &b : bands) {
         auto near = [](const std::vector<int> &xs, int x) {
             for (int c : xs)
                 if (std::abs(x - c) <= 1) return true;
             return false;
         };
-        for (int x = 40; x < 640; ++x) {
+        for (int x = cells_left; x < cells_right; ++x) {
             // Above the axis up to the band's top, below it to one pixel above its bottom.
             for (int y = b.zero - 13; y < b.zero; ++y)
                 ASSERT_EQ(im.lit(x, y), near(b.up, x) || on_grid(x, y))
@@ -54,24 +60,24 @@ TEST_F(WorkedExample, ImpulsesStandWhereTheCodesPutThem) {
                     << b.label << " at " << x << "," << y;
             ASSERT_TRUE(im.lit(x, b.zero)) << b.label << " axis at " << x;
         }
-        for (int x = 40; x < 640; ++x)
+        for (int x = cells_left; x < cells_right; ++x)
             ASSERT_EQ(im.lit(x, b.zero + 14), on_grid(x, b.zero + 14)) << b.label << " bottom";
     }
 }
 
 struct LastHalfCell {
     const char *label;
-    int yi, yf;
     bool high, edge_at_632;
+    int yi = shown::band(label).top(), yf = shown::band(label).bottom();
 };
 
 TEST_F(WorkedExample, HalfCellSixteenShowsFrom632To639AtItsLevel) {
     ASSERT_EQ(im.width, 640) << "the run saved no screen";
-    const LastHalfCell bands[] = {{"NRZI", 94, 121, false, false},
-                                  {"FM", 141, 168, false, true},
-                                  {"MFM", 188, 215, false, false},
-                                  {"M2FM", 235, 262, true, false},
-                                  {"PE", 282, 309, false, false}};
+    const LastHalfCell bands[] = {{"NRZI", false, false},
+                                  {"FM", false, true},
+                                  {"MFM", false, false},
+                                  {"M2FM", true, false},
+                                  {"PE", false, false}};
     for (const LastHalfCell &b : bands) {
         for (int x = 633; x <= 639; ++x) {
             EXPECT_EQ(im.lit(x, b.yi), b.high) << b.label << " top at " << x;

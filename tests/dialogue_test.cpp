@@ -4,40 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "console/clock.h"
 #include "sound/audio.h"
+#include "support/files.h"
 #include "support/run.h"
+#include "support/shown.h"
 #include "support/tone_file.h"
 
 namespace {
 
 constexpr long beep_samples = pc::audio_rate / 2;
 
-const std::string menu = "Codarea se executa pentru :\n\r\n\r"
-                         "1. O secventa oarecare\n\r"
-                         "2. O secventa data\n\r\n\r"
-                         "Optiune : ";
-const std::string ask_length = "Lungimea secventei ( <=20 ) ?   ";
-const std::string bad_length = "\n\rLUNGIMEA SECVENTEI TREBUIE SA FIE INTRE 1 SI 20 !!!\n\r";
-const std::string intro = "\n\rIntroduceti secventa bit cu bit ";
-const std::string run_rule = "\n\rNU POT EXISTA MAI MULT DE 3 BITI SUCCESIVI DE ACELASI FEL !!!";
-const std::string bit_rule = "\n\rUN BIT NU POATE LUA DECIT VALOAREA 1 SAU 0 !!!";
-const std::string incomplete = "\n\rSECVENTA NU A FOST INTRODUSA COMPLET !!!\n\r";
-
-std::string ask(int i) {
-    return "\n\r secv[ " + std::to_string(i) + "] =  ";
-}
-// The prompts for positions from to to - 1, each answered at once.
-std::string asks(int from, int to) {
-    std::string s;
-    for (int i = from; i < to; ++i) s += ask(i);
-    return s;
-}
+// The menu, the prompts and the complaints, as the program prints them.
+using namespace shown;
 
 struct Dialogue {
     const char *name;
@@ -124,11 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                              1}),
     [](const auto &info) { return info.param.name; });
 
-std::string contents(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Option 1 asks nothing more and beeps never; two runs within one second draw the same bits.
 TEST(Dialogue, RandomRunsWithinOneSecondShowTheSameScreen) {
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -145,9 +122,9 @@ TEST(Dialogue, RandomRunsWithinOneSecondShowTheSameScreen) {
             EXPECT_EQ(r.status, 0);
         }
         EXPECT_FALSE(std::filesystem::exists(audio));
-        std::string png = contents(dir + "/a.png");
+        std::string png = read_file(dir + "/a.png");
         EXPECT_FALSE(png.empty());
-        EXPECT_EQ(png, contents(dir + "/b.png"));
+        EXPECT_EQ(png, read_file(dir + "/b.png"));
         return;
     }
     FAIL() << "the clock changed its second during every attempt";

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/files.h"
 #include "support/run.h"
-#include "support/wait.h"
 
 namespace {
 

@@ -4,29 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <functional>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "support/case_name.h"
+#include "support/child.h"
+#include "support/files.h"
 #include "support/png_image.h"
-#include "support/run.h"
+#include "support/tmux.h"
 #include "support/wait.h"
-
-extern char **environ;
 
 namespace {
 
@@ -209,22 +200,16 @@ class Terminal : public testing::Test {
         if (!on_path("tmux"))
             GTEST_SKIP() << "tmux is not installed (scripts/setup.sh test installs it)";
         dir = temp_dir();
-        server = dir + "/tmux"; // the server's socket, gone with the directory
     }
+    // Before the server is killed with the fixture: a program left stopped by a failed test
+    // would outlive its terminal.
     void TearDown() override {
         if (!started) return;
-        // A program left stopped by a failed test would outlive its terminal.
         std::error_code error;
         if (pid() > 0 && !ended() &&
             std::filesystem::equivalent("/proc/" + std::to_string(pid()) + "/exe", LINECODES_BINARY,
                                         error))
             kill(pid(), SIGKILL);
-        tmux({"kill-server"});
-    }
-
-    RunResult tmux(std::vector<std::string> args) {
-        args.insert(args.begin(), {"timeout", "10", "tmux", "-S", server});
-        return run(args, "");
     }
 
     // Starts the program in a pane of 160 x 50, with no desktop, through a script that keeps
@@ -234,25 +219,16 @@ class Terminal : public testing::Test {
     void start(const std::string &args, const std::string &term = "", bool job_control = false) {
         std::string program = std::string(LINECODES_BINARY) + " " + args;
         if (!term.empty()) program = "TERM=" + term + " " + program;
-        std::string script;
-        script += "trap true INT\n";
-        script += "cd '" + dir + "'\n";
-        script += "stty -g > before\n";
-        script += "sh -c 'echo $$ > pid; exec \"$@\"' sh env -u DISPLAY -u WAYLAND_DISPLAY ";
-        script += program + "\n";
-        script += "echo $? > status\n";
-        script += "stty -g > after\n";
-        script += "exec sleep 600\n";
-        FILE *f = std::fopen((dir + "/run.sh").c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fputs(script.c_str(), f);
-        std::fclose(f);
+        // The program records its own process id, for the test to stop or kill it.
+        program =
+            "sh -c 'echo $$ > pid; exec \"$@\"' sh env -u DISPLAY -u WAYLAND_DISPLAY " + program;
+        ASSERT_TRUE(write_file(dir + "/run.sh", pane_script(dir, program)));
         std::string command = job_control ? "env -u DISPLAY -u WAYLAND_DISPLAY bash --norc -i"
                                           : "sh '" + dir + "/run.sh'";
-        RunResult r = tmux({"new-session", "-d", "-s", "t", "-x", "160", "-y", "50", command});
+        RunResult r = tmux.new_session(command, {"-x", "160", "-y", "50"});
         ASSERT_EQ(r.status, 0) << r.err;
         started = true;
-        if (job_control) keys({"sh '" + dir + "/run.sh'", "Enter"});
+        if (job_control) tmux.send_keys({"sh '" + dir + "/run.sh'", "Enter"});
         ASSERT_TRUE(eventually([&] { return !read_file(dir + "/pid").empty(); }, 5000));
     }
 
@@ -260,30 +236,19 @@ class Terminal : public testing::Test {
     // types its name does: the shell sees the job stopped only once the program has stopped
     // itself. The shell keeps the terminal's settings before it; continue_job those after it.
     void start_job(const std::string &args) {
-        RunResult r = tmux({"new-session", "-d", "-s", "t", "-x", "160", "-y", "50", "-c", dir,
-                            "env -u DISPLAY -u WAYLAND_DISPLAY bash --norc -i"});
+        RunResult r = tmux.new_session("env -u DISPLAY -u WAYLAND_DISPLAY bash --norc -i",
+                                       {"-x", "160", "-y", "50", "-c", dir});
         ASSERT_EQ(r.status, 0) << r.err;
         started = true;
-        keys({"stty -g > before", "Enter"});
-        keys({"(echo $BASHPID > pid; exec " + std::string(LINECODES_BINARY) + " " + args + ")",
-              "Enter"});
+        tmux.send_keys({"stty -g > before", "Enter"});
+        tmux.send_keys(
+            {"(echo $BASHPID > pid; exec " + std::string(LINECODES_BINARY) + " " + args + ")",
+             "Enter"});
         ASSERT_TRUE(eventually([&] { return !read_file(dir + "/pid").empty(); }, 5000));
     }
     // fg, then the exit status and the terminal's settings once the job has ended.
-    void continue_job() { keys({"fg; echo $? > status; stty -g > after", "Enter"}); }
+    void continue_job() { tmux.send_keys({"fg; echo $? > status; stty -g > after", "Enter"}); }
 
-    void keys(std::vector<std::string> keys) {
-        keys.insert(keys.begin(), {"send-keys", "-t", "t"});
-        tmux(keys);
-    }
-    std::string pane() { return tmux({"capture-pane", "-p", "-e", "-t", "t"}).out; }
-    std::string pane_text() { return tmux({"capture-pane", "-p", "-t", "t"}).out; }
-    // A tmux format of the pane, such as #{alternate_on}.
-    std::string pane_format(const std::string &format) {
-        std::string out = tmux({"display-message", "-p", "-t", "t", format}).out;
-        while (!out.empty() && out.back() == '\n') out.pop_back();
-        return out;
-    }
     pid_t pid() { return std::atoi(read_file(dir + "/pid").c_str()); }
     // A field of /proc/PID/stat after the command's name: 0 the state, 1 the parent, 5 the
     // terminal's foreground process group; empty when the process is gone.
@@ -314,7 +279,9 @@ class Terminal : public testing::Test {
             return "no screen was saved";
         auto want = expected_quarters(screen, width, height);
         std::string diff;
-        eventually([&] { return (diff = differences(lit_quarters(pane()), want)).empty(); }, 5000);
+        eventually(
+            [&] { return (diff = differences(lit_quarters(tmux.capture(true)), want)).empty(); },
+            5000);
         return diff;
     }
 
@@ -322,11 +289,12 @@ class Terminal : public testing::Test {
     void expect_terminal_given_back() {
         ASSERT_TRUE(eventually([&] { return ended(); }, 10000)) << "the program did not end";
         EXPECT_EQ(read_file(dir + "/after"), read_file(dir + "/before"));
-        EXPECT_EQ(pane_format("#{alternate_on}"), "0");
-        EXPECT_EQ(pane_format("#{cursor_flag}"), "1");
+        EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
+        EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
     }
 
-    std::string dir, server;
+    Tmux tmux;
+    std::string dir;
     bool started = false;
 };
 
@@ -340,17 +308,17 @@ class TerminalDepth : public Terminal, public testing::WithParamInterface<Depth>
 // No --display and no desktop: auto picks the terminal, both ends being terminals.
 TEST_P(TerminalDepth, ShowsTheScreenInBlockSymbolsUntilAKeyThenGivesTheTerminalBack) {
     start("--save=screen.png", GetParam().term);
-    keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
+    tmux.send_keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
     EXPECT_EQ(shows_saved_screen(), "");
-    EXPECT_EQ(pane_format("#{alternate_on}"), "1");
-    EXPECT_EQ(pane_format("#{cursor_flag}"), "0");
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "0");
     EXPECT_FALSE(ended());
 
-    keys({"q"});
+    tmux.send_keys({"q"});
     expect_terminal_given_back();
     EXPECT_EQ(status(), "0");
     // The text screen of the dialogue is back, and the key was not echoed on it.
-    std::string text = pane_text();
+    std::string text = tmux.capture();
     EXPECT_NE(text.find(" secv[ 2] ="), std::string::npos) << text;
     EXPECT_EQ(text.find('q'), std::string::npos) << text;
 }
@@ -371,12 +339,12 @@ class TerminalStop : public Terminal, public testing::WithParamInterface<Stop> {
 
 TEST_P(TerminalStop, DuringTheWaitGivesTheTerminalBack) {
     start("--display=terminal");
-    keys({"1", "Enter"});
-    ASSERT_TRUE(eventually([&] { return pane_format("#{alternate_on}") == "1"; }, 5000));
+    tmux.send_keys({"1", "Enter"});
+    ASSERT_TRUE(eventually([&] { return tmux.format("#{alternate_on}") == "1"; }, 5000));
     if (GetParam().sig)
         kill(pid(), GetParam().sig);
     else
-        keys({"C-c"});
+        tmux.send_keys({"C-c"});
     expect_terminal_given_back();
     EXPECT_EQ(status(), std::to_string(GetParam().exit_code));
 }
@@ -391,22 +359,23 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminalStop,
 TEST_F(Terminal, StoppedGivesTheTerminalBackAndContinuedDrawsAgain) {
     if (!on_path("bash")) GTEST_SKIP() << "bash is not installed";
     start_job("--display=terminal --save=screen.png");
-    keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
+    tmux.send_keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
     ASSERT_EQ(shows_saved_screen(), "");
 
-    keys({"C-z"});
+    tmux.send_keys({"C-z"});
     ASSERT_TRUE(eventually([&] { return stopped(pid()); }, 5000)) << "Ctrl+Z did not stop it";
-    EXPECT_TRUE(eventually([&] { return pane_text().find("Stopped") != std::string::npos; }, 5000))
-        << pane_text();
-    EXPECT_EQ(pane_format("#{alternate_on}"), "0");
-    EXPECT_EQ(pane_format("#{cursor_flag}"), "1");
+    EXPECT_TRUE(
+        eventually([&] { return tmux.capture().find("Stopped") != std::string::npos; }, 5000))
+        << tmux.capture();
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
 
     continue_job();
-    EXPECT_TRUE(eventually([&] { return pane_format("#{alternate_on}") == "1"; }, 5000));
+    EXPECT_TRUE(eventually([&] { return tmux.format("#{alternate_on}") == "1"; }, 5000));
     EXPECT_EQ(shows_saved_screen(), "");
-    EXPECT_EQ(pane_format("#{cursor_flag}"), "0");
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "0");
 
-    keys({"q"});
+    tmux.send_keys({"q"});
     expect_terminal_given_back();
     EXPECT_EQ(status(), "0");
 }
@@ -418,7 +387,7 @@ TEST_F(Terminal, StoppedGivesTheTerminalBackAndContinuedDrawsAgain) {
 TEST_F(Terminal, StoppedAfterTheShellTookTheTerminalBackGoesOnWhenContinued) {
     if (!on_path("bash")) GTEST_SKIP() << "bash is not installed";
     start("--display=terminal --save=screen.png", "", true);
-    keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
+    tmux.send_keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
     ASSERT_EQ(shows_saved_screen(), "");
 
     pid_t program = pid(), script = std::atoi(stat_field(program, 1).c_str());
@@ -430,15 +399,15 @@ TEST_F(Terminal, StoppedAfterTheShellTookTheTerminalBackGoesOnWhenContinued) {
     EXPECT_FALSE(stopped(program));
     ASSERT_EQ(kill(program, SIGTSTP), 0);
     ASSERT_TRUE(eventually([&] { return stopped(program); }, 5000)) << "SIGTSTP did not stop it";
-    EXPECT_EQ(pane_format("#{alternate_on}"), "0");
-    EXPECT_EQ(pane_format("#{cursor_flag}"), "1");
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
 
-    keys({"fg", "Enter"});
-    EXPECT_TRUE(eventually([&] { return pane_format("#{alternate_on}") == "1"; }, 5000))
+    tmux.send_keys({"fg", "Enter"});
+    EXPECT_TRUE(eventually([&] { return tmux.format("#{alternate_on}") == "1"; }, 5000))
         << "stopped again when continued";
     EXPECT_EQ(shows_saved_screen(), "");
 
-    keys({"q"});
+    tmux.send_keys({"q"});
     expect_terminal_given_back();
     EXPECT_EQ(status(), "0");
 }
@@ -453,7 +422,7 @@ class TerminalTyped : public Terminal, public testing::WithParamInterface<Typed>
 
 TEST_P(TerminalTyped, OnlyAKeyAfterTheLastNumberEndsTheWait) {
     start("--display=terminal --save=screen.png");
-    keys(GetParam().keys);
+    tmux.send_keys(GetParam().keys);
     if (!GetParam().ends_alone) {
         EXPECT_EQ(shows_saved_screen(), "");
         // A change of size is drawn from within the wait: once the pane shows the screen at
@@ -461,7 +430,7 @@ TEST_P(TerminalTyped, OnlyAKeyAfterTheLastNumberEndsTheWait) {
         tmux({"resize-window", "-t", "t", "-x", "80", "-y", "50"});
         EXPECT_EQ(shows_saved_screen(80, 50), "") << "not drawn again at the new size";
         EXPECT_FALSE(ended()) << "the rest of the line ended the wait";
-        keys({"k"});
+        tmux.send_keys({"k"});
     }
     expect_terminal_given_back();
     EXPECT_EQ(status(), "0");
@@ -484,71 +453,40 @@ struct ImageTerminal {
 class TerminalImage : public testing::TestWithParam<ImageTerminal> {};
 
 TEST_P(TerminalImage, GetsTheScreenAsAnImageAtTheLargestWholeScale) {
-    int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
     // 200 x 60 cells of 8 x 20 pixels: the screen fits twice, in 160 x 48 cells.
-    winsize size{60, 200, 1600, 1200};
-    std::string slave = ptsname(master);
-    int s = open(slave.c_str(), O_RDWR | O_NOCTTY);
-    ASSERT_GE(s, 0);
-    ASSERT_EQ(ioctl(s, TIOCSWINSZ, &size), 0);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (int fd : {0, 1, 2}) posix_spawn_file_actions_adddup2(&actions, s, fd);
-    posix_spawn_file_actions_addclose(&actions, s);
-    posix_spawn_file_actions_addclose(&actions, master);
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e)
-        if (std::string(*e).rfind("TERM=", 0) && std::string(*e).rfind("COLORTERM=", 0) &&
-            std::string(*e).rfind("TMUX", 0))
-            env.push_back(*e);
-    env.push_back(std::string("TERM=") + GetParam().term);
-    std::vector<char *> envp;
-    for (std::string &e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string binary = LINECODES_BINARY, display = "--display=terminal";
-    char *argv[] = {binary.data(), display.data(), nullptr};
-    pid_t pid;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(s);
+    Pty pty;
+    ASSERT_TRUE(pty.open(60, 200, 1600, 1200)) << pty.error;
+    Child child(
+        Spawn({LINECODES_BINARY, "--display=terminal"},
+              environment({"TERM", "COLORTERM", "TMUX*"}, {std::string("TERM=") + GetParam().term}))
+            .in(Stream::terminal(pty.theirs))
+            .out(Stream::terminal(pty.theirs))
+            .err(Stream::terminal(pty.theirs))
+            .own_session());
+    ASSERT_TRUE(child.started()) << child.error();
 
     // Everything it writes is read as it comes, so that it never waits on a full terminal.
     std::string out;
-    auto drain = [&](int ms) {
-        pollfd p{master, POLLIN, 0};
-        char buf[65536];
-        ssize_t n;
-        while (poll(&p, 1, ms) > 0 && (n = read(master, buf, sizeof buf)) > 0) out.append(buf, n);
-    };
-    ASSERT_EQ(write(master, "1\n", 2), 2);
+    ASSERT_EQ(write(pty.ours, "1\n", 2), 2);
     eventually(
         [&] {
-            drain(20);
+            read_ready(pty.ours, out, 20);
             return out.find(GetParam().starts) != std::string::npos;
         },
         10000);
     EXPECT_NE(out.find(GetParam().starts), std::string::npos)
         << out.substr(0, 200) << " ... " << out.size() << " bytes";
-    ASSERT_EQ(write(master, "q", 1), 1);
-    int status = -1;
+    ASSERT_EQ(write(pty.ours, "q", 1), 1);
     bool ended = eventually(
         [&] {
-            drain(20);
-            return waitpid(pid, &status, WNOHANG) == pid;
+            read_ready(pty.ours, out, 20);
+            return !child.running();
         },
         10000);
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    drain(0);
-    close(master);
+    int status = child.wait(0);
+    read_ready(pty.ours, out, 0);
     ASSERT_TRUE(ended);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(status, 0);
     // The cursor and the text screen come back last.
     std::string back = "\033[?25h\033[?1049l";
     EXPECT_TRUE(out.size() >= back.size() &&

@@ -10,11 +10,12 @@
 #include "flow/entry.h"
 #include "flow/program.h"
 #include "support/fakes.h"
+#include "support/shown.h"
 #include "support/stores_fixture.h"
 
 namespace {
 
-const std::string incomplete = "\n\rSECVENTA NU A FOST INTRODUSA COMPLET !!!\n\r";
+using shown::incomplete;
 
 struct Typed {
     std::string input;

@@ -3,14 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <png.h>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,10 +14,11 @@
 #include "graphics/graphics.h"
 #include "picture/font.h"
 #include "support/fakes.h"
+#include "support/files.h"
 #include "support/png_image.h"
 #include "support/run.h"
+#include "support/shown.h"
 #include "support/stores_fixture.h"
-#include "support/wait.h"
 
 namespace {
 
@@ -31,9 +27,6 @@ using Kind = Primitive::Kind;
 
 // Worked example 1: option 2, eight bits 1 0 1 1 0 0 0 1.
 const char example_input[] = "2\n8\n1 0 1 1 0 0 0 1\n";
-// The band labels in call order: TB comes last.
-const std::vector<std::string> call_order = {"SECV.", "NRZI", "FM",  "MFM", "M2FM",
-                                             "PE",    "DUO",  "BIP", "TB"};
 
 // ---- Pictures: which pixels are lit ----
 
@@ -68,23 +61,15 @@ Lit rendered(const std::string &svg) {
     std::string png = svg + ".rendered.png";
     RunResult r = run({"rsvg-convert", "-w", "640", "-h", "480", "-o", png, svg}, "");
     EXPECT_EQ(r.status, 0) << "rsvg-convert (librsvg2-bin): " << r.err;
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
+    GreyImage image;
     Lit lit;
-    if (!png_image_begin_read_from_file(&image, png.c_str())) {
-        ADD_FAILURE() << "cannot read " << png;
-        return lit;
-    }
-    image.format = PNG_FORMAT_GRAY;
-    std::vector<uint8_t> grey(PNG_IMAGE_SIZE(image));
-    EXPECT_TRUE(png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr));
-    EXPECT_EQ(image.width, 640u);
-    EXPECT_EQ(image.height, 480u);
-    if (grey.size() != lit.on.size()) return lit;
-    for (size_t i = 0; i < grey.size(); ++i) {
-        lit.on[i] = grey[i] >= 128;
-        lit.partial += grey[i] > 16 && grey[i] < 240;
+    EXPECT_TRUE(read_png(png, image)) << "cannot read " << png;
+    EXPECT_EQ(image.width, 640);
+    EXPECT_EQ(image.height, 480);
+    if (image.grey.size() != lit.on.size()) return lit;
+    for (size_t i = 0; i < image.grey.size(); ++i) {
+        lit.on[i] = image.grey[i] >= 128;
+        lit.partial += image.grey[i] > 16 && image.grey[i] < 240;
     }
     return lit;
 }
@@ -274,7 +259,7 @@ TEST(SvgGeometry, StraightLinesLightExactlyTheScreensPixels) {
                  pc::line(100, 100 + 3 * len, 100 + len, 100 + 3 * len);
                  pc::line(160 + len, 100 + 3 * len, 160, 100 + 3 * len);
              }
-             pc::line(300, 47, 300, 479); // the grid's length
+             pc::line(300, shown::grid_top, 300, shown::grid_bottom); // the grid's length
          }},
         {"thick, thick and dotted, and single points",
          [] {
@@ -386,26 +371,27 @@ TEST(SvgWorkedExample, ItsLinesAreTheLinesTheProgramDrew) {
     // And as the program's rules place them: the grid every 75 pixels from x = 40, from the
     // SECV. band's top to the last row (the ninth, at 640, lies off the screen); the SECV.
     // band's edges where the bits change; the impulses 13 pixels up or down from each middle.
+    const shown::Band &secv = shown::band("SECV.");
     std::vector<int> grid, edges;
     std::map<std::string, std::vector<int>> impulses;
     for (const ScreenLine &l : lines) {
         if (l.dotted) {
-            EXPECT_EQ(l.band, "SECV.");
+            EXPECT_EQ(l.band, secv.label);
             EXPECT_FALSE(l.thick);
             EXPECT_EQ(l.x1, l.x2);
-            EXPECT_EQ(l.y1, 47);
-            EXPECT_EQ(l.y2, 479);
+            EXPECT_EQ(l.y1, shown::grid_top);
+            EXPECT_EQ(l.y2, shown::grid_bottom);
             grid.push_back(l.x1);
         } else if (l.thick) {
-            const std::map<std::string, int> middle = {{"TB", 342}, {"DUO", 389}, {"BIP", 436}};
-            ASSERT_TRUE(middle.count(l.band)) << l;
+            const shown::Band *impulse_band = shown::find_band(l.band);
+            ASSERT_TRUE(impulse_band && impulse_band->impulses) << l;
             EXPECT_EQ(l.x1, l.x2) << l;
-            EXPECT_EQ(l.y1, middle.at(l.band)) << l;
+            EXPECT_EQ(l.y1, impulse_band->middle()) << l;
             EXPECT_EQ(std::abs(l.y2 - l.y1), 13) << l;
             impulses[l.band].push_back(l.x1);
-        } else if (l.band == "SECV." && l.x1 == l.x2) {
-            EXPECT_EQ(l.y1, 47);
-            EXPECT_EQ(l.y2, 74);
+        } else if (l.band == secv.label && l.x1 == l.x2) {
+            EXPECT_EQ(l.y1, secv.top());
+            EXPECT_EQ(l.y2, secv.bottom());
             edges.push_back(l.x1);
         }
     }
@@ -480,7 +466,7 @@ TEST(SvgFile, ValidSmallAndGroupedByBand) {
         groups.push_back(g.attrs.at("id"));
         EXPECT_EQ(g.attrs.at("clip-path"), "url(#" + clips[0].attrs.at("id") + ")");
     }
-    EXPECT_EQ(groups, call_order);
+    EXPECT_EQ(groups, shown::labels(shown::drawing_order));
     std::vector<Element> paths = named(elements, "path");
     ASSERT_EQ(paths.size(), 1u + 9u + 8u) << "the title, the labels, the digits";
     EXPECT_EQ(paths[0].band, "");
@@ -582,27 +568,6 @@ TEST(SvgFile, ClipAreasAreDefinedOnceAndAGroupSharesOnlyAClipAllItsParts) {
     EXPECT_EQ(parts, (std::vector<std::string>{"line 100,100,101,51", "A 0,0,640,480", "line none",
                                                "path none", "B none", "line 100,100,101,51",
                                                "line 0,0,640,480"}));
-}
-
-TEST(SvgFile, AFileThatCannotBeWrittenIsNamedAndEndsWithStatusOne) {
-    std::string dir = temp_dir();
-    std::filesystem::create_directory(dir + "/figura.svg");
-    const struct {
-        std::string path, why;
-    } cases[] = {
-        {dir + "/nu/exista.svg", "directorul nu exista"},
-        {dir + "/figura.svg", "este un director"},
-    };
-    for (const auto &c : cases) {
-        RunResult r = run_linecodes({"--display=none", "--save=" + c.path}, example_input);
-        EXPECT_EQ(r.err, "linecodes: nu pot scrie fisierul " + c.path + ": " + c.why + "\n");
-        EXPECT_EQ(r.status, 1);
-    }
-    std::vector<std::string> left;
-    for (const auto &entry : std::filesystem::directory_iterator(dir))
-        left.push_back(entry.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"figura.svg"}) << "nothing half written is left";
-    EXPECT_TRUE(std::filesystem::is_empty(dir + "/figura.svg"));
 }
 
 } // namespace

@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/files.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -51,17 +52,13 @@ Box box_of(const std::vector<Segment> &segments) {
     return box;
 }
 
-const std::string title = "Metode de codare a informatiei pe suport magnetic";
-const std::vector<std::string> band_labels = {"SECV.", "NRZI", "FM",  "MFM", "M2FM",
-                                              "PE",    "TB",   "DUO", "BIP"};
-
 TEST(FontWidth, TextsInFontUnits) {
     const struct {
         std::string text;
         int units;
     } cases[] = {
-        {"", 0},      {" ", 16},   {".", 10},   {"SECV.", 88}, {"NRZI", 71},
-        {"M2FM", 86}, {"DUO", 65}, {"BIP", 50}, {title, 829},
+        {"", 0},      {" ", 16},   {".", 10},   {"SECV.", 88},       {"NRZI", 71},
+        {"M2FM", 86}, {"DUO", 65}, {"BIP", 50}, {shown::title, 829},
     };
     for (const auto &c : cases) EXPECT_EQ(pc::text_width(c.text.c_str()), c.units) << c.text;
     for (char digit = '0'; digit <= '9'; ++digit)
@@ -174,10 +171,10 @@ TEST(FontLayout, AppendsToWhatIsAlreadyThere) {
 
 // The screen's constraints at the program's sizes.
 TEST(FontOnScreen, BandLabelsAtSize4LieLeftOfTheFirstCell) {
-    for (const std::string &label : band_labels) {
-        const Box box = box_of(segments(label, 0, 60, 4, 0, 1));
-        EXPECT_GE(box.left, 0) << label;
-        EXPECT_LT(box.right, 40) << label;
+    for (const shown::Band &band : shown::bands) {
+        const Box box = box_of(segments(band.label, 0, band.middle(), 4, 0, 1));
+        EXPECT_GE(box.left, 0) << band.label;
+        EXPECT_LT(box.right, shown::cells_left) << band.label;
     }
 }
 
@@ -197,22 +194,20 @@ TEST(FontOnScreen, CapitalsAtSize4AreAtLeast8PixelsAndCentred) {
 }
 
 TEST(FontOnScreen, TitleAtSize5CentredFitsTheTopOfTheScreen) {
-    const Box box = box_of(segments(title, 319, 10, 5, 1, 1));
+    const Box box = box_of(segments(shown::title, 319, 10, 5, 1, 1));
     EXPECT_GE(box.left, 0);
     EXPECT_LE(box.right, 639);
     EXPECT_GE(box.top, 0);
-    EXPECT_LE(box.bottom, 46);
+    EXPECT_LT(box.bottom, shown::bands[0].top());
 }
 
 // The table built into the program holds exactly what the font file says.
 TEST(FontTable, MatchesTheFontFile) {
-    std::ifstream in(HERSHEY_FONT, std::ios::binary);
-    ASSERT_TRUE(in) << HERSHEY_FONT;
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    ASSERT_TRUE(read_file(HERSHEY_FONT, text)) << HERSHEY_FONT;
     std::vector<jhf::Glyph> glyphs;
     std::string error;
-    ASSERT_TRUE(jhf::parse(text.str(), glyphs, error)) << error;
+    ASSERT_TRUE(jhf::parse(text, glyphs, error)) << error;
 
     ASSERT_EQ(pc::font_data::glyph_count, int(glyphs.size()));
     for (size_t i = 0; i < glyphs.size(); ++i) {

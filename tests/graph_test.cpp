@@ -6,8 +6,10 @@
 #include "codes/stores.h"
 #include "draw/graph.h"
 #include "graphics/graphics.h"
+#include "support/band_screen.h"
 #include "support/case_name.h"
 #include "support/fakes.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -15,26 +17,23 @@ using pc::LineStyle;
 using pc::Primitive;
 using Kind = pc::Primitive::Kind;
 
+// The bands are drawn where the program draws those of SECV. (level lines between 47 and 74)
+// and BIP (impulses about 436), their cells from x = 40.
+const shown::Band &secv = shown::band("SECV."), &bip = shown::band("BIP");
+constexpr int left = shown::cells_left;
+
 // A graphics screen opened as the program opens it, with the band text style set.
 class Graph : public testing::Test {
   protected:
     FakePlatform fake{""};
-    void SetUp() override {
-        short d = 9, m = 2;
-        pc::initgraph(&d, &m, "");
-        maxx = pc::getmaxx();
-        maxy = pc::getmaxy();
-        pc::setviewport(0, 0, maxx, maxy, 1);
-        pc::settextstyle(2, 0, 4);
-        pc::settextjustify(0, 1);
-    }
+    void SetUp() override { open_band_screen(); }
     void TearDown() override { pc::restorecrtmode(); }
 
-    // What one call of graph drew.
-    std::vector<Primitive> band(const short *sir, short n, short yi, short yf, short dot, short tip,
-                                short dfz) {
+    // What one call of graph drew, for a band where that one lies.
+    std::vector<Primitive> band(const short *sir, short n, const shown::Band &where, short dot,
+                                short tip, short dfz) {
         size_t from = pc::drawn().size();
-        graph("X", sir, n, 40, yi, maxx + 1, yf, dot, tip, dfz);
+        graph("X", sir, n, left, where.top(), maxx + 1, where.bottom(), dot, tip, dfz);
         return {pc::drawn().begin() + from, pc::drawn().end()};
     }
 };
@@ -81,27 +80,27 @@ class GraphCells : public Graph, public testing::WithParamInterface<CellCase> {}
 TEST_P(GraphCells, DigitsGridAndCellsStandWhereTheCellWidthPutsThem) {
     const CellCase &c = GetParam();
     static const short zeros[44] = {};
-    auto ps = band(zeros, c.count, 47, 74, c.dot, 0, 0);
+    auto ps = band(zeros, c.count, secv, c.dot, 0, 0);
 
     auto digits = texts(ps);
     ASSERT_EQ(digits.size(), c.dot == 1 ? c.count + 1u : 1u) << "the label, then the digits";
     EXPECT_EQ(digits[0].text, "X");
     EXPECT_EQ(digits[0].x1, 0);
-    EXPECT_EQ(digits[0].y1, 60);
+    EXPECT_EQ(digits[0].y1, secv.middle());
     for (size_t i = 1; i < digits.size(); ++i) {
         EXPECT_EQ(digits[i].text, "0");
         EXPECT_EQ(digits[i].x1, c.first_digit + int(i - 1) * c.sx) << c.what << ", digit " << i - 1;
-        EXPECT_EQ(digits[i].y1, 60);
+        EXPECT_EQ(digits[i].y1, secv.middle());
     }
 
     auto grid = dotted(ps);
     if (c.dot == 1) {
         ASSERT_EQ(grid.size(), c.count + 1u) << c.what;
         for (size_t k = 0; k < grid.size(); ++k) {
-            EXPECT_EQ(grid[k].x1, 40 + int(k) * c.sx) << c.what << ", grid line " << k;
+            EXPECT_EQ(grid[k].x1, left + int(k) * c.sx) << c.what << ", grid line " << k;
             EXPECT_EQ(grid[k].x2, grid[k].x1);
-            EXPECT_EQ(grid[k].y1, 47);
-            EXPECT_EQ(grid[k].y2, 479);
+            EXPECT_EQ(grid[k].y1, shown::grid_top);
+            EXPECT_EQ(grid[k].y2, shown::grid_bottom);
             EXPECT_EQ(grid[k].thickness, 1);
         }
         EXPECT_EQ(grid.back().x1, c.last_grid);
@@ -112,9 +111,9 @@ TEST_P(GraphCells, DigitsGridAndCellsStandWhereTheCellWidthPutsThem) {
     auto cells = strokes(ps);
     ASSERT_EQ(cells.size(), c.count + 1u) << "cells 0 to n, all low";
     for (size_t i = 0; i < cells.size(); ++i) {
-        EXPECT_EQ(cells[i].x1, 40 + int(i) * c.sx) << c.what << ", cell " << i;
-        EXPECT_EQ(cells[i].x2, 40 + int(i + 1) * c.sx) << c.what << ", cell " << i;
-        EXPECT_EQ(cells[i].y1, 74);
+        EXPECT_EQ(cells[i].x1, left + int(i) * c.sx) << c.what << ", cell " << i;
+        EXPECT_EQ(cells[i].x2, left + int(i + 1) * c.sx) << c.what << ", cell " << i;
+        EXPECT_EQ(cells[i].y1, secv.bottom());
     }
     EXPECT_EQ(cells.back().x1, c.cell_n_from);
     EXPECT_EQ(cells.back().x2, c.cell_n_to);
@@ -133,35 +132,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Graph, SevenBitBandShowsItsLastCellUpToTheScreenEdge) {
     short sir[22] = {0, 1, 0, 0, 1, 1, 1}; // bit 6 is 1: a falling edge at 635
-    band(sir, 7, 47, 74, 1, 0, 0);
+    band(sir, 7, secv, 1, 0, 0);
     const pc::Framebuffer &fb = pc::screen();
-    for (int x = 636; x <= 639; ++x) EXPECT_EQ(fb.pixels[74][x], 15) << "low stroke at x " << x;
-    for (int y = 47; y <= 74; ++y) EXPECT_EQ(fb.pixels[y][635], 15) << "edge at y " << y;
+    for (int x = 636; x <= 639; ++x)
+        EXPECT_EQ(fb.pixels[secv.bottom()][x], 15) << "low stroke at x " << x;
+    for (int y = secv.top(); y <= secv.bottom(); ++y)
+        EXPECT_EQ(fb.pixels[y][635], 15) << "edge at y " << y;
 }
 
 TEST_F(Graph, LevelsGoToTopAndBottomAndEachChangeIsOneEdge) {
     short sir[44] = {0, 1, 1, 0, 0};
-    auto ps = band(sir, 4, 47, 74, 0, 0, 0);
+    auto ps = band(sir, 4, secv, 0, 0, 0);
     auto cells = strokes(ps);
     ASSERT_EQ(cells.size(), 5u);
-    const int y_of[5] = {74, 47, 47, 74, 74};
+    const int high = secv.top(), low = secv.bottom();
+    const int y_of[5] = {low, high, high, low, low};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(cells[i].y1, y_of[i]) << "cell " << i;
     auto edges = verticals(ps);
     ASSERT_EQ(edges.size(), 2u);
-    EXPECT_EQ(edges[0].x1, 40 + 150); // between cells 0 and 1, drawn by cell 0
-    EXPECT_EQ(edges[1].x1, 40 + 450);
+    EXPECT_EQ(edges[0].x1, left + 150); // between cells 0 and 1, drawn by cell 0
+    EXPECT_EQ(edges[1].x1, left + 450);
     for (auto &e : edges) {
-        EXPECT_EQ(e.y1, 47);
-        EXPECT_EQ(e.y2, 74);
+        EXPECT_EQ(e.y1, high);
+        EXPECT_EQ(e.y2, low);
     }
 }
 
 TEST_F(Graph, EntriesOtherThanZeroAndOneLeaveTheirCellsUndrawn) {
     short sir[44] = {1, 2, 1, 0};
-    auto cells = strokes(band(sir, 4, 47, 74, 0, 0, 0));
+    auto cells = strokes(band(sir, 4, secv, 0, 0, 0));
     ASSERT_EQ(cells.size(), 3u) << "cells 0 and 1 pair the 2; cells 2, 3 and 4 are drawn";
-    EXPECT_EQ(cells[0].x1, 40 + 2 * 150);
-    EXPECT_EQ(cells[0].y1, 47) << "cell 2 from its own pair (1, 0): high";
+    EXPECT_EQ(cells[0].x1, left + 2 * 150);
+    EXPECT_EQ(cells[0].y1, secv.top()) << "cell 2 from its own pair (1, 0): high";
 }
 
 struct ImpulseCase {
@@ -176,20 +178,21 @@ TEST_P(GraphImpulses, StandOnTheGridOrInTheCellMiddles) {
     const ImpulseCase &c = GetParam();
     short sir[21];
     for (int i = 0; i < 21; ++i) sir[i] = i % 2 ? -1 : 1;
-    auto ps = band(sir, c.n, 423, 450, 0, 1, c.dfz);
+    auto ps = band(sir, c.n, bip, 0, 1, c.dfz);
     auto v = verticals(ps);
     ASSERT_EQ(v.size(), size_t(c.n)) << c.what;
     for (int i = 0; i < c.n; ++i) {
         EXPECT_EQ(v[i].x1, c.first_x + i * c.step) << c.what << ", impulse " << i;
         EXPECT_EQ(v[i].thickness, 3);
-        EXPECT_EQ(v[i].y1, 436);
-        EXPECT_EQ(v[i].y2, i % 2 ? 449 : 423) << "up to the top, down to one above the bottom";
+        EXPECT_EQ(v[i].y1, bip.middle());
+        EXPECT_EQ(v[i].y2, i % 2 ? bip.bottom() - 1 : bip.top())
+            << "up to the top, down to one above the bottom";
     }
     auto axis = strokes(ps);
     ASSERT_EQ(axis.size(), 1u);
-    EXPECT_EQ(axis[0].x1, 40);
-    EXPECT_EQ(axis[0].x2, 640);
-    EXPECT_EQ(axis[0].y1, 436);
+    EXPECT_EQ(axis[0].x1, left);
+    EXPECT_EQ(axis[0].x2, shown::cells_right);
+    EXPECT_EQ(axis[0].y1, bip.middle());
     EXPECT_EQ(axis[0].thickness, 1);
 }
 
@@ -203,14 +206,14 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, GraphImpulses,
 
 TEST_F(Graph, ImpulsesOnlyForPlusAndMinusOne) {
     short sir[21] = {0, 2, -2, 1, 0};
-    auto v = verticals(band(sir, 5, 423, 450, 0, 1, 0));
+    auto v = verticals(band(sir, 5, bip, 0, 1, 0));
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].x1, 40 + 3 * 120);
+    EXPECT_EQ(v[0].x1, left + 3 * 120);
 }
 
 TEST_F(Graph, AnyOtherTipDrawsLabelDigitsAndGridOnly) {
     short sir[22] = {1, 0, 1};
-    auto ps = band(sir, 3, 47, 74, 1, 2, 0);
+    auto ps = band(sir, 3, secv, 1, 2, 0);
     EXPECT_EQ(texts(ps).size(), 4u);
     EXPECT_EQ(dotted(ps).size(), 4u);
     EXPECT_TRUE(strokes(ps).empty());
@@ -224,7 +227,7 @@ TEST_F(Graph, LeavesTheLineStyleSolidAndThinOnEveryPath) {
     };
     for (Path p : {Path{1, 0, 0}, Path{0, 0, 0}, Path{1, 1, 1}, Path{0, 1, 0}, Path{1, 2, 0}}) {
         pc::setlinestyle(1, 0, 3);
-        band(sir, 4, 47, 74, p.dot, p.tip, p.dfz);
+        band(sir, 4, secv, p.dot, p.tip, p.dfz);
         pc::line(0, 0, 1, 0); // a probe drawn in whatever style graph left
         const Primitive &probe = pc::drawn().back();
         EXPECT_EQ(probe.style, LineStyle::Solid) << "dot " << p.dot << ", tip " << p.tip;

@@ -9,6 +9,7 @@
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "support/fakes.h"
+#include "support/shown.h"
 #include "support/stores_fixture.h"
 
 namespace {
@@ -16,20 +17,8 @@ namespace {
 using pc::Primitive;
 using Kind = pc::Primitive::Kind;
 
-const char menu[] = "Codarea se executa pentru :\n\r\n\r"
-                    "1. O secventa oarecare\n\r"
-                    "2. O secventa data\n\r\n\r"
-                    "Optiune : ";
-
-struct Band {
-    const char *label;
-    int yi, yf;
-    bool impulses;
-};
 // In call order: TB is drawn last although it lies seventh from the top.
-const Band bands[9] = {{"SECV.", 47, 74, false}, {"NRZI", 94, 121, false},  {"FM", 141, 168, false},
-                       {"MFM", 188, 215, false}, {"M2FM", 235, 262, false}, {"PE", 282, 309, false},
-                       {"DUO", 376, 403, true},  {"BIP", 423, 450, true},   {"TB", 329, 356, true}};
+const std::vector<shown::Band> &bands = shown::drawing_order;
 
 // The primitives of each band, split at the band marks, in drawing order.
 std::vector<std::vector<Primitive>> by_band() {
@@ -46,14 +35,14 @@ TEST(Program, OtherOptionDrawsTwentyZeroBitsAfterTheMenuAlone) {
         fresh_stores({});
         FakePlatform fake(input);
         EXPECT_EQ(program(), 0) << input;
-        EXPECT_EQ(FakePlatform::output, menu) << input;
+        EXPECT_EQ(FakePlatform::output, shown::menu) << input;
         EXPECT_TRUE(FakePlatform::beeps.empty());
         EXPECT_EQ(FakePlatform::keys_waited, 1);
         auto b = by_band();
         ASSERT_EQ(b.size(), 9u);
         int digits = 0;
         for (const Primitive &p : b[0])
-            if (p.kind == Kind::Text && p.text == "0" && p.x1 >= 40) ++digits;
+            if (p.kind == Kind::Text && p.text == "0" && p.x1 >= shown::cells_left) ++digits;
         EXPECT_EQ(digits, 20) << input;
     }
 }
@@ -65,7 +54,7 @@ TEST(Program, TitleAndBandsLieWhereTheLayoutPutsThem) {
 
     const Primitive &title = pc::drawn().front();
     ASSERT_EQ(title.kind, Kind::Text);
-    EXPECT_EQ(title.text, "Metode de codare a informatiei pe suport magnetic");
+    EXPECT_EQ(title.text, shown::title);
     EXPECT_EQ(title.x1, 319);
     EXPECT_EQ(title.y1, 10);
     EXPECT_EQ(title.size, 5);
@@ -75,12 +64,11 @@ TEST(Program, TitleAndBandsLieWhereTheLayoutPutsThem) {
     auto b = by_band();
     ASSERT_EQ(b.size(), 9u);
     for (int k = 0; k < 9; ++k) {
-        const Band &band = bands[k];
-        int mid = band.yi + (band.yf - band.yi) / 2;
+        const shown::Band &band = bands[k];
         const Primitive &label = b[k].front();
         EXPECT_EQ(label.text, band.label);
         EXPECT_EQ(label.x1, 0);
-        EXPECT_EQ(label.y1, mid) << band.label;
+        EXPECT_EQ(label.y1, band.middle()) << band.label;
         EXPECT_EQ(label.size, 4);
         EXPECT_EQ(label.hjust, 0);
         EXPECT_EQ(label.vjust, 1);
@@ -92,8 +80,8 @@ TEST(Program, TitleAndBandsLieWhereTheLayoutPutsThem) {
             top = std::min({top, p.y1, p.y2});
             bottom = std::max({bottom, p.y1, p.y2});
         }
-        EXPECT_EQ(top, band.yi) << band.label;
-        EXPECT_EQ(bottom, band.impulses ? band.yf - 1 : band.yf) << band.label;
+        EXPECT_EQ(top, band.top()) << band.label;
+        EXPECT_EQ(bottom, band.impulses ? band.bottom() - 1 : band.bottom()) << band.label;
     }
 }
 
@@ -104,26 +92,24 @@ TEST(Program, OnlyTheLabelsAndTheTitleLieLeftOfTheCells) {
     const pc::Framebuffer &fb = pc::screen();
     std::vector<int> lit_rows(480);
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 40; ++x) lit_rows[y] += fb.pixels[y][x] != 0;
+        for (int x = 0; x < shown::cells_left; ++x) lit_rows[y] += fb.pixels[y][x] != 0;
     for (int y = 0; y < 480; ++y) {
         bool in_label = false;
-        for (const Band &band : bands) {
-            int mid = band.yi + (band.yf - band.yi) / 2;
-            in_label |= y >= mid - 5 && y <= mid + 5;
-        }
+        for (const shown::Band &band : bands)
+            in_label |= y >= band.middle() - 5 && y <= band.middle() + 5;
         if (!in_label) {
             EXPECT_EQ(lit_rows[y], 0) << "row " << y;
         }
     }
-    for (const Band &band : bands) {
-        int mid = band.yi + (band.yf - band.yi) / 2, n = 0;
-        for (int y = mid - 5; y <= mid + 5; ++y) n += lit_rows[y];
+    for (const shown::Band &band : bands) {
+        int n = 0;
+        for (int y = band.middle() - 5; y <= band.middle() + 5; ++y) n += lit_rows[y];
         EXPECT_GT(n, 20) << band.label << " has its label";
     }
-    for (int y = 451; y < 480; ++y)
+    for (int y = shown::band("BIP").bottom() + 1; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
             if (fb.pixels[y][x]) {
-                ASSERT_EQ((x - 40) % 30, 0) << "below the bands only the grid";
+                ASSERT_EQ((x - shown::cells_left) % 30, 0) << "below the bands only the grid";
             }
 }
 

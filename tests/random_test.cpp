@@ -13,6 +13,7 @@
 #include "flow/entry.h"
 #include "flow/program.h"
 #include "support/fakes.h"
+#include "support/shown.h"
 #include "support/stores_fixture.h"
 
 namespace {
@@ -97,10 +98,7 @@ TEST(Random, OptionOneDrawsFromTheClockSeedOnceTheScreenIsOpen) {
                   expected_bits(static_cast<unsigned short>(before & 0xFFFF)));
         EXPECT_EQ(secv_when_opened, std::vector<short>(22, 0));
         EXPECT_TRUE(FakePlatform::beeps.empty());
-        EXPECT_EQ(FakePlatform::output,
-                  "Codarea se executa pentru :\n\r\n\r1. O secventa oarecare\n\r"
-                  "2. O secventa data\n\r\n\rOptiune : ")
-            << "nothing is written after the menu";
+        EXPECT_EQ(FakePlatform::output, shown::menu) << "nothing is written after the menu";
         return;
     }
     FAIL() << "the clock changed its second during every run";

@@ -9,6 +9,7 @@
 
 #include "picture/raster.h"
 #include "support/case_name.h"
+#include "support/shown.h"
 
 namespace {
 
@@ -86,13 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "........\n.##..##.\n........\n........\n........\n........\n"}),
     case_name<LineCase>);
 
+// The grid's first line, from the top of the first band to the screen's last row.
 TEST(Raster, DottedPatternRepeatsEvery16PixelsDownALongLine) {
     static Framebuffer fb;
     pc::clear(fb, 0);
-    pc::draw_line(fb, 40, 47, 40, 479, Pen{LineStyle::Dotted, 1, 15}, whole);
-    for (int y = 47; y <= 479; ++y) {
-        bool on = (pc::dotted_pattern >> (15 - (y - 47) % 16)) & 1;
-        ASSERT_EQ(fb.pixels[y][40] != 0, on) << "y = " << y;
+    const int x = shown::cells_left, top = shown::grid_top, bottom = shown::grid_bottom;
+    pc::draw_line(fb, x, top, x, bottom, Pen{LineStyle::Dotted, 1, 15}, whole);
+    for (int y = top; y <= bottom; ++y) {
+        bool on = (pc::dotted_pattern >> (15 - (y - top) % 16)) & 1;
+        ASSERT_EQ(fb.pixels[y][x] != 0, on) << "y = " << y;
     }
     EXPECT_EQ(lit(fb), 217) << "433 pixels long: 108 whole periods and one more pixel on";
 }

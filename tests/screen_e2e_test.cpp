@@ -2,19 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "picture/font.h"
 #include "picture/raster.h"
+#include "support/case_name.h"
+#include "support/files.h"
 #include "support/png_image.h"
 #include "support/run.h"
+#include "support/shown.h"
 
 namespace {
-
-const char menu[] = "Codarea se executa pentru :\n\r\n\r"
-                    "1. O secventa oarecare\n\r"
-                    "2. O secventa data\n\r\n\r"
-                    "Optiune : ";
 
 // The pixels of a text drawn alone on a black screen.
 pc::Framebuffer alone(const char *text, int x, int y) {
@@ -30,7 +30,7 @@ pc::Framebuffer alone(const char *text, int x, int y) {
 TEST(ScreenEndToEnd, OtherOptionShowsTwentyZerosTheGridAndTheLabels) {
     std::string png = temp_dir() + "/out.png";
     RunResult r = run_linecodes({"--display=none", "--save=" + png}, "3\n");
-    EXPECT_EQ(r.out, menu);
+    EXPECT_EQ(r.out, shown::menu);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 
@@ -41,51 +41,45 @@ TEST(ScreenEndToEnd, OtherOptionShowsTwentyZerosTheGridAndTheLabels) {
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 640; ++x) ASSERT_TRUE(im.at(x, y) == 0 || im.at(x, y) == 15);
 
-    // Each digit's cell holds exactly a "0" as the font draws it, on the band's middle line.
+    // Each digit's cell holds exactly a "0" as the font draws it, on the band's middle line:
+    // 20 cells of 30 pixels, each digit in the middle of its cell.
+    const shown::Band &secv = shown::band("SECV."), &nrzi = shown::band("NRZI");
+    const int cell = (shown::cells_right - shown::cells_left) / 20;
     for (int i = 0; i < 20; ++i) {
-        int x = 55 + 30 * i;
-        pc::Framebuffer zero = alone("0", x, 60);
-        for (int y = 52; y <= 68; ++y)
+        int x = shown::cells_left + cell / 2 + cell * i, mid = secv.middle();
+        pc::Framebuffer zero = alone("0", x, mid);
+        for (int y = mid - 8; y <= mid + 8; ++y)
             for (int dx = 1; dx < 14; ++dx)
                 ASSERT_EQ(im.lit(x + dx, y), zero.pixels[y][x + dx] != 0)
                     << "digit " << i << " at x " << x + dx << ", y " << y << "\n"
-                    << ascii(im, x, 52, x + 14, 68);
+                    << ascii(im, x, mid - 8, x + 14, mid + 8);
     }
 
     // Grid lines at every cell boundary, dotted from the SECV. band's top to the last row,
     // seen in the gaps between the bands.
-    for (int x = 40; x <= 610; x += 30) {
-        EXPECT_TRUE(im.lit(x, 479)) << x;
-        for (int y = 75; y < 94; ++y)
-            EXPECT_EQ(im.lit(x, y), ((pc::dotted_pattern >> (15 - (y - 47) % 16)) & 1) != 0)
+    for (int x = shown::cells_left; x < shown::cells_right; x += cell) {
+        EXPECT_TRUE(im.lit(x, shown::grid_bottom)) << x;
+        for (int y = secv.bottom() + 1; y < nrzi.top(); ++y)
+            EXPECT_EQ(im.lit(x, y),
+                      ((pc::dotted_pattern >> (15 - (y - shown::grid_top) % 16)) & 1) != 0)
                 << "grid x " << x << ", y " << y;
     }
-    for (int y = 451; y < 480; ++y)
+    for (int y = shown::band("BIP").bottom() + 1; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
             if (im.lit(x, y)) {
-                ASSERT_EQ((x - 40) % 30, 0) << x << "," << y;
+                ASSERT_EQ((x - shown::cells_left) % cell, 0) << x << "," << y;
             }
 
-    // The labels, each left of x = 40 on its band's middle line.
-    const char *labels[9] = {"SECV.", "NRZI", "FM", "MFM", "M2FM", "PE", "TB", "DUO", "BIP"};
-    for (int k = 0; k < 9; ++k) {
-        int mid = 47 * (k + 1) + 13;
-        pc::Framebuffer label = alone(labels[k], 0, mid);
+    // The labels, each left of the cells on its band's middle line.
+    for (const shown::Band &band : shown::bands) {
+        int mid = band.middle();
+        pc::Framebuffer label = alone(band.label, 0, mid);
         for (int y = mid - 6; y <= mid + 6; ++y)
-            for (int x = 0; x < 40; ++x)
+            for (int x = 0; x < shown::cells_left; ++x)
                 ASSERT_EQ(im.lit(x, y), label.pixels[y][x] != 0)
-                    << labels[k] << " at " << x << "," << y << "\n"
-                    << ascii(im, 0, mid - 6, 39, mid + 6);
+                    << band.label << " at " << x << "," << y << "\n"
+                    << ascii(im, 0, mid - 6, shown::cells_left - 1, mid + 6);
     }
-}
-
-TEST(ScreenEndToEnd, AFileThatCannotBeWrittenIsNamedAndEndsWithStatusOne) {
-    std::string dir = temp_dir();
-    std::string missing = dir + "/nu/exista.png";
-    RunResult r = run_linecodes({"--display=none", "--save=" + missing}, "3\n");
-    EXPECT_EQ(r.out, menu) << "the run itself is unchanged";
-    EXPECT_EQ(r.err, "linecodes: nu pot scrie fisierul " + missing + ": directorul nu exista\n");
-    EXPECT_EQ(r.status, 1);
 }
 
 TEST(ScreenEndToEnd, CommandLineErrorsHelpAndVersion) {
@@ -114,5 +108,48 @@ TEST(ScreenEndToEnd, CommandLineErrorsHelpAndVersion) {
         EXPECT_EQ((c.on_stdout ? r.err : r.out), "") << "nothing else, no dialogue";
     }
 }
+
+// A file of either kind that cannot be written, for a directory that is missing or one that
+// stands where the file would: the run itself is unchanged, the file is named with the
+// reason, the status is 1, and nothing half written is left.
+struct Unwritable {
+    const char *what;
+    const char *extension;
+    const char *input;
+    std::string out; // the whole dialogue
+};
+
+class SavedFile : public testing::TestWithParam<Unwritable> {};
+
+TEST_P(SavedFile, AFileThatCannotBeWrittenIsNamedAndEndsWithStatusOne) {
+    const Unwritable &c = GetParam();
+    std::string dir = temp_dir(), name = std::string("figura") + c.extension;
+    std::filesystem::create_directory(dir + "/" + name);
+    const struct {
+        std::string path, why;
+    } paths[] = {
+        {dir + "/nu/exista" + c.extension, "directorul nu exista"},
+        {dir + "/" + name, "este un director"},
+    };
+    for (const auto &p : paths) {
+        RunResult r = run_linecodes({"--display=none", "--save=" + p.path}, c.input);
+        EXPECT_EQ(r.out, c.out) << "the run itself is unchanged";
+        EXPECT_EQ(r.err, "linecodes: nu pot scrie fisierul " + p.path + ": " + p.why + "\n");
+        EXPECT_EQ(r.status, 1);
+    }
+    std::vector<std::string> left;
+    for (const auto &entry : std::filesystem::directory_iterator(dir))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{name}) << "nothing half written is left";
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "/" + name));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenEndToEnd, SavedFile,
+                         testing::Values(Unwritable{"png", ".png", "3\n", shown::menu},
+                                         // The worked example: eight bits 1 0 1 1 0 0 0 1.
+                                         Unwritable{"svg", ".svg", "2\n8\n1 0 1 1 0 0 0 1\n",
+                                                    shown::menu + shown::ask_length + shown::intro +
+                                                        shown::asks(0, 8)}),
+                         case_name<Unwritable>);
 
 } // namespace

@@ -5,13 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "libs/shared_library.h"
 #include "support/case_name.h"
+#include "support/files.h"
 #include "support/run.h"
 #include "support/tone_file.h"
 
@@ -62,12 +61,7 @@ std::string loaded_by(const LoadCase &c, const std::string &dir) {
     EXPECT_EQ(r.status, 0) << c.what;
     std::string all;
     for (auto &entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().rfind("ld.", 0) == 0) {
-            std::ifstream in(entry.path());
-            std::stringstream s;
-            s << in.rdbuf();
-            all += s.str();
-        }
+        if (entry.path().filename().string().rfind("ld.", 0) == 0) all += read_file(entry.path());
     return all;
 }
 

@@ -4,19 +4,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "sound/audio.h"
 #include "sound/speaker.h"
+#include "support/child.h"
+#include "support/files.h"
 #include "support/run.h"
+#include "support/shown.h"
 #include "support/tone_file.h"
 
 namespace {
@@ -78,23 +77,16 @@ TEST(Speaker, TheProgramEndsOnlyOnceItsLastBeepHasPlayed) {
     EXPECT_EQ(read_tone(file).sounding, 500 * per_ms);
 }
 
-const char menu[] = "Codarea se executa pentru :\n\r\n\r"
-                    "1. O secventa oarecare\n\r"
-                    "2. O secventa data\n\r\n\r"
-                    "Optiune : ";
-const char refused_bit[] = "Lungimea secventei ( <=20 ) ?   "
-                           "\n\rIntroduceti secventa bit cu bit "
-                           "\n\r secv[ 0] =  "
-                           "\n\r secv[ 1] =  "
-                           "\n\rUN BIT NU POATE LUA DECIT VALOAREA 1 SAU 0 !!!"
-                           "\n\r secv[ 1] =  ";
+// The dialogue of a refused bit: 7 for the second of two.
+const std::string refused_bit =
+    shown::ask_length + shown::intro + shown::asks(0, 2) + shown::bit_rule + shown::ask(1);
 
 // Whatever the machine's audio setup, its libraries say nothing to the user.
 TEST(Speaker, AudioLibrariesStaySilentOnTheConsole) {
     for (std::vector<std::string> env :
          {std::vector<std::string>{}, {"SDL_AUDIODRIVER=alsa"}, {"SDL_AUDIODRIVER=no-such"}}) {
         RunResult r = run_linecodes({"--display=none"}, "2\n2\n1\n7\n0\n", env);
-        EXPECT_EQ(r.out, std::string(menu) + refused_bit) << "no bell into a pipe";
+        EXPECT_EQ(r.out, shown::menu + refused_bit) << "no bell into a pipe";
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.status, 0);
     }
@@ -108,49 +100,27 @@ struct TerminalRun {
 // Runs the program on a terminal of its own, the input typed ahead, standard error apart.
 TerminalRun run_on_terminal(const std::string &input, const std::vector<std::string> &env) {
     TerminalRun result;
+    Pty pty;
+    if (!pty.open()) {
+        result.err = pty.error;
+        return result;
+    }
     std::vector<std::string> vars{"TERM=dumb"};
     vars.insert(vars.end(), env.begin(), env.end());
-    std::vector<char *> envp;
-    for (std::string &v : vars) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    std::string binary = LINECODES_BINARY, option = "--display=none";
-    char *argv[] = {binary.data(), option.data(), nullptr};
-
-    int err[2];
-    if (pipe(err) != 0) return result;
-    int master;
-    pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
-    if (pid < 0) return result;
-    if (pid == 0) {
-        dup2(err[1], STDERR_FILENO);
-        close(err[0]);
-        close(err[1]);
-        execve(argv[0], argv, envp.data());
-        _exit(127);
+    Child child(Spawn({LINECODES_BINARY, "--display=none"}, vars)
+                    .in(Stream::terminal(pty.theirs))
+                    .out(Stream::terminal(pty.theirs))
+                    .err(Stream::pipe())
+                    .own_session());
+    if (!child.started()) {
+        result.err = child.error();
+        return result;
     }
-    close(err[1]);
-    if (write(master, input.data(), input.size()) != ssize_t(input.size())) kill(pid, SIGKILL);
-    pollfd fds[2] = {{master, POLLIN, 0}, {err[0], POLLIN, 0}};
-    auto start = std::chrono::steady_clock::now();
-    int open = 2;
-    while (open > 0 && elapsed_ms(start) < 20000) {
-        if (poll(fds, 2, 1000) <= 0) continue;
-        for (int k = 0; k < 2; ++k) {
-            if (fds[k].fd < 0 || !fds[k].revents) continue;
-            char buf[4096];
-            ssize_t r = read(fds[k].fd, buf, sizeof buf);
-            if (r > 0)
-                (k == 0 ? result.screen : result.err).append(buf, r);
-            else
-                fds[k].fd = -1, --open; // the terminal reads EIO once the program has ended
-        }
-    }
-    if (open > 0) kill(pid, SIGKILL); // it hung
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(master);
-    close(err[0]);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (write(pty.ours, input.data(), input.size()) != ssize_t(input.size())) child.signal(SIGKILL);
+    // The terminal reads EIO once the program has ended; one that hangs is killed.
+    bool ended =
+        exchange(child, "", {{pty.ours, &result.screen}, {child.errors(), &result.err}}, 20000);
+    result.status = child.wait(ended ? 20000 : 0);
     return result;
 }
 

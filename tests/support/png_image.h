@@ -1,4 +1,5 @@
-// Reading a PNG back as screen colours, to check single pixels of what the program saved.
+// Reading a PNG back: as screen colours, to check single pixels of what the program saved, or
+// as grey levels, to see how another program drew a picture.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -13,6 +14,14 @@ struct Image {
 
 // False when the file cannot be read as a PNG.
 bool read_png(const std::string &path, Image &image);
+
+struct GreyImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> grey; // 0 black to 255 white, row by row
+};
+
+// False when the file cannot be read as a PNG.
+bool read_png(const std::string &path, GreyImage &image);
 
 // The image as rows of '#' (lit) and '.' for x0..x1, y0..y1: a readable failure message.
 std::string ascii(const Image &image, int x0, int y0, int x1, int y1);

@@ -5,18 +5,19 @@
 
 struct RunResult {
     std::string out, err;
-    int status = -1; // exit status, or 128 + signal number
+    int status = -1; // exit status, or 128 + signal number; -1 when it had to be killed
 };
 
-// Runs argv[0] with the arguments, feeding input on standard input (then closing it).
-// extra_env entries ("NAME=value") are added to the environment; DISPLAY, WAYLAND_DISPLAY and
-// XDG_RUNTIME_DIR are removed unless given there.
+// Runs argv[0] with the arguments, feeding input on standard input (then closing it), for
+// timeout_ms at the most: past that it is killed. extra_env entries ("NAME=value") are added
+// to the environment; DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR are removed unless given
+// there.
 RunResult run(const std::vector<std::string> &argv, const std::string &input,
-              const std::vector<std::string> &extra_env = {});
+              const std::vector<std::string> &extra_env = {}, int timeout_ms = 60000);
 
 // The built linecodes with these arguments.
 RunResult run_linecodes(const std::vector<std::string> &args, const std::string &input,
                         const std::vector<std::string> &extra_env = {});
 
-// A fresh directory for one test's files, removed with everything in it at the end of the run.
-std::string temp_dir();
+// The environment run gives: this process's, with no desktop named, and extra_env added.
+std::vector<std::string> run_environment(const std::vector<std::string> &extra_env = {});

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "support/files.h"
 
 std::vector<std::string> disk_audio(const std::string &path) {
     return {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + path};
@@ -11,10 +11,9 @@ std::vector<std::string> disk_audio(const std::string &path) {
 
 Tone read_tone(const std::string &path) {
     Tone t;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return t;
+    std::string bytes;
+    if (!read_file(path, bytes)) return t;
     t.found = true;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     t.samples = static_cast<long>(bytes.size() / 2);
     // A pause shorter than this joins two stretches of sound into one.
     const long gap = 48;

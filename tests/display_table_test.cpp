@@ -3,14 +3,14 @@
 // none of their libraries.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 
 #include "display/display.h"
+#include "support/files.h"
 #include "support/run.h"
 #include "support/wait.h"
+#include "support/xvfb.h"
 
 namespace {
 
@@ -64,26 +64,30 @@ std::string program_without_sdl(const std::string &dir) {
     if (at == std::string::npos) return {};
     binary.replace(at, soname.size(), missing);
     std::string path = dir + "/linecodes";
-    std::ofstream(path, std::ios::binary) << binary;
-    chmod(path.c_str(), 0755);
+    if (!write_file(path, binary) || chmod(path.c_str(), 0755) != 0) return {};
     return path;
 }
 
 TEST(DisplayTable, AutoWithADesktopAndNoSdlSaysNothingAndSavesTheScreen) {
+    if (!on_path("Xvfb"))
+        GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh test installs it)";
+    Xvfb desktop({"-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    ASSERT_FALSE(desktop.display().empty()) << "the X server did not start";
+    const std::string on_desktop = "DISPLAY=" + desktop.display();
     std::string dir = temp_dir(), none = dir + "/none.png", png = dir + "/auto.png";
     std::string program = program_without_sdl(dir);
     ASSERT_FALSE(program.empty()) << "the program names no SDL library";
     RunResult reference = run({program, "--display=none", "--save=" + none}, three_bits);
     ASSERT_EQ(reference.status, 0) << reference.err;
 
-    RunResult r = run({program, "--save=" + png}, three_bits, {"DISPLAY=:0"});
+    RunResult r = run({program, "--save=" + png}, three_bits, {on_desktop});
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, reference.out);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(read_file(png), read_file(none));
 
     // Asked for by name, the window says why it cannot open.
-    RunResult asked = run({program, "--display=window"}, three_bits, {"DISPLAY=:0"});
+    RunResult asked = run({program, "--display=window"}, three_bits, {on_desktop});
     EXPECT_NE(asked.err.find("linecodes: nu se poate incarca libSDL2-9.9.so.9: "),
               std::string::npos)
         << asked.err;

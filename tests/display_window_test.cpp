@@ -93,9 +93,18 @@ class Window : public testing::Test {
     }
 
     // The program's window, once it is there; 0 when it did not come.
+    // xdotool gives up at once with an X error when a window it walks past goes away meanwhile,
+    // as SDL's passing windows do while it starts: it is asked again then, for 10 s at most.
     unsigned long find_window() {
-        RunResult r = xdotool({"search", "--sync", "--name", shown::title});
-        return std::strtoul(r.out.c_str(), nullptr, 10);
+        unsigned long window = 0;
+        eventually(
+            [&] {
+                RunResult r = xdotool({"search", "--sync", "--name", shown::title});
+                window = std::strtoul(r.out.c_str(), nullptr, 10);
+                return window != 0 || r.status != 1;
+            },
+            10000);
+        return window;
     }
 
     Shot screenshot(unsigned long window) {

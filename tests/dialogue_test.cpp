@@ -46,8 +46,11 @@ TEST_P(Transcript, IsExactWithItsBeepsAndStatus) {
     EXPECT_EQ(std::filesystem::exists(png), d.status == 0);
 
     Tone t = read_tone(audio);
-    EXPECT_EQ(t.found, d.beeps > 0) << "the audio device is opened at the first beep only";
-    EXPECT_EQ(t.sounding, d.beeps * beep_samples) << "each beep is 500 ms of tone";
+    // Without SDL there is no sound card: the beeps are the terminal's bell, none into a pipe.
+    EXPECT_EQ(t.found, tone_on_sound_card && d.beeps > 0)
+        << "the audio device is opened at the first beep only";
+    EXPECT_EQ(t.sounding, tone_on_sound_card ? d.beeps * beep_samples : 0)
+        << "each beep is 500 ms of tone";
 }
 
 const std::string twenty_in = "20\n0 1 1 0 0 0 1 1 1 0 1 0 0 1 1 0 1 1 1 0\n";

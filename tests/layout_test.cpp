@@ -109,9 +109,11 @@ struct ThirdParty {
 
 TEST(Layout, ThirdPartyHeadersOnlyInTheirBackends) {
     const std::vector<ThirdParty> libraries{
-        {"SDL", std::regex(R"(#\s*include\s*[<"]SDL)"),
+        {"SDL",
+         std::regex(R"(#\s*include\s*[<"]SDL)"),
          {"display/display_window.cpp", "sound/audio_sdl.cpp", "libs/load_sdl.cpp"}},
-        {"chafa", std::regex(R"(#\s*include\s*[<"](chafa|glib))"),
+        {"chafa",
+         std::regex(R"(#\s*include\s*[<"](chafa|glib))"),
          {"display/display_terminal.cpp", "libs/load_chafa.cpp"}},
         {"libpng", std::regex(R"(#\s*include\s*[<"](png|zlib)\.h)"), {"export/export_png.cpp"}},
     };

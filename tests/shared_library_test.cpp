@@ -71,7 +71,7 @@ TEST_P(Loading, OnlyWhatTheRunUses) {
     const LoadCase &c = GetParam();
     std::string log = loaded_by(c, temp_dir());
     ASSERT_NE(log.find("file=libpng16.so.16"), std::string::npos) << "no record of loading";
-    EXPECT_EQ(log.find("file=libSDL2") != std::string::npos, c.sdl) << c.what;
+    EXPECT_EQ(log.find("file=libSDL2") != std::string::npos, c.sdl && tone_on_sound_card) << c.what;
     EXPECT_EQ(log.find("file=libchafa"), std::string::npos) << c.what;
     EXPECT_EQ(log.find("file=libglib"), std::string::npos) << c.what;
 }

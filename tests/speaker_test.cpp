@@ -34,6 +34,7 @@ void beep() {
     pc::nosound();
 }
 
+#if LINECODES_WINDOW
 TEST(Speaker, BeepIsA1000HzToneOf500ms) {
     std::string file = temp_dir() + "/tone.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -54,6 +55,20 @@ TEST(Speaker, BeepIsA1000HzToneOf500ms) {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
 }
+#else
+TEST(Speaker, WithoutSdlTheBeepIsTheWaitAlone) {
+    std::string file = temp_dir() + "/tone.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    EXPECT_FALSE(pc::audio_start(1000));
+    auto start = std::chrono::steady_clock::now();
+    beep();
+    EXPECT_GE(elapsed_ms(start), 500);
+    EXPECT_FALSE(read_tone(file).found) << "no sound card is opened";
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+}
+#endif
 
 TEST(Speaker, WithNoSoundCardTheWaitIsKept) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
@@ -74,7 +89,7 @@ TEST(Speaker, TheProgramEndsOnlyOnceItsLastBeepHasPlayed) {
     RunResult r = run_linecodes({"--display=none"}, "2\n2\n1\n7", env);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(read_tone(file).sounding, 500 * per_ms);
+    EXPECT_EQ(read_tone(file).sounding, tone_on_sound_card ? 500 * per_ms : 0);
 }
 
 // The dialogue of a refused bit: 7 for the second of two.
@@ -133,10 +148,11 @@ TEST(Speaker, OnATerminalTheBellStandsInForAMissingSoundCard) {
 
     std::string file = temp_dir() + "/tone.raw";
     TerminalRun card = run_on_terminal(input, disk_audio(file));
-    EXPECT_EQ(std::count(card.screen.begin(), card.screen.end(), '\a'), 0) << card.screen;
+    EXPECT_EQ(std::count(card.screen.begin(), card.screen.end(), '\a'), tone_on_sound_card ? 0 : 1)
+        << card.screen;
     EXPECT_EQ(card.err, "");
     EXPECT_EQ(card.status, 0);
-    EXPECT_EQ(read_tone(file).sounding, 500 * per_ms);
+    EXPECT_EQ(read_tone(file).sounding, tone_on_sound_card ? 500 * per_ms : 0);
 }
 
 } // namespace

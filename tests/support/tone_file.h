@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+// Whether this build plays the beep on the sound card, through SDL; a build without SDL has
+// only the terminal's bell, and no file is ever written.
+constexpr bool tone_on_sound_card = LINECODES_WINDOW;
+
 // The environment that sends the program's audio into a file instead of a sound card.
 std::vector<std::string> disk_audio(const std::string &path);
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/stat.h>
 
 #include "display/display.h"
 #include "support/files.h"
@@ -55,19 +54,6 @@ TEST(DisplayTable, TheProgramNamesALibraryOnlyWhenBuiltWithIt) {
 }
 
 #if LINECODES_WINDOW
-// A copy of the program whose SDL library has a name that no library has, as on a machine
-// without SDL installed.
-std::string program_without_sdl(const std::string &dir) {
-    std::string binary = read_file(LINECODES_BINARY);
-    const std::string soname = "libSDL2-2.0.so.0", missing = "libSDL2-9.9.so.9";
-    size_t at = binary.find(soname);
-    if (at == std::string::npos) return {};
-    binary.replace(at, soname.size(), missing);
-    std::string path = dir + "/linecodes";
-    if (!write_file(path, binary) || chmod(path.c_str(), 0755) != 0) return {};
-    return path;
-}
-
 TEST(DisplayTable, AutoWithADesktopAndNoSdlSaysNothingAndSavesTheScreen) {
     if (!on_path("Xvfb"))
         GTEST_SKIP() << "Xvfb is not installed (scripts/setup.sh test installs it)";
@@ -75,7 +61,7 @@ TEST(DisplayTable, AutoWithADesktopAndNoSdlSaysNothingAndSavesTheScreen) {
     ASSERT_FALSE(desktop.display().empty()) << "the X server did not start";
     const std::string on_desktop = "DISPLAY=" + desktop.display();
     std::string dir = temp_dir(), none = dir + "/none.png", png = dir + "/auto.png";
-    std::string program = program_without_sdl(dir);
+    std::string program = linecodes_without("libSDL2-2.0.so.0", dir);
     ASSERT_FALSE(program.empty()) << "the program names no SDL library";
     RunResult reference = run({program, "--display=none", "--save=" + none}, three_bits);
     ASSERT_EQ(reference.status, 0) << reference.err;
@@ -88,7 +74,7 @@ TEST(DisplayTable, AutoWithADesktopAndNoSdlSaysNothingAndSavesTheScreen) {
 
     // Asked for by name, the window says why it cannot open.
     RunResult asked = run({program, "--display=window"}, three_bits, {on_desktop});
-    EXPECT_NE(asked.err.find("linecodes: nu se poate incarca libSDL2-9.9.so.9: "),
+    EXPECT_NE(asked.err.find("linecodes: nu se poate incarca libSDL2-2.0.so.9: "),
               std::string::npos)
         << asked.err;
     EXPECT_EQ(asked.status, 0);

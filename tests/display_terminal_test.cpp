@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "support/child.h"
 #include "support/files.h"
 #include "support/png_image.h"
+#include "support/run.h"
 #include "support/tmux.h"
 #include "support/wait.h"
 
@@ -380,6 +382,29 @@ TEST_F(Terminal, StoppedGivesTheTerminalBackAndContinuedDrawsAgain) {
     EXPECT_EQ(status(), "0");
 }
 
+// SIGSTOP is seen by no handler: the shell takes the terminal back in its own settings, with
+// echo and whole lines. Continued, the program takes it again as after Ctrl+Z: single keys,
+// the alternate screen and the picture drawn anew.
+TEST_F(Terminal, StoppedBySigstopTakesTheTerminalAgainWhenContinued) {
+    if (!on_path("bash")) GTEST_SKIP() << "bash is not installed";
+    start_job("--display=terminal --save=screen.png");
+    tmux.send_keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
+    ASSERT_EQ(shows_saved_screen(), "");
+
+    kill(pid(), SIGSTOP);
+    ASSERT_TRUE(eventually([&] { return stopped(pid()); }, 5000)) << "SIGSTOP did not stop it";
+    EXPECT_TRUE(
+        eventually([&] { return tmux.capture().find("Stopped") != std::string::npos; }, 5000))
+        << tmux.capture();
+
+    continue_job();
+    EXPECT_EQ(shows_saved_screen(), "") << "the picture is not drawn again";
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+    tmux.send_keys({"q"}); // a single key, with no Enter after it
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+}
+
 // Started by a script, the program shares its job with it: the shell sees the job stopped as
 // soon as the script is, and may take the terminal back before the program has given it
 // back. Here the script is stopped first on purpose: the program, stopped after it, still
@@ -499,5 +524,129 @@ INSTANTIATE_TEST_SUITE_P(Images, TerminalImage,
                                                        "\033_Ga=T,f=32,s=1280,v=960,c=160,r=48"},
                                          ImageTerminal{"sixels", "foot", "\"1;1;1280;960"}),
                          case_name<ImageTerminal>);
+
+// ---- Runs read back byte for byte, on a pseudo-terminal of our own.
+
+struct PtyRun {
+    std::string out, err; // what the terminal got; standard error apart
+    int status = -1;
+};
+
+// Runs program --display=terminal on a terminal of 50 x 160 cells with env added, standard
+// error apart. Types `typed`, leaves the terminal unread for unread_ms when asked (as one that
+// nobody reads, which then fills up), reads what comes until it is quiet, then types a key and
+// reads until the program ends.
+PtyRun run_on_pty(const std::string &program, const std::vector<std::string> &env,
+                  const std::string &typed, bool nonblocking = false, int unread_ms = 0) {
+    PtyRun result;
+    Pty pty;
+    if (!pty.open(50, 160)) {
+        result.err = pty.error;
+        return result;
+    }
+    Stream terminal = Stream::terminal(pty.theirs);
+    if (nonblocking) terminal = terminal.left_nonblocking();
+    std::vector<std::string> vars{"TERM=xterm-256color"};
+    vars.insert(vars.end(), env.begin(), env.end());
+    Child child(Spawn({program, "--display=terminal"},
+                      environment({"TERM", "COLORTERM", "TMUX*", "LANG", "LC_*"}, vars))
+                    .in(terminal)
+                    .out(terminal)
+                    .err(Stream::pipe())
+                    .own_session());
+    if (!child.started()) {
+        result.err = child.error();
+        return result;
+    }
+    if (write(pty.ours, typed.data(), typed.size()) != ssize_t(typed.size())) return result;
+    if (unread_ms > 0) usleep(unread_ms * 1000);
+    read_ready(pty.ours, result.out, 500);
+    if (write(pty.ours, "q", 1) != 1) return result;
+    eventually(
+        [&] {
+            read_ready(pty.ours, result.out, 20);
+            return !child.running();
+        },
+        10000);
+    result.status = child.wait(0);
+    read_ready(pty.ours, result.out, 0);
+    read_ready(child.errors(), result.err, 0);
+    return result;
+}
+
+const std::string enter_alternate = "\033[?1049h", back = "\033[?25h\033[?1049l";
+
+bool ends_with(const std::string &s, const std::string &end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Without chafa there is nothing to draw with: that is said on the text screen, which the
+// program has not left, and the run goes on as with no display.
+TEST(TerminalPty, WithoutChafaSaysSoOnTheTextScreenAndRunsOn) {
+    std::string program = linecodes_without("libchafa.so.0", temp_dir());
+    ASSERT_FALSE(program.empty()) << "the program names no chafa library";
+    PtyRun r = run_on_pty(program, {}, three_bits);
+    EXPECT_EQ(r.err.rfind("linecodes: nu se poate incarca libchafa.so.9: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.out.find(enter_alternate), std::string::npos) << "the alternate screen was used";
+    EXPECT_NE(r.out.find("Optiune : "), std::string::npos) << "the dialogue is there";
+    EXPECT_EQ(r.status, 0);
+}
+
+// A terminal left non-blocking by the caller and read late: everything is written all the
+// same, the picture and the sequences that give the text screen back.
+TEST(TerminalPty, AnOutputLeftNonBlockingLosesNothing) {
+    PtyRun plain = run_on_pty(LINECODES_BINARY, {}, three_bits);
+    PtyRun late = run_on_pty(LINECODES_BINARY, {}, three_bits, true, 500);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_GT(plain.out.size(), 8192u) << "a picture too small to fill the terminal";
+    EXPECT_TRUE(ends_with(plain.out, back));
+    EXPECT_EQ(late.err, "");
+    EXPECT_EQ(late.status, 0);
+    // The typed input's echo comes first, in its own time; the picture comes after it.
+    auto picture = [](const std::string &out) {
+        size_t at = out.find(enter_alternate);
+        return at == std::string::npos ? "" : out.substr(at);
+    };
+    EXPECT_EQ(late.out.size(), plain.out.size());
+    EXPECT_TRUE(picture(late.out) == picture(plain.out)) << "what the late terminal got differs";
+    EXPECT_TRUE(ends_with(late.out, back));
+}
+
+struct Locale {
+    const char *what;
+    const char *lang;
+    bool unicode; // block symbols; else ASCII alone
+};
+
+class TerminalLocale : public testing::TestWithParam<Locale> {};
+
+TEST_P(TerminalLocale, SymbolsAreInTheLocalesCharacterSet) {
+    PtyRun r = run_on_pty(LINECODES_BINARY, {std::string("LANG=") + GetParam().lang}, three_bits);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_NE(r.out.find(enter_alternate), std::string::npos);
+    std::string picture = r.out.substr(r.out.find(enter_alternate));
+    // The picture's symbols, escape sequences left out.
+    size_t symbols = 0, beyond_ascii = 0;
+    for (size_t k = 0; k < picture.size(); ++k) {
+        unsigned char c = picture[k];
+        if (c == 0x1b) {
+            while (++k < picture.size() && !std::isalpha(static_cast<unsigned char>(picture[k]))) {
+            }
+            continue;
+        }
+        if (c >= 0x80) ++beyond_ascii;
+        if (c > ' ' && c != 0x7f) ++symbols;
+    }
+    EXPECT_GT(symbols, 200u) << "no picture drawn";
+    EXPECT_EQ(beyond_ascii > 0, GetParam().unicode) << beyond_ascii << " bytes beyond ASCII";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TerminalLocale,
+                         testing::Values(Locale{"Latin 2", "ro_RO.ISO-8859-2", false},
+                                         Locale{"UTF-8 installed", "C.UTF-8", true},
+                                         Locale{"UTF-8 not installed here", "xx_XX.utf8", true},
+                                         Locale{"none named", "", true}),
+                         case_name<Locale>);
 
 } // namespace

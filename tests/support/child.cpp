@@ -83,6 +83,7 @@ Child::Child(const Spawn &spawn) {
             }
             ours[k] = k ? p[0] : p[1];
             theirs[k] = k ? p[1] : p[0];
+            if (s.nonblocking) fcntl(theirs[k], F_SETFL, fcntl(theirs[k], F_GETFL) | O_NONBLOCK);
             posix_spawn_file_actions_adddup2(&actions, theirs[k], k);
             break;
         }
@@ -91,7 +92,8 @@ Child::Child(const Spawn &spawn) {
                                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
             break;
         case Stream::Kind::terminal:
-            posix_spawn_file_actions_addopen(&actions, k, s.path.c_str(), O_RDWR, 0);
+            posix_spawn_file_actions_addopen(&actions, k, s.path.c_str(),
+                                             O_RDWR | (s.nonblocking ? O_NONBLOCK : 0), 0);
             break;
         }
     }

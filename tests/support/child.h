@@ -10,7 +10,15 @@
 struct Stream {
     enum class Kind { null, pipe, file, terminal };
     Kind kind = Kind::null;
-    std::string path; // file: written, made or emptied first; terminal: read and written
+    std::string path;         // file: written, made or emptied first; terminal: read and written
+    bool nonblocking = false; // the child's end of a pipe or terminal, as a careless caller
+                              // may leave it: a read or write that would wait fails instead
+
+    Stream left_nonblocking() const {
+        Stream s = *this;
+        s.nonblocking = true;
+        return s;
+    }
 
     static Stream null() { return {}; }                   // /dev/null
     static Stream pipe() { return with(Kind::pipe, ""); } // a pipe to or from us

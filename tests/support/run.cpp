@@ -1,8 +1,10 @@
 #include "support/run.h"
 
 #include <chrono>
+#include <sys/stat.h>
 
 #include "support/child.h"
+#include "support/files.h"
 
 std::vector<std::string> run_environment(const std::vector<std::string> &extra_env) {
     return environment({"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}, extra_env);
@@ -36,4 +38,16 @@ RunResult run_linecodes(const std::vector<std::string> &args, const std::string 
     std::vector<std::string> argv{LINECODES_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
     return run(argv, input, extra_env);
+}
+
+std::string linecodes_without(const std::string &soname, const std::string &dir) {
+    std::string binary = read_file(LINECODES_BINARY);
+    size_t at = binary.find(soname);
+    size_t version = soname.rfind(".so.");
+    if (at == std::string::npos || version == std::string::npos) return {};
+    // The same length, so that nothing else in the file moves: libfoo.so.0 becomes libfoo.so.9.
+    for (size_t k = at + version + 4; k < at + soname.size(); ++k) binary[k] = '9';
+    std::string path = dir + "/linecodes";
+    if (!write_file(path, binary) || chmod(path.c_str(), 0755) != 0) return {};
+    return path;
 }

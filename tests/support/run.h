@@ -19,5 +19,9 @@ RunResult run(const std::vector<std::string> &argv, const std::string &input,
 RunResult run_linecodes(const std::vector<std::string> &args, const std::string &input,
                         const std::vector<std::string> &extra_env = {});
 
+// A copy of the built linecodes in dir whose shared library `soname` is called by a name no
+// library has, as on a machine without it; empty when it cannot be made.
+std::string linecodes_without(const std::string &soname, const std::string &dir);
+
 // The environment run gives: this process's, with no desktop named, and extra_env added.
 std::vector<std::string> run_environment(const std::vector<std::string> &extra_env = {});

@@ -67,26 +67,25 @@ TEST_F(WorkedExample, ImpulsesStandWhereTheCodesPutThem) {
 
 struct LastHalfCell {
     const char *label;
-    bool high, edge_at_632;
+    bool high; // the level of entry 15, the second half of the last bit
     int yi = shown::band(label).top(), yf = shown::band(label).bottom();
 };
 
-TEST_F(WorkedExample, HalfCellSixteenShowsFrom632To639AtItsLevel) {
+// The second half of bit 7 runs from the middle of its grid cell, 602, to the screen's edge,
+// 640, where the bit's cell ends on the grid line that lies just off the screen: at its level,
+// and with no edge on the way (a drifted cell 16 once put one at 632).
+TEST_F(WorkedExample, TheLastHalfCellReachesTheScreenEdgeAtItsLevel) {
     ASSERT_EQ(im.width, 640) << "the run saved no screen";
-    const LastHalfCell bands[] = {{"NRZI", false, false},
-                                  {"FM", false, true},
-                                  {"MFM", false, false},
-                                  {"M2FM", true, false},
-                                  {"PE", false, false}};
+    const LastHalfCell bands[] = {
+        {"NRZI", false}, {"FM", true}, {"MFM", false}, {"M2FM", true}, {"PE", false}};
     for (const LastHalfCell &b : bands) {
-        for (int x = 633; x <= 639; ++x) {
+        for (int x = 603; x <= 639; ++x) {
             EXPECT_EQ(im.lit(x, b.yi), b.high) << b.label << " top at " << x;
             EXPECT_EQ(im.lit(x, b.yf), !b.high) << b.label << " bottom at " << x;
-            for (int y = b.yi + 1; y < b.yf; ++y) EXPECT_FALSE(im.lit(x, y)) << b.label;
+            for (int y = b.yi + 1; y < b.yf; ++y)
+                EXPECT_FALSE(im.lit(x, y)) << b.label << " edge at " << x << ", y " << y << "\n"
+                                           << ascii(im, 600, b.yi, 639, b.yf);
         }
-        for (int y = b.yi + 1; y < b.yf; ++y)
-            EXPECT_EQ(im.lit(632, y), b.edge_at_632) << b.label << " edge at 632, y " << y << "\n"
-                                                     << ascii(im, 620, b.yi, 639, b.yf);
     }
 }
 

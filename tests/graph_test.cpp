@@ -125,10 +125,54 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CellCase{"SECV. band, 20 bits", 20, 1, 30, 55, 640, 640, 670},
                     CellCase{"level band, 20 bits", 40, 0, 15, 0, 0, 640, 655},
                     CellCase{"SECV. band, 7 bits", 7, 1, 85, 82, 635, 635, 720},
-                    CellCase{"level band, 7 bits", 14, 0, 42, 0, 0, 628, 670},
-                    CellCase{"level band, 19 bits", 38, 0, 15, 0, 0, 610, 625},
                     CellCase{"SECV. band, 1 bit", 1, 1, 600, 340, 640, 640, 1240}),
     case_name<CellCase>);
+
+// A code band has two half cells a bit, laid on the grid of the SECV. band above it: every bit
+// starts on its grid line and changes level, where it does, in the middle of its grid cell, where
+// its digit stands. Lengths whose grid cells are an odd number of pixels wide are the ones a
+// division of the span by the half cells would drift.
+struct GridCase {
+    const char *what;
+    short bits;
+    int cell_n_from, cell_n_to; // the half cell after the last bit
+};
+
+class CodeBandOnTheGrid : public Graph, public testing::WithParamInterface<GridCase> {};
+
+TEST_P(CodeBandOnTheGrid, EveryBitStartsOnItsGridLineAndHalvesAtItsDigit) {
+    const GridCase &c = GetParam();
+    static const short zeros[44] = {};
+    auto above = band(zeros, c.bits, secv, 1, 0, 0);
+    auto grid = dotted(above);
+    auto digits = texts(above);
+    ASSERT_EQ(grid.size(), c.bits + 1u);
+    ASSERT_EQ(digits.size(), c.bits + 1u) << "the label, then the digits";
+
+    auto cells = strokes(band(zeros, 2 * c.bits, secv, 0, 0, 0));
+    ASSERT_EQ(cells.size(), 2u * c.bits + 1) << "half cells 0 to 2n";
+    for (int k = 0; k <= c.bits; ++k)
+        EXPECT_EQ(cells[2 * k].x1, grid[k].x1) << c.what << ": bit " << k << " off its grid line";
+    for (int k = 0; k < c.bits; ++k)
+        EXPECT_EQ(cells[2 * k + 1].x1, digits[k + 1].x1)
+            << c.what << ": bit " << k << " does not halve at its digit";
+    for (size_t i = 0; i + 1 < cells.size(); ++i)
+        EXPECT_EQ(cells[i].x2, cells[i + 1].x1) << c.what << ": half cell " << i << " ends apart";
+    EXPECT_EQ(cells.back().x1, c.cell_n_from) << c.what;
+    EXPECT_EQ(cells.back().x2, c.cell_n_to) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CodeBandOnTheGrid,
+                         testing::Values(GridCase{"7 bits, cells of 85", 7, 635, 677},
+                                         GridCase{"8 bits, cells of 75", 8, 640, 677},
+                                         GridCase{"16 bits, cells of 37", 16, 632, 650},
+                                         GridCase{"17 bits, cells of 35", 17, 635, 652},
+                                         GridCase{"18 bits, cells of 33", 18, 634, 650},
+                                         GridCase{"19 bits, cells of 31", 19, 629, 644},
+                                         GridCase{"14 bits, cells of 42", 14, 628, 649},
+                                         GridCase{"20 bits, cells of 30", 20, 640, 655},
+                                         GridCase{"1 bit, one cell of 600", 1, 640, 940}),
+                         case_name<GridCase>);
 
 TEST_F(Graph, SevenBitBandShowsItsLastCellUpToTheScreenEdge) {
     short sir[22] = {0, 1, 0, 0, 1, 1, 1}; // bit 6 is 1: a falling edge at 635

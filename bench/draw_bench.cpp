@@ -76,11 +76,7 @@ void whole_screen(benchmark::State &state) {
     pc::set_display(&pc::display_none);
     fresh_stores(std::vector<short>(bits, bits + 20));
     for (auto _ : state) {
-        short d = 9, m = 2;
-        pc::initgraph(&d, &m, "");
-        maxx = pc::getmaxx();
-        maxy = pc::getmaxy();
-        pc::setviewport(0, 0, maxx, maxy, 1);
+        open_screen();
         draw_screen(20);
     }
 }

@@ -21,7 +21,7 @@ const std::string &scratch() {
 }
 
 // The screen of the worked example, drawn once for all the writers.
-void draw_screen() {
+void draw_example() {
     static bool drawn = false;
     if (drawn) return;
     fresh_stores({});
@@ -31,7 +31,7 @@ void draw_screen() {
 }
 
 void write_png(benchmark::State &state) {
-    draw_screen();
+    draw_example();
     std::string path = scratch() + "/screen.png", error;
     for (auto _ : state)
         if (!pc::write_png(pc::screen(), path.c_str(), error)) {
@@ -44,7 +44,7 @@ void write_png(benchmark::State &state) {
 BENCHMARK(write_png);
 
 void write_svg(benchmark::State &state) {
-    draw_screen();
+    draw_example();
     std::string path = scratch() + "/screen.svg", error;
     for (auto _ : state)
         if (!pc::write_svg(pc::drawn(), path.c_str(), error)) {

@@ -79,7 +79,7 @@ int main(int argc, char **argv) {
     }
     pc::set_display(options.display);
     pc::save_screen_to(options.saves);
-    int status = program();
+    int status = options.bits.empty() ? program(options.seed) : program_given(options.bits.c_str());
     if (pc::output_error() != 0) {
         say(output_lost(pc::output_error()));
         status = 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "export/export.h"
+#include "flow/entry.h"
 
 namespace {
 
@@ -20,7 +21,12 @@ std::string help_text() {
             "                    " + name + std::string(10 - name.size(), ' ') + d->about + "\n";
     }
     text +=
-        "  --save=FISIER   scrie ecranul terminat in FISIER, imagine PNG (.png) sau SVG (.svg)\n"
+        "  --save=FISIER   scrie ecranul terminat in FISIER, imagine PNG (.png) sau SVG (.svg);\n"
+        "                  se poate da de mai multe ori\n"
+        "  --bits=BITI     arata direct secventa BITI (1 pana la 20 de 0 si 1, cel mult 3 la\n"
+        "                  rand la fel), fara meniu si fara intrebari\n"
+        "  --seed=N        secventa oarecare (optiunea 1) pornind de la N (0 pana la 65535),\n"
+        "                  aceeasi la fiecare rulare, in loc de ceas\n"
         "  --help          arata acest text\n"
         "  --version       arata versiunea\n";
     return text;
@@ -35,6 +41,17 @@ std::string display_names() {
         names += all[k]->name;
     }
     return names;
+}
+
+// Digits alone, 0 to most.
+bool whole_number(const std::string &text, long most, long &number) {
+    if (text.empty() || text.size() > 6) return false;
+    number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+    }
+    return number <= most;
 }
 
 bool value_of(const char *arg, const char *name, std::string &value) {
@@ -71,6 +88,18 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
                 return Parsed::Error;
             }
             options.saves.push_back(value);
+        } else if (value_of(arg, "--bits", value)) {
+            if (const char *fault = secventa_gresita(value.c_str())) {
+                message = "linecodes: secventa din --bits \"" + value + "\" " + fault + "\n";
+                return Parsed::Error;
+            }
+            options.bits = value;
+        } else if (value_of(arg, "--seed", value)) {
+            if (!whole_number(value, 65535, options.seed)) {
+                message =
+                    "linecodes: --seed cere un numar intre 0 si 65535, nu \"" + value + "\"\n";
+                return Parsed::Error;
+            }
         } else {
             message = std::string("linecodes: optiune necunoscuta: \"") + arg +
                       "\" (linecodes --help arata optiunile)\n";

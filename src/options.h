@@ -1,4 +1,5 @@
-// The command line: only how the graphics screen is shown and whether it is saved.
+// The command line: how the graphics screen is shown and whether it is saved, and, for making
+// figures, a sequence given beforehand or the seed of the random one.
 #pragma once
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 struct Options {
     const pc::Display *display = pc::find_display("auto"); // as --display names it
     std::vector<std::string> saves; // the files for the finished screen, .png or .svg
+    std::string bits;               // --bits: the sequence, with no dialogue; empty for none
+    long seed = -1;                 // --seed: 0 to 65535 for the random sequence; -1: the clock
 };
 
 // The outcome of reading the command line.

@@ -63,3 +63,18 @@ void secventa_oarecare(short n) {
         while (fourth_equal(i));
     }
 }
+
+const char *secventa_gresita(const char *bits) {
+    short n = 0;
+    for (; bits[n]; n++) {
+        if (n == 20) return "are mai mult de 20 de biti";
+        if (bits[n] != '0' && bits[n] != '1') return "poate avea doar biti 0 si 1";
+        if (n >= 3 && bits[n] == bits[n - 1] && bits[n] == bits[n - 2] && bits[n] == bits[n - 3])
+            return "are mai mult de 3 biti succesivi de acelasi fel";
+    }
+    return n == 0 ? "este goala" : nullptr;
+}
+
+void secventa_gata(const char *bits, short &n) {
+    for (n = 0; bits[n]; n++) secv[n] = static_cast<short>(bits[n] - '0');
+}

@@ -6,5 +6,10 @@
 bool secventa_data(short &n);
 // Draws n random bits.
 void secventa_oarecare(short n);
+// Why bits, a sequence given whole as text, breaks a rule of the typed entry (1 to 20 bits, each
+// 0 or 1, never four equal in a row), in the program's words; null when it breaks none.
+const char *secventa_gresita(const char *bits);
+// Puts such a sequence, which breaks no rule, into secv and sets n.
+void secventa_gata(const char *bits, short &n);
 // A tone of 1000 Hz for half a second, after every refusal.
 void beep();

@@ -37,11 +37,18 @@ void draw_screen(short n) {
     graph("TB", tb, n, 40, 7 * y, maxx + 1, 8 * y - 20, 0, 1, 0);
 }
 
-int program() {
-    short mod, n, d, m;
+// The graphics screen opened, its extents set for the bands and its viewport the whole screen.
+void open_screen() {
+    short d = 9, m = 2;
+    pc::initgraph(&d, &m, "");
+    maxx = pc::getmaxx();
+    maxy = pc::getmaxy();
+    pc::setviewport(0, 0, maxx, maxy, 1);
+}
 
-    d = 9;
-    m = 2;
+int program(long seed) {
+    short mod, n;
+
     n = 20;
     pc::clrscr();
     pc::printf("Codarea se executa pentru :\n\r\n\r");
@@ -52,14 +59,22 @@ int program() {
     if (pc::scanf(&mod) != pc::read_number) mod = 0;
     pc::clrscr();
     if (mod == 2 && !secventa_data(n)) return 1;
-    pc::srand(pc::time(nullptr) & 0xFFFF);
-    pc::initgraph(&d, &m, "");
-    maxx = pc::getmaxx();
-    maxy = pc::getmaxy();
-    pc::setviewport(0, 0, maxx, maxy, 1);
+    pc::srand(seed >= 0 ? static_cast<unsigned short>(seed) : pc::time(nullptr) & 0xFFFF);
+    open_screen();
     if (mod == 1) secventa_oarecare(n);
     draw_screen(n);
 
+    pc::getch();
+    pc::restorecrtmode();
+    return 0;
+}
+
+int program_given(const char *bits) {
+    short n;
+
+    secventa_gata(bits, n);
+    open_screen();
+    draw_screen(n);
     pc::getch();
     pc::restorecrtmode();
     return 0;

@@ -5,6 +5,14 @@
 // its extents in maxx and maxy and its viewport the whole screen.
 void draw_screen(short n);
 
+// Opens the graphics screen as the program does before its bands: extents in maxx and maxy,
+// the viewport the whole screen.
+void open_screen();
+
 // Runs the program once; 0 when it ran to its end, 1 when the input ended before the
-// sequence was complete.
-int program();
+// sequence was complete. A random sequence is drawn from seed (0 to 65535), or from the clock
+// when seed is below 0.
+int program(long seed = -1);
+// Runs it for a sequence given beforehand, as a figure is made: no menu and no prompt, the
+// screen at once, then the last key. bits breaks no rule of secventa_gresita.
+int program_given(const char *bits);

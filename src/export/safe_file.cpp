@@ -1,24 +1,56 @@
 #include "export/safe_file.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace pc {
 
-SafeFile::SafeFile(const char *path) : path_(path), temp_(std::string(path) + ".XXXXXX") {
-    int fd = mkstemp(temp_.data());
+namespace {
+
+// A hidden name for the unfinished file, as short whatever the target's length: mkstemp's six
+// letters after a fixed stem. O_EXCL, not the letters, keeps it from taking another's file.
+std::string temp_name(unsigned attempt) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    unsigned long long v = static_cast<unsigned long long>(now.tv_nsec) * 2654435761u ^
+                           static_cast<unsigned long long>(now.tv_sec) ^
+                           static_cast<unsigned long long>(getpid()) << 32 ^
+                           attempt * 0x9E3779B97F4A7C15ull;
+    std::string name = ".linecodes-";
+    for (int i = 0; i < 6; ++i, v /= 62) name += letters[v % 62];
+    return name;
+}
+
+} // namespace
+
+SafeFile::SafeFile(const char *path) {
+    std::string whole = path;
+    size_t slash = whole.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : whole.substr(0, slash ? slash : 1);
+    name_ = slash == std::string::npos ? whole : whole.substr(slash + 1);
+    // Every name is taken in the folder, opened once: a path as long as the system takes leaves
+    // room for the temporary name.
+    folder_ = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
+        error_ = errno;
+        return;
+    }
+    int fd = -1;
+    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp_ = temp_name(attempt);
+        fd = openat(folder_, temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         error_ = errno;
         return;
     }
     created_ = true;
-    // mkstemp makes the file private; a saved picture gets the usual permissions.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
     out_ = fdopen(fd, "wb");
     if (!out_) {
         error_ = errno;
@@ -28,31 +60,34 @@ SafeFile::SafeFile(const char *path) : path_(path), temp_(std::string(path) + ".
 
 SafeFile::~SafeFile() {
     if (out_) fclose(out_);
-    if (created_ && !done_) unlink(temp_.c_str());
+    if (created_ && !done_) unlinkat(folder_, temp_.c_str(), 0);
+    if (folder_ >= 0) close(folder_);
 }
 
-bool SafeFile::commit(std::string &reason_text) {
-    if (!out_) return false;
-    bool ok = fflush(out_) == 0 && !ferror(out_);
-    if (!ok && !error_) error_ = errno ? errno : EIO;
-    if (fclose(out_) != 0 && ok) {
-        ok = false;
-        error_ = errno;
+bool SafeFile::write(const void *data, size_t size) {
+    if (!ok()) return false;
+    errno = 0;
+    if (std::fwrite(data, 1, size, out_) == size) return true;
+    error_ = errno ? errno : EIO;
+    return false;
+}
+
+bool SafeFile::commit(std::string &why) {
+    if (out_) {
+        if (fflush(out_) != 0 && !error_) error_ = errno ? errno : EIO;
+        if (fclose(out_) != 0 && !error_) error_ = errno ? errno : EIO;
+        out_ = nullptr;
     }
-    out_ = nullptr;
-    if (ok && rename(temp_.c_str(), path_.c_str()) != 0) {
-        ok = false;
-        error_ = errno;
-    }
-    if (!ok) {
-        reason_text = reason(error_);
+    if (!error_ && renameat(folder_, temp_.c_str(), folder_, name_.c_str()) != 0) error_ = errno;
+    if (error_) {
+        why = reason(error_, folder_ >= 0);
         return false;
     }
     done_ = true;
     return true;
 }
 
-std::string reason(int err) {
+std::string reason(int err, bool) {
     switch (err) {
     case ENOENT:
         return "directorul nu exista";

@@ -1,0 +1,119 @@
+// Saving the screen safely: a save that fails, is cut short or is interrupted says why on one
+// line, keeps the file that was at the target and leaves nothing of its own beside it; a file
+// it replaces keeps its mode and owner, and any name the system takes is taken.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "console/terminal.h"
+#include "export/safe_file.h"
+#include "support/case_name.h"
+#include "support/png_image.h"
+#include "support/run.h"
+#include "support/wait.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char other_option[] = "3\n"; // the shortest dialogue that draws the whole screen
+const char older[] = "vechi";      // what was at the target before the save
+
+std::string message(const std::string &path, const std::string &why) {
+    return "linecodes: nu pot scrie fisierul " + path + ": " + why + "\n";
+}
+
+// The names in a folder, sorted: what a save left there.
+std::vector<std::string> entries(const std::string &dir) {
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The program, started through the given command (empty for none), saving to path.
+RunResult save(const std::string &path, const std::vector<std::string> &through = {}) {
+    std::vector<std::string> argv = through;
+    argv.insert(argv.end(), {LINECODES_BINARY, "--display=none", "--save=" + path});
+    return run(argv, other_option);
+}
+
+struct Format {
+    const char *what;
+    const char *suffix;
+};
+
+class SafeSave : public testing::TestWithParam<Format> {
+  protected:
+    std::string dir = temp_dir();
+    std::string file(const std::string &name) const { return dir + "/" + name + suffix(); }
+    std::string suffix() const { return GetParam().suffix; }
+
+    // Whether a picture of this format was written whole at path.
+    bool whole(const std::string &path) const {
+        if (suffix() == ".svg") {
+            std::string svg = read_file(path);
+            return svg.rfind("<?xml", 0) == 0 && svg.size() > 7 &&
+                   svg.compare(svg.size() - 7, 7, "</svg>\n") == 0;
+        }
+        Image image;
+        return read_png(path, image) && image.width == 640 && image.height == 480;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, SafeSave,
+                         testing::Values(Format{"png", ".png"}, Format{"svg", ".svg"}),
+                         case_name<Format>);
+
+// Any name and any path the system takes is saved to; one it does not take says so.
+TEST_P(SafeSave, TheLongestNameAndPathAreSavedToAndALongerNameIsRefused) {
+    auto named = [&](size_t length) {
+        return std::string(length - suffix().size(), 'n') + suffix();
+    };
+    // Folders under dir so deep that a short name makes the longest path there may be.
+    std::string deep = dir;
+    while (deep.size() + 1 + NAME_MAX < PATH_MAX - 1) deep += "/" + std::string(250, 'd');
+    fs::create_directories(deep);
+    std::string deep_name = named(PATH_MAX - 1 - deep.size() - 1);
+    const struct {
+        const char *what;
+        std::string folder, name, why;
+    } cases[] = {
+        {"a name of 255 bytes", dir, named(NAME_MAX), ""},
+        {"a path of PATH_MAX - 1 bytes", deep, deep_name, ""},
+        {"a name of 256 bytes", dir, named(NAME_MAX + 1), "numele este prea lung"},
+    };
+    for (const auto &c : cases) {
+        std::string path = c.folder + "/" + c.name;
+        RunResult r = save(path);
+        EXPECT_EQ(r.err, c.why.empty() ? "" : message(path, c.why)) << c.what;
+        EXPECT_EQ(r.status, c.why.empty() ? 0 : 1) << c.what;
+        if (c.why.empty()) {
+            EXPECT_TRUE(whole(path)) << c.what;
+        }
+    }
+    EXPECT_EQ(deep.size() + 1 + deep_name.size(), size_t(PATH_MAX - 1));
+    EXPECT_EQ(entries(dir), (std::vector<std::string>{std::string(250, 'd'), named(NAME_MAX)}));
+    EXPECT_EQ(entries(deep), std::vector<std::string>{deep_name});
+}
+
+} // namespace

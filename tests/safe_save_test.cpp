@@ -116,4 +116,58 @@ TEST_P(SafeSave, TheLongestNameAndPathAreSavedToAndALongerNameIsRefused) {
     EXPECT_EQ(entries(deep), std::vector<std::string>{deep_name});
 }
 
+void write_file(const std::string &path, const std::string &text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST_P(SafeSave, EveryFailureIsSaidInTheProgramsOwnWords) {
+    fs::create_directory_symlink("bucla2", dir + "/bucla1");
+    fs::create_directory_symlink("bucla1", dir + "/bucla2");
+    write_file(dir + "/fisier", "");
+    fs::create_directory(dir + "/sters");
+    // Run in a folder removed meanwhile: it is still there for the program, but holds no more.
+    std::vector<std::string> in_removed = {"/bin/sh", "-c",
+                                           "cd '" + dir +
+                                               "/sters' && rmdir \"$PWD\" && "
+                                               "exec \"$0\" \"$@\""};
+    struct Case {
+        const char *what;
+        std::string path, why;
+        std::vector<std::string> through;
+    };
+    std::vector<Case> cases = {
+        {"a loop of links", dir + "/bucla1/figura", "prea multe legaturi simbolice in cale", {}},
+        {"a folder that is missing", dir + "/nu/figura", "directorul nu exista", {}},
+        {"a removed folder", "figura", "in acest director nu se pot crea fisiere", in_removed},
+        {"a file for a folder", dir + "/fisier/figura", "o parte a caii nu este director", {}},
+    };
+    if (geteuid() == 0) // an ordinary user may not even try there
+        cases.push_back({"a folder of no files",
+                         "/proc/figura",
+                         "in acest director nu se pot crea fisiere",
+                         {}});
+    for (const Case &c : cases) {
+        std::string path = c.path + suffix();
+        RunResult r = save(path, c.through);
+        EXPECT_EQ(r.err, message(path, c.why)) << c.what;
+        EXPECT_EQ(r.status, 1) << c.what;
+    }
+    EXPECT_EQ(entries(dir), (std::vector<std::string>{"bucla1", "bucla2", "fisier"}));
+}
+
+TEST(SaveReason, EachFailureASaveCanMeetHasItsOwnTextAndAnyOtherItsNumber) {
+    for (int err : {ENOENT, ENOTDIR, EISDIR, EACCES, EPERM, EROFS, ENOSPC, EDQUOT, EFBIG,
+                    ENAMETOOLONG, ELOOP, EIO, ETXTBSY, EEXIST}) {
+        std::string text = pc::reason(err, true);
+        EXPECT_NE(text, std::strerror(err)) << "not the C library's English";
+        EXPECT_EQ(text.find("eroare de sistem"), std::string::npos) << text;
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || c == ' ' || c == '/';
+        })) << text;
+    }
+    EXPECT_EQ(pc::reason(ENOENT, false), "directorul nu exista");
+    EXPECT_NE(pc::reason(ENOENT, true), pc::reason(ENOENT, false));
+    EXPECT_EQ(pc::reason(4242, true), "eroare de sistem 4242");
+}
+
 } // namespace

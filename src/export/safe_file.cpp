@@ -1,7 +1,6 @@
 #include "export/safe_file.h"
 
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,29 +86,44 @@ bool SafeFile::commit(std::string &why) {
     return true;
 }
 
-std::string reason(int err, bool) {
+std::string reason(int err, bool folder_found) {
     switch (err) {
     case ENOENT:
-        return "directorul nu exista";
+        // A folder that is there but takes no new file: /proc, or one removed meanwhile.
+        return folder_found ? "in acest director nu se pot crea fisiere" : "directorul nu exista";
+    case ENOTDIR:
+        return "o parte a caii nu este director";
+    case EISDIR:
+    case ENOTEMPTY: // renaming onto a folder
+        return "este un director";
     case EACCES:
     case EPERM:
         return "acces interzis";
-    case EISDIR:
-        return "este un director";
-    case ENOTDIR:
-        return "o parte a caii nu este director";
-    case ENOSPC:
-        return "nu mai este loc pe disc";
     case EROFS:
         return "sistemul de fisiere poate fi doar citit";
-    case ENAMETOOLONG:
-        return "numele este prea lung";
+    case ENOSPC:
+        return "nu mai este loc pe disc";
     case EDQUOT:
         return "cota de disc este depasita";
+    case EFBIG:
+        return "fisierul ar depasi marimea permisa";
+    case ENAMETOOLONG:
+        return "numele este prea lung";
+    case ELOOP:
+        return "prea multe legaturi simbolice in cale";
     case EIO:
         return "eroare de intrare/iesire";
+    case ETXTBSY:
+        return "fisierul este un program care ruleaza";
+    case EEXIST:
+        return "numele este deja folosit";
+    case EMFILE:
+    case ENFILE:
+        return "prea multe fisiere deschise";
+    case ENOMEM:
+        return "memorie insuficienta";
     default:
-        return std::strerror(err);
+        return "eroare de sistem " + std::to_string(err);
     }
 }
 

@@ -170,4 +170,129 @@ TEST(SaveReason, EachFailureASaveCanMeetHasItsOwnTextAndAnyOtherItsNumber) {
     EXPECT_EQ(pc::reason(4242, true), "eroare de sistem 4242");
 }
 
+// Whether the older file, as the test wrote it, is still at path.
+bool kept(const std::string &path) {
+    return read_file(path) == older;
+}
+
+mode_t mode_of(const std::string &path) {
+    struct stat st {};
+    lstat(path.c_str(), &st);
+    return st.st_mode;
+}
+
+mode_t current_umask() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+// Whether the user running the tests could write the file in place.
+bool writable(const std::string &path) {
+    int fd = open(path.c_str(), O_WRONLY);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+// The saving user, when root: one of no other account, in a folder of its own.
+constexpr uid_t user = 23456;
+constexpr gid_t group = 23457;
+const std::vector<std::string> as_user = {"setpriv", "--reuid=23456", "--regid=23457",
+                                          "--clear-groups"};
+
+TEST_P(SafeSave, AReplacedFileKeepsItsModeOrIsRefusedWhereItCouldNotBeWrittenInPlace) {
+    std::vector<std::string> names;
+    for (mode_t mode : {0600, 0640, 0444}) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "%o", mode);
+        std::string name = "figura" + std::string(octal) + suffix(), path = dir + "/" + name;
+        names.push_back(name);
+        write_file(path, older);
+        chmod(path.c_str(), mode);
+        bool in_place = writable(path); // root may write a file of mode 0444
+        RunResult r = save(path);
+        if (in_place) {
+            EXPECT_EQ(r.err, "") << std::oct << mode;
+            EXPECT_EQ(r.status, 0) << std::oct << mode;
+            EXPECT_TRUE(whole(path)) << std::oct << mode;
+        } else {
+            EXPECT_EQ(r.err, message(path, "acces interzis")) << std::oct << mode;
+            EXPECT_EQ(r.status, 1) << std::oct << mode;
+            EXPECT_TRUE(kept(path)) << std::oct << mode;
+        }
+        EXPECT_EQ(mode_of(path), S_IFREG | mode) << std::oct << mode;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(entries(dir), names);
+}
+
+// Run by root: the owner and group of a replaced file are kept; run by an ordinary user, a
+// file it may not write is refused, one it may write but not own is replaced all the same, and
+// a folder it may not write in is refused.
+TEST_P(SafeSave, OwnersAreKeptWhereThePermissionsAllowAndRefusedWhereNot) {
+    if (geteuid() != 0) GTEST_SKIP() << "owners are given to files by root alone";
+    std::vector<std::string> version = as_user;
+    version.insert(version.end(), {LINECODES_BINARY, "--version"});
+    if (run(version, "").status != 0) GTEST_SKIP() << "cannot run the program as another user";
+    struct Case {
+        const char *what;
+        bool by_user;    // saved by the ordinary user, else by root
+        uid_t owner;     // of the older file
+        mode_t mode;     // of the older file
+        const char *why; // empty when the save succeeds
+        uid_t new_owner;
+    };
+    const Case cases[] = {
+        {"root replaces the user's file", false, user, 0640, "", user},
+        {"the user replaces its read-only file", true, user, 0444, "acces interzis", user},
+        {"the user replaces root's file open to all", true, 0, 0666, "", user},
+    };
+    chown(dir.c_str(), user, group);
+    for (const Case &c : cases) {
+        std::string path = file(c.what);
+        write_file(path, older);
+        chown(path.c_str(), c.owner, c.owner ? group : 0);
+        chmod(path.c_str(), c.mode);
+        RunResult r = c.by_user ? save(path, as_user) : save(path);
+        struct stat st {};
+        stat(path.c_str(), &st);
+        if (*c.why) {
+            EXPECT_EQ(r.err, message(path, c.why)) << c.what;
+            EXPECT_EQ(r.status, 1) << c.what;
+            EXPECT_TRUE(kept(path)) << c.what;
+        } else {
+            EXPECT_EQ(r.err, "") << c.what;
+            EXPECT_EQ(r.status, 0) << c.what;
+            EXPECT_TRUE(whole(path)) << c.what;
+        }
+        EXPECT_EQ(st.st_uid, c.new_owner) << c.what;
+        EXPECT_EQ(st.st_gid, c.new_owner ? group : 0) << c.what;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
+    }
+    std::string roots = dir + "/al-lui-root";
+    fs::create_directory(roots);
+    RunResult r = save(roots + "/figura" + suffix(), as_user);
+    EXPECT_EQ(r.err, message(roots + "/figura" + suffix(), "acces interzis"));
+    EXPECT_TRUE(fs::is_empty(roots));
+    EXPECT_EQ(entries(dir).size(), std::size(cases) + 1) << "nothing left beside the files";
+}
+
+// A link at the target is replaced with a file of the usual mode; what it pointed to is left
+// as it was, mode and all.
+TEST_P(SafeSave, ALinkAtTheTargetIsReplacedNotFollowed) {
+    std::string real = file("reala"), link = file("legatura");
+    write_file(real, older);
+    chmod(real.c_str(), 0600);
+    ASSERT_EQ(symlink(real.c_str(), link.c_str()), 0);
+    RunResult r = save(link);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(mode_of(link), S_IFREG | (0666 & ~current_umask()));
+    EXPECT_TRUE(whole(link));
+    EXPECT_TRUE(kept(real));
+    EXPECT_EQ(mode_of(real), S_IFREG | 0600);
+    EXPECT_EQ(entries(dir).size(), 2u);
+}
+
 } // namespace

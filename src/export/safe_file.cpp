@@ -39,10 +39,30 @@ SafeFile::SafeFile(const char *path) {
         error_ = errno;
         return;
     }
+    // A file at the target is replaced only where it could be written in place, and the new one
+    // takes its permissions, owner and group. A symbolic link there is replaced, not followed:
+    // a link planted in a shared folder must not send the picture elsewhere.
+    struct stat old {};
+    bool replaces = fstatat(folder_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!replaces && errno != ENOENT) {
+        error_ = errno;
+        return;
+    }
+    if (replaces && S_ISDIR(old.st_mode)) {
+        error_ = EISDIR;
+        return;
+    }
+    bool keeps = replaces && S_ISREG(old.st_mode);
+    if (keeps && faccessat(folder_, name_.c_str(), W_OK, 0) != 0) {
+        error_ = errno;
+        return;
+    }
     int fd = -1;
     for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temp_ = temp_name(attempt);
-        fd = openat(folder_, temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Private until it has the permissions of the file it replaces, else as any new file.
+        fd = openat(folder_, temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    keeps ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -50,6 +70,13 @@ SafeFile::SafeFile(const char *path) {
         return;
     }
     created_ = true;
+    // Only root may give a file away; anyone else's new file stays theirs.
+    if (keeps && ((fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) ||
+                  fchmod(fd, old.st_mode & 0777) != 0)) {
+        error_ = errno;
+        close(fd);
+        return;
+    }
     out_ = fdopen(fd, "wb");
     if (!out_) {
         error_ = errno;

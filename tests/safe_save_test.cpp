@@ -295,4 +295,25 @@ TEST_P(SafeSave, ALinkAtTheTargetIsReplacedNotFollowed) {
     EXPECT_EQ(entries(dir).size(), 2u);
 }
 
+// The only honest full disk is a file system of its own, small enough to fill with one page;
+// mounting one needs root.
+TEST_P(SafeSave, AFullDiskIsSaidInOneLineAndTheOlderFileKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "a file system of its own needs root";
+    std::string full = dir + "/plin";
+    fs::create_directory(full);
+    if (mount("tmpfs", full.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{full};
+    std::string path = full + "/figura" + suffix();
+    write_file(path, older); // takes the one page there is
+    RunResult r = save(path);
+    EXPECT_EQ(r.err, message(path, "nu mai este loc pe disc"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(kept(path));
+    EXPECT_EQ(entries(full), std::vector<std::string>{"figura" + suffix()});
+}
+
 } // namespace

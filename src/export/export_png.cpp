@@ -10,6 +10,13 @@ namespace pc {
 
 namespace {
 
+// libpng's own messages are not for the user: the program says in one line why it failed.
+[[noreturn]] void on_error(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void on_warning(png_structp, png_const_charp) {}
+
 // The bytes go through the safe file, which keeps the reason of a failed write.
 void write_bytes(png_structp png, png_bytep data, size_t size) {
     if (!static_cast<SafeFile *>(png_get_io_ptr(png))->write(data, size)) png_error(png, "write");
@@ -19,7 +26,7 @@ void flush(png_structp) {} // the safe file is flushed as it is put in place
 
 // libpng reports its failures by a long jump back here; nothing in this frame needs a destructor.
 bool encode(const Framebuffer &fb, SafeFile &file) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {

@@ -316,4 +316,105 @@ TEST_P(SafeSave, AFullDiskIsSaidInOneLineAndTheOlderFileKept) {
     EXPECT_EQ(entries(full), std::vector<std::string>{"figura" + suffix()});
 }
 
+TEST_P(SafeSave, ASaveCutShortByTheFileSizeLimitSaysSoAndKeepsTheOlderFile) {
+    std::string path = file("figura");
+    write_file(path, older);
+    RunResult r = save(path, {"/bin/sh", "-c", "ulimit -f 4 && exec \"$0\" \"$@\""});
+    EXPECT_EQ(r.err, message(path, "fisierul ar depasi marimea permisa"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(kept(path));
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"figura" + suffix()});
+}
+
+// A signal that would end the program, arriving while the file is written: the save is
+// finished, then the signal does what it would have done, through the handler in place. It is
+// raised in a child process, at the one point where the file is open, and, where the program
+// has another thread, sent to that thread as the system may choose.
+struct Interruption {
+    const char *what;
+    int signal;
+    bool terminal; // the raw terminal's handlers in place
+    bool thread;   // sent to another thread of the program
+};
+
+class HeldSignal : public testing::TestWithParam<Interruption> {};
+
+const Interruption interruptions[] = {
+    {"SIGTERM with no handler", SIGTERM, false, false},
+    {"SIGHUP to another thread", SIGHUP, false, true},
+    {"SIGINT through the terminals handler", SIGINT, true, false},
+    {"SIGTERM through the terminals handler to another thread", SIGTERM, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, HeldSignal, testing::ValuesIn(interruptions),
+                         case_name<Interruption>);
+
+// In the child: exits with this status where the test cannot go on, else ends as the signal
+// makes it.
+[[noreturn]] void save_interrupted(const Interruption &c, const std::string &path, int terminal) {
+    if (c.terminal && (dup2(terminal, STDIN_FILENO) < 0 || !pc::raw_keys_begin())) _exit(90);
+    int never[2];
+    if (pipe(never) != 0) _exit(91);
+    std::thread other;
+    if (c.thread)
+        other = std::thread([&] {
+            char byte;
+            while (read(never[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+        });
+    {
+        pc::SafeFile file(path.c_str());
+        if (!file.write("nou", 3)) _exit(92);
+        if (c.thread)
+            pthread_kill(other.native_handle(), c.signal);
+        else
+            kill(getpid(), c.signal);
+        // Where it is held, it waits in this thread; else it has ended the program by now.
+        if (!eventually(
+                [&] {
+                    sigset_t pending;
+                    sigpending(&pending);
+                    return sigismember(&pending, c.signal) == 1;
+                },
+                5000))
+            _exit(93);
+        std::string why;
+        if (!file.commit(why)) _exit(94);
+    }
+    _exit(0); // the signal was lost
+}
+
+TEST_P(HeldSignal, ArrivesOnceTheFileIsInPlaceAndEndsTheProgramAsItWouldHave) {
+    const Interruption &c = GetParam();
+    std::string dir = temp_dir(), path = dir + "/figura.png";
+    write_file(path, older);
+    int pty = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(pty, 0);
+    ASSERT_EQ(grantpt(pty), 0);
+    ASSERT_EQ(unlockpt(pty), 0);
+    int terminal = open(ptsname(pty), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) save_interrupted(c, path, terminal);
+    int status = 0;
+    if (!eventually([&] { return waitpid(child, &status, WNOHANG) == child; }, 10000)) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the child did not end";
+    }
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exited with " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), c.signal);
+    EXPECT_EQ(read_file(path), "nou") << "the save was finished first";
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"figura.png"});
+    termios settings{};
+    ASSERT_EQ(tcgetattr(terminal, &settings), 0);
+    if (c.terminal) {
+        EXPECT_TRUE(settings.c_lflag & ICANON) << "the terminal was given back";
+    }
+    close(terminal);
+    close(pty);
+}
+
 } // namespace

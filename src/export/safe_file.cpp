@@ -1,8 +1,10 @@
 #include "export/safe_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,75 @@ std::string temp_name(unsigned attempt) {
     return name;
 }
 
+// The signals that end the program by default and come from outside it wait while a file is
+// unfinished, then arrive and do what they would have done, through the handler of before: the
+// saving thread blocks them, and one that the system hands to another thread meanwhile is
+// passed on to the saving one. The file size limit is ignored instead, so that a write over it
+// fails with EFBIG rather than ending the program. One save at a time, as the program makes.
+const int held[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2, SIGPIPE, SIGXCPU};
+constexpr int held_count = sizeof held / sizeof held[0];
+
+pthread_t saver;
+sigset_t mask_before;
+struct sigaction action_before[held_count], size_limit_before;
+
+void pass_to_saver(int sig) {
+    pthread_kill(saver, sig);
+}
+
+void hold_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : held) sigaddset(&set, sig);
+    pthread_sigmask(SIG_BLOCK, &set, &mask_before);
+    saver = pthread_self();
+    struct sigaction pass {};
+    pass.sa_handler = pass_to_saver;
+    pass.sa_mask = set;
+    pass.sa_flags = SA_RESTART;
+    for (int k = 0; k < held_count; ++k) {
+        sigaction(held[k], nullptr, &action_before[k]);
+        if (action_before[k].sa_handler != SIG_IGN) sigaction(held[k], &pass, nullptr);
+    }
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &size_limit_before);
+}
+
+void release_signals() {
+    for (int k = 0; k < held_count; ++k) sigaction(held[k], &action_before[k], nullptr);
+    sigaction(SIGXFSZ, &size_limit_before, nullptr);
+    pthread_sigmask(SIG_SETMASK, &mask_before, nullptr); // what came meanwhile arrives here
+}
+
+// 0, or why the file at the target may not be replaced. A file there is replaced only where it
+// could be written in place, and the new one then takes its permissions, owner and group
+// (keeps). A symbolic link is replaced, not followed: a link planted in a shared folder must
+// not send the picture elsewhere.
+int check_target(int folder, const char *name, struct stat &old, bool &keeps) {
+    if (fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(old.st_mode)) return EISDIR;
+    keeps = S_ISREG(old.st_mode);
+    return keeps && faccessat(folder, name, W_OK, 0) != 0 ? errno : 0;
+}
+
+// The unfinished file under a name of its own in the folder; -1 with errno if none.
+int create_temp(int folder, std::string &name, mode_t mode) {
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        name = temp_name(attempt);
+        int fd = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// 0, or why the new file could not take the older one's permissions. Only root may give a file
+// away: anyone else's new file stays theirs.
+int take_over(int fd, const struct stat &old) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) return errno;
+    return fchmod(fd, old.st_mode & 0777) != 0 ? errno : 0;
+}
+
 } // namespace
 
 SafeFile::SafeFile(const char *path) {
@@ -39,55 +110,29 @@ SafeFile::SafeFile(const char *path) {
         error_ = errno;
         return;
     }
-    // A file at the target is replaced only where it could be written in place, and the new one
-    // takes its permissions, owner and group. A symbolic link there is replaced, not followed:
-    // a link planted in a shared folder must not send the picture elsewhere.
     struct stat old {};
-    bool replaces = fstatat(folder_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!replaces && errno != ENOENT) {
-        error_ = errno;
-        return;
-    }
-    if (replaces && S_ISDIR(old.st_mode)) {
-        error_ = EISDIR;
-        return;
-    }
-    bool keeps = replaces && S_ISREG(old.st_mode);
-    if (keeps && faccessat(folder_, name_.c_str(), W_OK, 0) != 0) {
-        error_ = errno;
-        return;
-    }
-    int fd = -1;
-    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp_ = temp_name(attempt);
-        // Private until it has the permissions of the file it replaces, else as any new file.
-        fd = openat(folder_, temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    keeps ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    bool keeps = false;
+    error_ = check_target(folder_, name_.c_str(), old, keeps);
+    if (error_) return;
+    hold_signals();
+    holding_ = true;
+    // Private until it has the permissions of the file it replaces, else as any new file.
+    int fd = create_temp(folder_, temp_, keeps ? 0600 : 0666);
     if (fd < 0) {
         error_ = errno;
         return;
     }
     created_ = true;
-    // Only root may give a file away; anyone else's new file stays theirs.
-    if (keeps && ((fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM) ||
-                  fchmod(fd, old.st_mode & 0777) != 0)) {
-        error_ = errno;
-        close(fd);
-        return;
-    }
-    out_ = fdopen(fd, "wb");
-    if (!out_) {
-        error_ = errno;
-        close(fd);
-    }
+    if (keeps) error_ = take_over(fd, old);
+    if (!error_ && !(out_ = fdopen(fd, "wb"))) error_ = errno;
+    if (!out_) close(fd);
 }
 
 SafeFile::~SafeFile() {
     if (out_) fclose(out_);
     if (created_ && !done_) unlinkat(folder_, temp_.c_str(), 0);
     if (folder_ >= 0) close(folder_);
+    if (holding_) release_signals();
 }
 
 bool SafeFile::write(const void *data, size_t size) {

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <string>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -49,6 +48,41 @@ std::vector<std::string> entries(const std::string &dir) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+void write_file(const std::string &path, const std::string &text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Whether the older file, as the test wrote it, is still at path.
+bool kept(const std::string &path) {
+    return read_file(path) == older;
+}
+
+mode_t mode_of(const std::string &path) {
+    struct stat st {};
+    lstat(path.c_str(), &st);
+    return st.st_mode;
+}
+
+mode_t current_umask() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+// Whether the user running the tests could write the file in place.
+bool writable(const std::string &path) {
+    int fd = open(path.c_str(), O_WRONLY);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+// The saving user, when root: one of no other account, in a folder of its own.
+constexpr uid_t user = 23456;
+constexpr gid_t group = 23457;
+const std::vector<std::string> as_user = {"setpriv", "--reuid=" + std::to_string(user),
+                                          "--regid=" + std::to_string(group), "--clear-groups"};
 
 // The program, started through the given command (empty for none), saving to path.
 RunResult save(const std::string &path, const std::vector<std::string> &through = {}) {
@@ -116,10 +150,6 @@ TEST_P(SafeSave, TheLongestNameAndPathAreSavedToAndALongerNameIsRefused) {
     EXPECT_EQ(entries(deep), std::vector<std::string>{deep_name});
 }
 
-void write_file(const std::string &path, const std::string &text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 TEST_P(SafeSave, EveryFailureIsSaidInTheProgramsOwnWords) {
     fs::create_directory_symlink("bucla2", dir + "/bucla1");
     fs::create_directory_symlink("bucla1", dir + "/bucla2");
@@ -169,37 +199,6 @@ TEST(SaveReason, EachFailureASaveCanMeetHasItsOwnTextAndAnyOtherItsNumber) {
     EXPECT_NE(pc::reason(ENOENT, true), pc::reason(ENOENT, false));
     EXPECT_EQ(pc::reason(4242, true), "eroare de sistem 4242");
 }
-
-// Whether the older file, as the test wrote it, is still at path.
-bool kept(const std::string &path) {
-    return read_file(path) == older;
-}
-
-mode_t mode_of(const std::string &path) {
-    struct stat st {};
-    lstat(path.c_str(), &st);
-    return st.st_mode;
-}
-
-mode_t current_umask() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
-// Whether the user running the tests could write the file in place.
-bool writable(const std::string &path) {
-    int fd = open(path.c_str(), O_WRONLY);
-    if (fd < 0) return false;
-    close(fd);
-    return true;
-}
-
-// The saving user, when root: one of no other account, in a folder of its own.
-constexpr uid_t user = 23456;
-constexpr gid_t group = 23457;
-const std::vector<std::string> as_user = {"setpriv", "--reuid=23456", "--regid=23457",
-                                          "--clear-groups"};
 
 TEST_P(SafeSave, AReplacedFileKeepsItsModeOrIsRefusedWhereItCouldNotBeWrittenInPlace) {
     std::vector<std::string> names;
@@ -349,8 +348,8 @@ const Interruption interruptions[] = {
 INSTANTIATE_TEST_SUITE_P(Signals, HeldSignal, testing::ValuesIn(interruptions),
                          case_name<Interruption>);
 
-// In the child: exits with this status where the test cannot go on, else ends as the signal
-// makes it.
+// In the child: ends as the signal makes it, or exits with a status from 90 up where the test
+// cannot go on.
 [[noreturn]] void save_interrupted(const Interruption &c, const std::string &path, int terminal) {
     if (c.terminal && (dup2(terminal, STDIN_FILENO) < 0 || !pc::raw_keys_begin())) _exit(90);
     int never[2];
@@ -409,8 +408,8 @@ TEST_P(HeldSignal, ArrivesOnceTheFileIsInPlaceAndEndsTheProgramAsItWouldHave) {
     EXPECT_EQ(read_file(path), "nou") << "the save was finished first";
     EXPECT_EQ(entries(dir), std::vector<std::string>{"figura.png"});
     termios settings{};
-    ASSERT_EQ(tcgetattr(terminal, &settings), 0);
     if (c.terminal) {
+        ASSERT_EQ(tcgetattr(terminal, &settings), 0);
         EXPECT_TRUE(settings.c_lflag & ICANON) << "the terminal was given back";
     }
     close(terminal);

@@ -1,7 +1,5 @@
 // The screen as a 640x480 palette PNG, pixel for pixel the framebuffer.
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <png.h>
 #include <zlib.h>
 
@@ -12,16 +10,30 @@ namespace pc {
 
 namespace {
 
+// libpng's own messages are not for the user: the program says in one line why it failed.
+[[noreturn]] void on_error(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void on_warning(png_structp, png_const_charp) {}
+
+// The bytes go through the safe file, which keeps the reason of a failed write.
+void write_bytes(png_structp png, png_bytep data, size_t size) {
+    if (!static_cast<SafeFile *>(png_get_io_ptr(png))->write(data, size)) png_error(png, "write");
+}
+
+void flush(png_structp) {} // the safe file is flushed as it is put in place
+
 // libpng reports its failures by a long jump back here; nothing in this frame needs a destructor.
-bool encode(const Framebuffer &fb, FILE *out) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool encode(const Framebuffer &fb, SafeFile &file) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, out);
+    png_set_write_fn(png, &file, write_bytes, flush);
     png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color colours[16];
@@ -42,12 +54,9 @@ bool encode(const Framebuffer &fb, FILE *out) {
 
 bool write_png(const Framebuffer &fb, const char *path, std::string &error) {
     SafeFile file(path);
-    if (!file.out()) {
-        error = reason(file.error());
-        return false;
-    }
-    if (!encode(fb, file.out())) {
-        error = file.error() ? reason(file.error()) : "eroare la scrierea imaginii";
+    // A failed write keeps its reason in the file; libpng may also fail on its own.
+    if (file.ok() && !encode(fb, file) && file.ok()) {
+        error = "eroare la scrierea imaginii";
         return false;
     }
     return file.commit(error);

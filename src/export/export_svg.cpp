@@ -219,11 +219,7 @@ class SvgWriter {
 bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error) {
     std::string svg = SvgWriter(drawn).document();
     SafeFile file(path);
-    if (!file.out()) {
-        error = reason(file.error());
-        return false;
-    }
-    std::fwrite(svg.data(), 1, svg.size(), file.out());
+    file.write(svg.data(), svg.size());
     return file.commit(error);
 }
 

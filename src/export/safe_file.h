@@ -1,6 +1,10 @@
 // A file written beside its final name and put in place only once it is whole, so that a
-// failed write never leaves half a picture, nor destroys the file that was there before.
+// failed write never leaves half a picture, nor destroys the file that was there before. A file
+// it replaces keeps its mode and, as far as the program may set them, its owner and group; one
+// the user could not write in place is not replaced. While the file is unfinished, the signals
+// that would end the program wait, so that none leaves it behind.
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -9,24 +13,31 @@ namespace pc {
 class SafeFile {
   public:
     explicit SafeFile(const char *path);
-    ~SafeFile(); // removes the unfinished file unless commit succeeded
+    ~SafeFile(); // removes the unfinished file unless commit succeeded, then lets signals in
     SafeFile(const SafeFile &) = delete;
     SafeFile &operator=(const SafeFile &) = delete;
 
-    FILE *out() const { return out_; }   // null when it could not be created
-    int error() const { return error_; } // errno of the first failure, 0 if none
-    // Flushes and closes the file and gives it its final name; false with a reason otherwise.
-    bool commit(std::string &reason_text);
+    // Whether the file was created and every write so far went through.
+    bool ok() const { return out_ && !error_; }
+    // Appends the bytes; false, and nothing more written, once a write has failed.
+    bool write(const void *data, size_t size);
+    // Flushes and closes the file and gives it its final name; false with the reason of the
+    // first failure otherwise, from the file's creation on.
+    bool commit(std::string &why);
 
   private:
-    std::string path_, temp_;
+    std::string name_; // the file's name in its folder
+    std::string temp_; // the unfinished file's name there
+    int folder_ = -1;  // the folder, open once it was found
     FILE *out_ = nullptr;
-    int error_ = 0;
+    int error_ = 0; // errno of the first failure, 0 if none
+    bool holding_ = false;
     bool created_ = false;
     bool done_ = false;
 };
 
-// The reason for a failed system call on a file, in the program's language.
-std::string reason(int err);
+// The reason for a failed system call on a file, in the program's language. A name not found
+// means a missing folder, or, once the folder was found, one where no file can be made.
+std::string reason(int err, bool folder_found);
 
 } // namespace pc

@@ -53,7 +53,7 @@ void say(const std::string &message) {
 std::string output_lost(int err) {
     if (err == EPIPE)
         return "linecodes: iesirea standard s-a inchis; textul nu s-a putut scrie tot";
-    return "linecodes: nu pot scrie la iesirea standard: " + pc::reason(err);
+    return "linecodes: nu pot scrie la iesirea standard: " + pc::reason(err, true);
 }
 
 } // namespace

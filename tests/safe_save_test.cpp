@@ -12,7 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -25,6 +24,8 @@
 #include "console/terminal.h"
 #include "export/safe_file.h"
 #include "support/case_name.h"
+#include "support/child.h"
+#include "support/files.h"
 #include "support/png_image.h"
 #include "support/run.h"
 #include "support/wait.h"
@@ -47,10 +48,6 @@ std::vector<std::string> entries(const std::string &dir) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-void write_file(const std::string &path, const std::string &text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 // Whether the older file, as the test wrote it, is still at path.
@@ -386,12 +383,10 @@ INSTANTIATE_TEST_SUITE_P(Signals, HeldSignal, testing::ValuesIn(interruptions),
 TEST_P(HeldSignal, ArrivesOnceTheFileIsInPlaceAndEndsTheProgramAsItWouldHave) {
     const Interruption &c = GetParam();
     std::string dir = temp_dir(), path = dir + "/figura.png";
-    write_file(path, older);
-    int pty = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(pty, 0);
-    ASSERT_EQ(grantpt(pty), 0);
-    ASSERT_EQ(unlockpt(pty), 0);
-    int terminal = open(ptsname(pty), O_RDWR | O_NOCTTY);
+    ASSERT_TRUE(write_file(path, older));
+    Pty pty;
+    ASSERT_TRUE(pty.open()) << pty.error;
+    int terminal = open(pty.theirs.c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(terminal, 0);
 
     pid_t child = fork();
@@ -413,7 +408,6 @@ TEST_P(HeldSignal, ArrivesOnceTheFileIsInPlaceAndEndsTheProgramAsItWouldHave) {
         EXPECT_TRUE(settings.c_lflag & ICANON) << "the terminal was given back";
     }
     close(terminal);
-    close(pty);
 }
 
 } // namespace

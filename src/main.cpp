@@ -77,6 +77,12 @@ int main(int argc, char **argv) {
     case Parsed::Run:
         break;
     }
+    // A file that cannot be saved is said before the dialogue, not after twenty bits were typed.
+    for (const std::string &path : options.saves)
+        if (std::string refused = pc::save_refused(path); !refused.empty()) {
+            say(refused);
+            return 1;
+        }
     pc::set_display(options.display);
     pc::save_screen_to(options.saves);
     int status = options.bits.empty() ? program(options.seed) : program_given(options.bits.c_str());

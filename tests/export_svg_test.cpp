@@ -227,10 +227,10 @@ void draw_scene(const std::function<void()> &scene) {
     pc::restorecrtmode();
 }
 
-std::string written(const std::vector<Primitive> &drawn) {
+std::string written(const std::vector<Primitive> &drawn, const pc::Caption &caption = {}) {
     std::string path = temp_dir() + "/figura.svg";
     std::string error;
-    EXPECT_TRUE(pc::write_svg(drawn, path.c_str(), error)) << error;
+    EXPECT_TRUE(pc::write_svg(drawn, path.c_str(), error, caption)) << error;
     return path;
 }
 
@@ -363,7 +363,9 @@ TEST(SvgWorkedExample, ItsLinesAreTheLinesTheProgramDrew) {
     Example example = example_in_process();
     std::string path = example_saved_as("figura.svg");
     std::string svg = read_file(path);
-    EXPECT_EQ(svg, read_file(written(example.drawn))) << "the saved file is the written one";
+    // The saved file is the written one, with the caption that names its sequence.
+    const pc::Caption caption{shown::title, shown::title + ": 10110001"};
+    EXPECT_EQ(svg, read_file(written(example.drawn, caption)));
 
     std::vector<ScreenLine> lines = lines_in_file(svg);
     EXPECT_EQ(lines, lines_drawn(example.drawn));
@@ -473,9 +475,10 @@ TEST(SvgFile, ValidSmallAndGroupedByBand) {
     EXPECT_EQ(paths[0].attrs.at("clip-path"), "url(#" + clips[0].attrs.at("id") + ")");
     for (size_t k = 1; k < paths.size(); ++k) EXPECT_NE(paths[k].band, "") << k;
 
-    // No more elements than primitives drawn, beyond the root, defs, clip and background.
+    // No more elements than primitives drawn, beyond the root, title, description, defs, clip
+    // and background.
     Example example = example_in_process();
-    EXPECT_LE(elements.size(), example.drawn.size() + 5);
+    EXPECT_LE(elements.size(), example.drawn.size() + 7);
     EXPECT_EQ(named(elements, "line").size(), lines_drawn(example.drawn).size());
 }
 

@@ -2,7 +2,9 @@
 // random one again; a bad value is refused on one line before anything else happens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -127,5 +129,102 @@ TEST(Figures, HelpNamesBothOptions) {
     EXPECT_NE(r.out.find("  --bits=BITI "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  --seed=N "), std::string::npos) << r.out;
 }
+
+// The texts of a PNG's tEXt chunks, keyword to text.
+std::map<std::string, std::string> png_texts(const std::string &png) {
+    std::map<std::string, std::string> texts;
+    auto number = [&](size_t at) {
+        return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
+               uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
+    };
+    for (size_t at = 8; at + 12 <= png.size();) { // after the signature: length, type, data, CRC
+        uint32_t length = number(at);
+        if (at + 12 + length > png.size()) break;
+        if (png.compare(at + 4, 4, "tEXt") == 0) {
+            std::string data = png.substr(at + 8, length);
+            size_t zero = data.find('\0');
+            if (zero != std::string::npos) texts[data.substr(0, zero)] = data.substr(zero + 1);
+        }
+        at += 12 + length;
+    }
+    return texts;
+}
+
+std::string between(const std::string &text, const std::string &open, const std::string &close) {
+    size_t from = text.find(open);
+    if (from == std::string::npos) return "<none>";
+    from += open.size();
+    return text.substr(from, text.find(close, from) - from);
+}
+
+struct Named {
+    const char *what;
+    std::vector<std::string> args;
+    std::string input;
+    std::string bits; // what the files must name
+};
+
+class NamedFiles : public testing::TestWithParam<Named> {};
+
+// A saved figure says which sequence it shows, so that it can be made again with --bits.
+TEST_P(NamedFiles, SayWhichSequenceTheyShow) {
+    const Named &c = GetParam();
+    std::string dir = temp_dir(), png = dir + "/f.png", svg = dir + "/f.svg";
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--display=none", "--save=" + png, "--save=" + svg});
+    RunResult r = run_linecodes(args, c.input);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string title = "Metode de codare a informatiei pe suport magnetic";
+    auto texts = png_texts(read_file(png));
+    EXPECT_EQ(texts["Description"], title + ": " + c.bits);
+    EXPECT_EQ(texts["Title"], title);
+    std::string image = read_file(svg);
+    EXPECT_EQ(between(image, "<title>", "</title>"), title);
+    EXPECT_EQ(between(image, "<desc>", "</desc>"), title + ": " + c.bits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, NamedFiles,
+    testing::Values(Named{"typed", {}, "2\n3\n1 0 1\n", "101"},
+                    Named{"given", {"--bits=0110001110"}, "", "0110001110"},
+                    Named{"random from a seed", {"--seed=4242"}, "1\n", bits_of_seed(4242)},
+                    Named{"the default of twenty 0 bits", {}, "3\n", std::string(20, '0')}),
+    case_name<Named>);
+
+struct Unsavable {
+    const char *what;
+    std::string path; // DIR stands for a fresh directory, which holds the file "fisier" and the
+                      // folder "dosar.svg"
+    std::string why;
+};
+
+class RefusedSave : public testing::TestWithParam<Unsavable> {};
+
+// A file that cannot be saved is said before the menu, not after twenty bits were typed.
+TEST_P(RefusedSave, IsSaidBeforeTheDialogue) {
+    std::string dir = temp_dir();
+    ASSERT_TRUE(write_file(dir + "/fisier", "x"));
+    ASSERT_TRUE(std::filesystem::create_directory(dir + "/dosar.svg"));
+    std::string path = GetParam().path;
+    path.replace(path.find("DIR"), 3, dir);
+    RunResult r = run_linecodes({"--display=none", "--save=" + path}, "2\n3\n1 0 1\n");
+    EXPECT_EQ(r.out, "") << "the menu was shown";
+    EXPECT_EQ(r.err, "linecodes: nu pot scrie fisierul " + path + ": " + GetParam().why + "\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(read_file(dir + "/fisier"), "x");
+    size_t entries = 0;
+    for (auto it = std::filesystem::directory_iterator(dir); it != decltype(it)(); ++it) ++entries;
+    EXPECT_EQ(entries, 2u) << "nothing made in the folder";
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "/dosar.svg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RefusedSave,
+                         testing::Values(Unsavable{"a folder that does not exist", "DIR/nu/f.png",
+                                                   "directorul nu exista"},
+                                         Unsavable{"a file taken for a folder", "DIR/fisier/f.svg",
+                                                   "o parte a caii nu este director"},
+                                         Unsavable{"a folder where the file would be",
+                                                   "DIR/dosar.svg", "este un director"}),
+                         case_name<Unsavable>);
 
 } // namespace

@@ -93,24 +93,36 @@ TEST(Hardening, HelpAndVersionIntoAFullDeviceEndWithStatusOne) {
     }
 }
 
-TEST(Hardening, EverySaveIsWrittenAndTheSameFileOnce) {
-    std::string dir = temp_dir();
-    RunResult r =
-        run_linecodes({"--display=none", "--save=" + dir + "/fig.png", "--save=" + dir + "/fig.svg",
-                       "--save=" + dir + "/./fig.png", "--save=" + dir + "/nu/exista.png"},
-                      three_bits);
-    EXPECT_EQ(r.out, reference().run.out);
-    EXPECT_EQ(r.err,
-              "linecodes: nu pot scrie fisierul " + dir + "/nu/exista.png: directorul nu exista\n")
-        << "one line for the one that failed";
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(read_file(dir + "/fig.png"), reference().png);
-    EXPECT_EQ(read_file(dir + "/fig.svg").rfind("<?xml", 0), 0u);
+std::vector<std::string> files_in(const std::string &dir) {
     std::vector<std::string> files;
     for (const auto &entry : std::filesystem::directory_iterator(dir))
         files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"fig.png", "fig.svg"}));
+    return files;
+}
+
+TEST(Hardening, EverySaveIsWrittenAndTheSameFileOnce) {
+    std::string dir = temp_dir();
+    RunResult r = run_linecodes({"--display=none", "--save=" + dir + "/fig.png",
+                                 "--save=" + dir + "/fig.svg", "--save=" + dir + "/./fig.png"},
+                                three_bits);
+    EXPECT_EQ(r.out, reference().run.out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(read_file(dir + "/fig.png"), reference().png);
+    EXPECT_EQ(read_file(dir + "/fig.svg").rfind("<?xml", 0), 0u);
+    EXPECT_EQ(files_in(dir), (std::vector<std::string>{"fig.png", "fig.svg"}));
+
+    // One of them that cannot be written refuses the run before the menu, the others too.
+    std::string other = temp_dir();
+    r = run_linecodes(
+        {"--display=none", "--save=" + other + "/fig.png", "--save=" + other + "/nu/exista.png"},
+        three_bits);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "linecodes: nu pot scrie fisierul " + other +
+                         "/nu/exista.png: directorul nu exista\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(files_in(other).empty());
 }
 
 struct Unsafe {

@@ -110,13 +110,12 @@ TEST(ScreenEndToEnd, CommandLineErrorsHelpAndVersion) {
 }
 
 // A file of either kind that cannot be written, for a directory that is missing or one that
-// stands where the file would: the run itself is unchanged, the file is named with the
-// reason, the status is 1, and nothing half written is left.
+// stands where the file would: refused before the dialogue, not after the bits were typed, the
+// file named with the reason, the status 1, and nothing half written left.
 struct Unwritable {
     const char *what;
     const char *extension;
     const char *input;
-    std::string out; // the whole dialogue
 };
 
 class SavedFile : public testing::TestWithParam<Unwritable> {};
@@ -133,7 +132,7 @@ TEST_P(SavedFile, AFileThatCannotBeWrittenIsNamedAndEndsWithStatusOne) {
     };
     for (const auto &p : paths) {
         RunResult r = run_linecodes({"--display=none", "--save=" + p.path}, c.input);
-        EXPECT_EQ(r.out, c.out) << "the run itself is unchanged";
+        EXPECT_EQ(r.out, "") << "no menu, no prompt: refused at once";
         EXPECT_EQ(r.err, "linecodes: nu pot scrie fisierul " + p.path + ": " + p.why + "\n");
         EXPECT_EQ(r.status, 1);
     }
@@ -145,11 +144,9 @@ TEST_P(SavedFile, AFileThatCannotBeWrittenIsNamedAndEndsWithStatusOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenEndToEnd, SavedFile,
-                         testing::Values(Unwritable{"png", ".png", "3\n", shown::menu},
+                         testing::Values(Unwritable{"png", ".png", "3\n"},
                                          // The worked example: eight bits 1 0 1 1 0 0 0 1.
-                                         Unwritable{"svg", ".svg", "2\n8\n1 0 1 1 0 0 0 1\n",
-                                                    shown::menu + shown::ask_length + shown::intro +
-                                                        shown::asks(0, 8)}),
+                                         Unwritable{"svg", ".svg", "2\n8\n1 0 1 1 0 0 0 1\n"}),
                          case_name<Unwritable>);
 
 } // namespace

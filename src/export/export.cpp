@@ -1,5 +1,7 @@
 #include "export/export.h"
 
+#include "export/safe_file.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -8,12 +10,17 @@ namespace pc {
 namespace {
 
 std::vector<std::string> targets;
+Caption caption;
 bool saved = false;
 std::vector<std::string> errors;
 
 bool ends_with(const std::string &s, const std::string &suffix) {
     return s.size() >= suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string cannot_write(const std::string &path, const std::string &why) {
+    return "linecodes: nu pot scrie fisierul " + path + ": " + why;
 }
 
 // The message saying why path could not be written; empty when it was.
@@ -23,16 +30,16 @@ std::string save_one(const std::string &path, const Framebuffer &fb,
     bool ok = false;
     switch (format_of(path)) {
     case FileFormat::Png:
-        ok = write_png(fb, path.c_str(), why);
+        ok = write_png(fb, path.c_str(), why, caption);
         break;
     case FileFormat::Svg:
-        ok = write_svg(drawn, path.c_str(), why);
+        ok = write_svg(drawn, path.c_str(), why, caption);
         break;
     case FileFormat::None:
         why = "se poate scrie doar .png sau .svg";
         break;
     }
-    return ok ? "" : "linecodes: nu pot scrie fisierul " + path + ": " + why;
+    return ok ? "" : cannot_write(path, why);
 }
 
 } // namespace
@@ -41,6 +48,15 @@ FileFormat format_of(const std::string &path) {
     if (ends_with(path, ".png")) return FileFormat::Png;
     if (ends_with(path, ".svg")) return FileFormat::Svg;
     return FileFormat::None;
+}
+
+void caption_screen(const Caption &c) {
+    caption = c;
+}
+
+std::string save_refused(const std::string &path) {
+    SafeFile probe(path.c_str());
+    return probe.ok() ? "" : cannot_write(path, probe.failure());
 }
 
 void save_screen_to(const std::vector<std::string> &paths) {

@@ -13,6 +13,14 @@ namespace pc {
 enum class FileFormat { None, Png, Svg };
 FileFormat format_of(const std::string &path);
 
+// What a saved picture says it shows: the program's title, and a line naming its sequence so
+// that the figure can be made again.
+struct Caption {
+    std::string title, description;
+};
+// Set once the sequence is known; every file saved after it carries it.
+void caption_screen(const Caption &caption);
+
 // The files to write when the program waits on the graphics screen, in order; a file named
 // twice, in the same words or not, is written once.
 void save_screen_to(const std::vector<std::string> &paths);
@@ -23,8 +31,15 @@ void save_screen(const Framebuffer &fb, const std::vector<Primitive> &drawn);
 const std::vector<std::string> &save_errors();
 
 // Each writer returns false and fills error with the reason when the file cannot be written.
-bool write_png(const Framebuffer &fb, const char *path, std::string &error);
+// The caption goes in with the picture: a PNG's Title and Description texts, an SVG's <title>
+// and <desc>; an empty one is left out.
+bool write_png(const Framebuffer &fb, const char *path, std::string &error,
+               const Caption &caption = {});
 // The primitives as an SVG image of the screen.
-bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error);
+bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error,
+               const Caption &caption = {});
+// Why the file at path could not be saved, as the save would say it, found out by making the
+// unfinished file there and removing it again; empty when it could.
+std::string save_refused(const std::string &path);
 
 } // namespace pc

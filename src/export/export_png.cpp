@@ -25,7 +25,7 @@ void write_bytes(png_structp png, png_bytep data, size_t size) {
 void flush(png_structp) {} // the safe file is flushed as it is put in place
 
 // libpng reports its failures by a long jump back here; nothing in this frame needs a destructor.
-bool encode(const Framebuffer &fb, SafeFile &file) {
+bool encode(const Framebuffer &fb, SafeFile &file, const Caption &caption) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -43,6 +43,18 @@ bool encode(const Framebuffer &fb, SafeFile &file) {
     // The screen is long runs of one colour: run-length matching finds them four times faster
     // than the default search, for a file of a few kilobytes all the same.
     png_set_compression_strategy(png, Z_RLE);
+    // Plain Latin-1 texts, as the program's are ASCII.
+    png_text texts[2] = {};
+    int count = 0;
+    for (auto [key, text] :
+         {std::pair{"Title", &caption.title}, std::pair{"Description", &caption.description}}) {
+        if (text->empty()) continue;
+        texts[count].compression = PNG_TEXT_COMPRESSION_NONE;
+        texts[count].key = const_cast<char *>(key);
+        texts[count].text = const_cast<char *>(text->c_str());
+        ++count;
+    }
+    if (count > 0) png_set_text(png, info, texts, count);
     png_write_info(png, info);
     for (int y = 0; y < screen_height; ++y) png_write_row(png, fb.pixels[y]);
     png_write_end(png, info);
@@ -52,10 +64,11 @@ bool encode(const Framebuffer &fb, SafeFile &file) {
 
 } // namespace
 
-bool write_png(const Framebuffer &fb, const char *path, std::string &error) {
+bool write_png(const Framebuffer &fb, const char *path, std::string &error,
+               const Caption &caption) {
     SafeFile file(path);
     // A failed write keeps its reason in the file; libpng may also fail on its own.
-    if (file.ok() && !encode(fb, file) && file.ok()) {
+    if (file.ok() && !encode(fb, file, caption) && file.ok()) {
         error = "eroare la scrierea imaginii";
         return false;
     }

@@ -41,6 +41,22 @@ std::string number(double v) {
     return s == "-0" ? "0" : s;
 }
 
+// Text as XML character data.
+std::string escaped(const std::string &text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string attr(const char *name, const std::string &value) {
     return std::string(" ") + name + "=\"" + value + "\"";
 }
@@ -82,7 +98,8 @@ std::string id_for(const std::string &label, std::set<std::string> &used) {
 
 class SvgWriter {
   public:
-    explicit SvgWriter(const std::vector<Primitive> &drawn) : drawn_(drawn) {}
+    SvgWriter(const std::vector<Primitive> &drawn, const Caption &caption)
+        : drawn_(drawn), caption_(caption) {}
 
     std::string document() {
         collect_clips();
@@ -90,6 +107,9 @@ class SvgWriter {
         out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"640\" "
                 "height=\"480\" viewBox=\"0 0 640 480\"" +
                 attr("fill", "none") + attr("stroke", colour(15)) + ">\n";
+        if (!caption_.title.empty()) out_ += "<title>" + escaped(caption_.title) + "</title>\n";
+        if (!caption_.description.empty())
+            out_ += "<desc>" + escaped(caption_.description) + "</desc>\n";
         if (!clips_.empty()) {
             out_ += "<defs>\n";
             for (size_t k = 0; k < clips_.size(); ++k) {
@@ -129,6 +149,7 @@ class SvgWriter {
 
   private:
     const std::vector<Primitive> &drawn_;
+    const Caption &caption_;
     std::vector<Rect> clips_; // distinct clip areas, in order of first use
     std::set<std::string> ids_;
     std::vector<Segment> strokes_;
@@ -216,8 +237,9 @@ class SvgWriter {
 
 } // namespace
 
-bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error) {
-    std::string svg = SvgWriter(drawn).document();
+bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error,
+               const Caption &caption) {
+    std::string svg = SvgWriter(drawn, caption).document();
     SafeFile file(path);
     file.write(svg.data(), svg.size());
     return file.commit(error);

@@ -4,11 +4,16 @@
 // the user could not write in place is not replaced. While the file is unfinished, the signals
 // that would end the program wait, so that none leaves it behind.
 #pragma once
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
 namespace pc {
+
+// The reason for a failed system call on a file, in the program's language. A name not found
+// means a missing folder, or, once the folder was found, one where no file can be made.
+std::string reason(int err, bool folder_found);
 
 class SafeFile {
   public:
@@ -19,6 +24,8 @@ class SafeFile {
 
     // Whether the file was created and every write so far went through.
     bool ok() const { return out_ && !error_; }
+    // Why not, in the program's words.
+    std::string failure() const { return reason(error_ ? error_ : EIO, folder_ >= 0); }
     // Appends the bytes; false, and nothing more written, once a write has failed.
     bool write(const void *data, size_t size);
     // Flushes and closes the file and gives it its final name; false with the reason of the
@@ -35,9 +42,5 @@ class SafeFile {
     bool created_ = false;
     bool done_ = false;
 };
-
-// The reason for a failed system call on a file, in the program's language. A name not found
-// means a missing folder, or, once the folder was found, one where no file can be made.
-std::string reason(int err, bool folder_found);
 
 } // namespace pc

@@ -1,19 +1,36 @@
 #include "flow/program.h"
 
+#include <string>
+
 #include "codes/codes.h"
 #include "codes/stores.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "draw/graph.h"
+#include "export/export.h"
 #include "flow/entry.h"
 #include "graphics/graphics.h"
+
+namespace {
+
+const char title[] = "Metode de codare a informatiei pe suport magnetic";
+
+// The saved files say what they show: the title and the sequence, as --bits takes it again.
+void caption(short n) {
+    std::string bits;
+    for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
+    pc::caption_screen({title, std::string(title) + ": " + bits});
+}
+
+} // namespace
 
 void draw_screen(short n) {
     short y = maxy / 10;
 
+    caption(n);
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, 10, "Metode de codare a informatiei pe suport magnetic");
+    pc::outtextxy(maxx / 2, 10, title);
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(0, 1);
 

@@ -1,10 +1,12 @@
-// The window, on a private X server with no window manager: what it shows, scaled and
-// letterboxed, and every way its wait ends.
+// The window, on a private X server with no window manager: the size it opens at on desktops
+// of several sizes, what it shows, scaled and letterboxed, and every way its wait ends.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/raster.h"
@@ -19,12 +21,14 @@
 #include "support/xvfb.h"
 
 // Last: Xlib defines short macro names (None, Status, Bool) that other headers use.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
 
 const char three_bits[] = "2\n3\n1\n0\n1\n";
+const char eight_bits[] = "2\n8\n1\n0\n1\n1\n0\n0\n0\n1\n"; // edges in most columns
 
 // What the window shows, as 0xRRGGBB.
 struct Shot {
@@ -32,16 +36,24 @@ struct Shot {
     std::vector<uint32_t> rgb;
 };
 
-// Pixels of the shot that differ from the saved screen drawn at scale from (left, top), with
-// black all around it.
-long differing(const Shot &shot, const Image &saved, int scale, int left, int top) {
+// Where the screen should be in the shot: its top left corner and its size there.
+struct Place {
+    int left, top, width, height;
+};
+
+// Pixels of the shot that differ from the saved screen drawn at `at` by nearest neighbour, with
+// black all around it: the shot's pixel (x, y) there shows the screen's pixel
+// ((x - left) * 640 / width, (y - top) * 480 / height).
+long differing(const Shot &shot, const Image &saved, Place at) {
     long count = 0;
     for (int y = 0; y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x) {
-            int sx = (x - left) / scale, sy = (y - top) / scale;
-            bool inside = x >= left && y >= top && sx < saved.width && sy < saved.height;
+            bool inside =
+                x >= at.left && y >= at.top && x < at.left + at.width && y < at.top + at.height;
             uint32_t want = 0;
             if (inside) {
+                int sx = (x - at.left) * saved.width / at.width;
+                int sy = (y - at.top) * saved.height / at.height;
                 const uint8_t *c = pc::palette[saved.at(sx, sy) & 15];
                 want = uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
             }
@@ -50,29 +62,27 @@ long differing(const Shot &shot, const Image &saved, int scale, int left, int to
     return count;
 }
 
-// One X server for the tests of this file, on a display number that it picks itself.
-class Window : public testing::Test {
+// The same, the screen drawn at a whole scale from (left, top).
+long differing(const Shot &shot, const Image &saved, int scale, int left, int top) {
+    return differing(shot, saved, {left, top, saved.width * scale, saved.height * scale});
+}
+
+int ignore_x_error(::Display *, XErrorEvent *) {
+    return 0;
+}
+
+// The program's window on an X server with no window manager, and the ways to look at it and
+// to work it as a user would.
+class WindowTest : public testing::Test {
   protected:
-    static std::unique_ptr<Xvfb> server;
-    static std::string display; // ":N"
-
-    static void SetUpTestSuite() {
-        if (!on_path("Xvfb") || !on_path("xdotool")) return;
-        server = std::make_unique<Xvfb>(std::vector<std::string>{"-screen", "0", "1600x1200x24"});
-        display = server->display();
-    }
-
-    static void TearDownTestSuite() {
-        server.reset();
-        display.clear();
-    }
-
     void SetUp() override {
         if (!on_path("Xvfb") || !on_path("xdotool"))
             GTEST_SKIP()
                 << "Xvfb or xdotool is not installed (scripts/setup.sh test installs them)";
-        ASSERT_FALSE(display.empty()) << "the X server did not start";
         dir = temp_dir();
+        // A window looked at as it goes away, or partly off the screen, is an error of X's,
+        // which would end the tests at once: the look comes back empty instead, and fails.
+        XSetErrorHandler(ignore_x_error);
     }
 
     // The program, its standard input a pipe that stays open until closed here, its standard
@@ -159,6 +169,20 @@ class Window : public testing::Test {
         ASSERT_TRUE(eventually([&] { return read_png(png, app.saved); }, 5000));
     }
 
+    // The window once it is width x height and shows the saved screen at `at` with black all
+    // around it; the last shot taken when it does not within 5 s.
+    Shot shot_showing(const Running &app, int width, int height, Place at) {
+        Shot shot;
+        eventually(
+            [&] {
+                shot = screenshot(app.window);
+                return shot.width == width && shot.height == height &&
+                       differing(shot, app.saved, at) == 0;
+            },
+            5000);
+        return shot;
+    }
+
     // The window once it is `width` wide and shows the saved screen at scale from (left, top)
     // with black all around it; the last shot taken when it does not within 5 s.
     Shot shot_showing(const Running &app, int width, int scale, int left, int top) {
@@ -172,11 +196,43 @@ class Window : public testing::Test {
         return shot;
     }
 
+    // Where the window's top left corner is on the desktop.
+    std::pair<int, int> position(unsigned long window) {
+        int x = -1, y = -1;
+        ::Display *d = XOpenDisplay(display.c_str());
+        if (!d) return {x, y};
+        ::Window child;
+        XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+        XCloseDisplay(d);
+        return {x, y};
+    }
+
+    std::string display; // ":N", the X server the program is started on
     std::string dir;
 };
 
+// One X server of 1600x1200 for the tests that share it, on a display number that it picks
+// itself.
+class Window : public WindowTest {
+  protected:
+    static std::unique_ptr<Xvfb> server;
+
+    static void SetUpTestSuite() {
+        if (!on_path("Xvfb") || !on_path("xdotool")) return;
+        server = std::make_unique<Xvfb>(std::vector<std::string>{"-screen", "0", "1600x1200x24"});
+    }
+
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        display = server->display();
+        ASSERT_FALSE(display.empty()) << "the X server did not start";
+    }
+};
+
 std::unique_ptr<Xvfb> Window::server;
-std::string Window::display;
 
 TEST_F(Window, ShowsTheSavedScreenAtTwiceItsSizeAndEndsOnAKey) {
     Running app;
@@ -196,19 +252,132 @@ TEST_F(Window, ShowsTheSavedScreenAtTwiceItsSizeAndEndsOnAKey) {
     EXPECT_EQ(err(), "");
 }
 
-TEST_F(Window, ResizedShowsTheScreenWholeAndCentredOnBlack) {
-    Running app;
-    ASSERT_NO_FATAL_FAILURE(start_in_window(three_bits, app));
+// A window resized by the user, and where the screen should be in it.
+struct Resize {
+    const char *what;
+    int width, height;
+    Place at;
+};
 
-    // 1000x700 holds the screen once: 180 pixels of black left and right, 110 above and below.
-    xdotool({"windowsize", "--sync", std::to_string(app.window), "1000", "700"});
-    Shot shot = shot_showing(app, 1000, 1, 180, 110);
-    ASSERT_EQ(shot.width, 1000);
-    ASSERT_EQ(shot.height, 700);
-    EXPECT_EQ(differing(shot, app.saved, 1, 180, 110), 0);
+void PrintTo(const Resize &r, std::ostream *os) {
+    *os << r.what;
+}
+
+class WindowResized : public Window, public testing::WithParamInterface<Resize> {};
+
+TEST_P(WindowResized, ShowsTheScreenWholeAndCentredOnBlack) {
+    const Resize &r = GetParam();
+    Running app;
+    ASSERT_NO_FATAL_FAILURE(start_in_window(eight_bits, app));
+    xdotool({"windowsize", "--sync", std::to_string(app.window), std::to_string(r.width),
+             std::to_string(r.height)});
+    Shot shot = shot_showing(app, r.width, r.height, r.at);
+    ASSERT_EQ(shot.width, r.width);
+    ASSERT_EQ(shot.height, r.height);
+    EXPECT_EQ(differing(shot, app.saved, r.at), 0);
     app.child->close_input();
     EXPECT_EQ(app.child->wait(10000), 0);
 }
+
+// The screen at 1x takes at least 80% of the height of the largest 4:3 picture that fits, or
+// the screen is scaled to that picture.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WindowResized,
+    testing::Values(
+        // 480 of 580: 1x, 180 pixels of black left and right, 50 above and below.
+        Resize{"once with black all round", 1000, 580, {180, 50, 640, 480}},
+        // 480 of 700 is under 80%: 933x700, as high as the window.
+        Resize{"scaled to the height", 1000, 700, {33, 0, 933, 700}},
+        // Narrower than 4:3: the largest picture is 900x675, and 480 is under 80% of it.
+        Resize{"scaled to the width", 900, 1000, {0, 162, 900, 675}},
+        // 960 of the largest 1400x1050.
+        Resize{"twice with black all round", 1400, 1060, {60, 50, 1280, 960}},
+        // 480 of the largest 700x525: 1x, sharper than 1.09x for 9% more.
+        Resize{"once in a narrow window", 700, 1000, {30, 260, 640, 480}},
+        // Should a window manager make it smaller than the screen: the middle of it, at 1x.
+        Resize{"smaller than the screen", 600, 400, {-20, -40, 640, 480}}),
+    case_name<Resize>);
+
+// A desktop of one size, with a panel along its top or none, and the size the window opens at.
+struct Desktop {
+    const char *what;
+    int width, height, panel;
+    int window_width, window_height;
+};
+
+void PrintTo(const Desktop &d, std::ostream *os) {
+    *os << d.what;
+}
+
+// The program started on an X server of its own, the desktop's size.
+class WindowOnDesktop : public WindowTest, public testing::WithParamInterface<Desktop> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        const Desktop &d = GetParam();
+        std::string size = std::to_string(d.width) + "x" + std::to_string(d.height) + "x24";
+        server = std::make_unique<Xvfb>(std::vector<std::string>{"-screen", "0", size});
+        display = server->display();
+        ASSERT_FALSE(display.empty()) << "the X server did not start";
+        if (d.panel > 0) {
+            ASSERT_TRUE(set_work_area(0, d.panel, d.width, d.height - d.panel));
+        }
+    }
+
+    void TearDown() override {
+        if (panel) XCloseDisplay(panel);
+    }
+
+    // The usable desktop, as a desktop's panel tells it to windows. The panel stays connected:
+    // with its last client gone, the server starts again afresh and forgets it.
+    bool set_work_area(long x, long y, long width, long height) {
+        panel = XOpenDisplay(display.c_str());
+        if (!panel) return false;
+        long area[4] = {x, y, width, height};
+        XChangeProperty(panel, DefaultRootWindow(panel), XInternAtom(panel, "_NET_WORKAREA", False),
+                        XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char *>(area),
+                        4);
+        XSync(panel, False);
+        return true;
+    }
+
+    std::unique_ptr<Xvfb> server;
+    ::Display *panel = nullptr;
+};
+
+TEST_P(WindowOnDesktop, OpensAsLargeAsFitsAndShowsTheScreenWhole) {
+    const Desktop &d = GetParam();
+    Running app;
+    ASSERT_NO_FATAL_FAILURE(start_in_window(eight_bits, app));
+    int w = d.window_width, h = d.window_height;
+    Shot shot = shot_showing(app, w, h, {0, 0, w, h});
+    ASSERT_EQ(shot.width, w);
+    ASSERT_EQ(shot.height, h);
+    EXPECT_LE(std::abs(shot.width * 3 - shot.height * 4), 3) << "not 4:3 within a pixel";
+    EXPECT_GE(shot.height * 5, (d.height - d.panel) * 4) << "under 80% of the usable height";
+    EXPECT_EQ(differing(shot, app.saved, {0, 0, w, h}), 0);
+    auto [x, y] = position(app.window);
+    EXPECT_TRUE(x >= 0 && y >= d.panel && x + w <= d.width && y + h <= d.height)
+        << "the window at " << x << "," << y << " is not wholly on the usable desktop";
+    app.child->close_input();
+    EXPECT_EQ(app.child->wait(10000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WindowOnDesktop,
+    testing::Values(
+        // 1x would be 480 of 768: scaled by 1.6.
+        Desktop{"1366x768", 1366, 768, 0, 1024, 768},
+        // The panel's 32 pixels are left to it: 736 high, and 981.33 wide rounded.
+        Desktop{"1366x768 with a panel", 1366, 768, 32, 981, 736},
+        Desktop{"1440x900", 1440, 900, 0, 1200, 900},
+        // 960 of 1080 is over 80%: 2x, with the desktop below it.
+        Desktop{"1920x1080", 1920, 1080, 0, 1280, 960},
+        // 480 of 600 is 80% just: 1x; one pixel more and it is scaled.
+        Desktop{"800x600", 800, 600, 0, 640, 480}, Desktop{"1024x601", 1024, 601, 0, 801, 601}),
+
+    case_name<Desktop>);
 
 // Every other way the wait ends, with the window open and app.
 struct Ending {

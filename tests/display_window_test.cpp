@@ -1,12 +1,15 @@
-// The window, on a private X server with no window manager: the size it opens at on desktops
-// of several sizes, what it shows, scaled and letterboxed, and every way its wait ends.
+// The window, on a private X server, mostly with no window manager: the size it opens at on
+// desktops of several sizes, with a panel and with a window manager's borders, what it shows,
+// scaled and letterboxed, and every way its wait ends.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <poll.h>
 #include <string>
-#include <utility>
+#include <thread>
 #include <vector>
 
 #include "picture/raster.h"
@@ -196,15 +199,18 @@ class WindowTest : public testing::Test {
         return shot;
     }
 
-    // Where the window's top left corner is on the desktop.
-    std::pair<int, int> position(unsigned long window) {
-        int x = -1, y = -1;
+    // Where the window is on the desktop, and its size; all -1 when it cannot be told.
+    Place geometry(unsigned long window) {
+        Place at{-1, -1, -1, -1};
         ::Display *d = XOpenDisplay(display.c_str());
-        if (!d) return {x, y};
+        if (!d) return at;
+        XWindowAttributes a;
         ::Window child;
-        XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+        if (XGetWindowAttributes(d, window, &a) &&
+            XTranslateCoordinates(d, window, a.root, 0, 0, &at.left, &at.top, &child))
+            at.width = a.width, at.height = a.height;
         XCloseDisplay(d);
-        return {x, y};
+        return at;
     }
 
     std::string display; // ":N", the X server the program is started on
@@ -298,11 +304,81 @@ INSTANTIATE_TEST_SUITE_P(
         Resize{"smaller than the screen", 600, 400, {-20, -40, 640, 480}}),
     case_name<Resize>);
 
-// A desktop of one size, with a panel along its top or none, and the size the window opens at.
+// Borders a window manager puts around each window: left, right, top, bottom.
+struct Borders {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// A window manager of the least kind, on a thread of its own: it puts borders around every
+// window that asks to be shown and tells their sizes as desktops do (_NET_FRAME_EXTENTS). It
+// draws no frame, but places windows as if there were one: a position asked for is the
+// frame's, the window itself lies inside the borders. Every move and resize is granted.
+class WindowManager {
+  public:
+    WindowManager(const std::string &display, Borders borders) : borders(borders) {
+        x = XOpenDisplay(display.c_str());
+        if (!x) return;
+        extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
+        XSelectInput(x, DefaultRootWindow(x), SubstructureRedirectMask);
+        XSync(x, False); // in charge before any window comes
+        thread = std::thread([this] { run(); });
+    }
+    ~WindowManager() {
+        stop = true;
+        if (thread.joinable()) thread.join();
+        if (x) XCloseDisplay(x);
+    }
+    bool started() const { return x != nullptr; }
+
+  private:
+    void run() {
+        while (!stop) {
+            while (XPending(x)) {
+                XEvent e;
+                XNextEvent(x, &e);
+                if (e.type == MapRequest) show(e.xmaprequest.window);
+                if (e.type == ConfigureRequest) configure(e.xconfigurerequest);
+            }
+            pollfd events{ConnectionNumber(x), POLLIN, 0};
+            poll(&events, 1, 10);
+        }
+    }
+
+    void show(::Window w) {
+        long sizes[4] = {borders.left, borders.right, borders.top, borders.bottom};
+        XChangeProperty(x, w, extents, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char *>(sizes), 4);
+        XWindowAttributes a;
+        if (XGetWindowAttributes(x, w, &a))
+            XMoveWindow(x, w, a.x + borders.left, a.y + borders.top);
+        XMapWindow(x, w);
+        XFlush(x);
+    }
+
+    void configure(const XConfigureRequestEvent &r) {
+        XWindowChanges c{};
+        c.x = r.x + borders.left;
+        c.y = r.y + borders.top;
+        c.width = r.width;
+        c.height = r.height;
+        XConfigureWindow(x, r.window, r.value_mask & (CWX | CWY | CWWidth | CWHeight), &c);
+        XFlush(x);
+    }
+
+    Borders borders;
+    ::Display *x = nullptr;
+    Atom extents = 0;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+// A desktop of one size, with a panel along its top or none and a window manager with borders
+// or none, and the size the window opens at.
 struct Desktop {
     const char *what;
     int width, height, panel;
     int window_width, window_height;
+    Borders borders = {}; // a window manager's, when it has one
 };
 
 void PrintTo(const Desktop &d, std::ostream *os) {
@@ -323,9 +399,15 @@ class WindowOnDesktop : public WindowTest, public testing::WithParamInterface<De
         if (d.panel > 0) {
             ASSERT_TRUE(set_work_area(0, d.panel, d.width, d.height - d.panel));
         }
+        const Borders &b = d.borders;
+        if (b.left || b.right || b.top || b.bottom) {
+            manager = std::make_unique<WindowManager>(display, b);
+            ASSERT_TRUE(manager->started());
+        }
     }
 
     void TearDown() override {
+        manager.reset();
         if (panel) XCloseDisplay(panel);
     }
 
@@ -344,22 +426,29 @@ class WindowOnDesktop : public WindowTest, public testing::WithParamInterface<De
 
     std::unique_ptr<Xvfb> server;
     ::Display *panel = nullptr;
+    std::unique_ptr<WindowManager> manager;
 };
 
 TEST_P(WindowOnDesktop, OpensAsLargeAsFitsAndShowsTheScreenWhole) {
     const Desktop &d = GetParam();
+    const Borders &b = d.borders;
     Running app;
     ASSERT_NO_FATAL_FAILURE(start_in_window(eight_bits, app));
     int w = d.window_width, h = d.window_height;
     Shot shot = shot_showing(app, w, h, {0, 0, w, h});
-    ASSERT_EQ(shot.width, w);
-    ASSERT_EQ(shot.height, h);
-    EXPECT_LE(std::abs(shot.width * 3 - shot.height * 4), 3) << "not 4:3 within a pixel";
-    EXPECT_GE(shot.height * 5, (d.height - d.panel) * 4) << "under 80% of the usable height";
+    Place at = geometry(app.window);
+    ASSERT_EQ(at.width, w);
+    ASSERT_EQ(at.height, h);
+    EXPECT_LE(std::abs(w * 3 - h * 4), 3) << "not 4:3 within a pixel";
+    EXPECT_GE(h * 5, (d.height - d.panel - b.top - b.bottom) * 4)
+        << "under 80% of the usable height";
+    int x = at.left - b.left, y = at.top - b.top; // the frame's corner
+    EXPECT_TRUE(x >= 0 && y >= d.panel && x + b.left + w + b.right <= d.width &&
+                y + b.top + h + b.bottom <= d.height)
+        << "the window and its borders at " << x << "," << y
+        << " are not wholly on the usable desktop";
+    ASSERT_EQ(shot.width, w) << "the window could not be looked at";
     EXPECT_EQ(differing(shot, app.saved, {0, 0, w, h}), 0);
-    auto [x, y] = position(app.window);
-    EXPECT_TRUE(x >= 0 && y >= d.panel && x + w <= d.width && y + h <= d.height)
-        << "the window at " << x << "," << y << " is not wholly on the usable desktop";
     app.child->close_input();
     EXPECT_EQ(app.child->wait(10000), 0);
 }
@@ -372,11 +461,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The panel's 32 pixels are left to it: 736 high, and 981.33 wide rounded.
         Desktop{"1366x768 with a panel", 1366, 768, 32, 981, 736},
         Desktop{"1440x900", 1440, 900, 0, 1200, 900},
-        // 960 of 1080 is over 80%: 2x, with the desktop below it.
+        // 960 of 1080 is over 80%: 2x.
         Desktop{"1920x1080", 1920, 1080, 0, 1280, 960},
         // 480 of 600 is 80% just: 1x; one pixel more and it is scaled.
-        Desktop{"800x600", 800, 600, 0, 640, 480}, Desktop{"1024x601", 1024, 601, 0, 801, 601}),
-
+        Desktop{"800x600", 800, 600, 0, 640, 480}, Desktop{"1024x601", 1024, 601, 0, 801, 601},
+        // The window and its borders fit the 1366x736 left: the window is 706 high.
+        Desktop{"1366x768 with a panel and borders", 1366, 768, 32, 941, 706, {2, 2, 28, 2}},
+        // 960 and the borders' 30 fit in 1200: 2x stays.
+        Desktop{"1600x1200 with borders", 1600, 1200, 0, 1280, 960, {2, 2, 28, 2}}),
     case_name<Desktop>);
 
 // Every other way the wait ends, with the window open and app.

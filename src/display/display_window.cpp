@@ -1,9 +1,10 @@
 // The screen in a window on the desktop, through SDL2.
 // Supports:
 //  - x11 and wayland, tried only when DISPLAY or WAYLAND_DISPLAY names a desktop;
-//  - the size: the largest integer scale that fits the usable desktop, when that fills at
-//    least 80% of the largest 4:3 picture the space holds; else that largest 4:3 picture,
-//    scaled by a fraction; never under 1x;
+//  - the size: the largest integer scale that fits the usable desktop, less the window's
+//    borders where the window manager tells them, when that fills at least 80% of the
+//    largest 4:3 picture the space holds; else that largest 4:3 picture, scaled by a
+//    fraction; never under 1x;
 //  - resized or maximised, the picture follows the window by the same rule, centred on black;
 //    drawn again on expose and resize;
 //  - scaled by nearest neighbour: integer scales pixel for pixel, fractional ones with every
@@ -16,8 +17,8 @@
 // Lacks:
 //  - any other video driver: SDL's invisible offscreen window is never opened;
 //  - high-DPI scaling: the scale counts desktop pixels;
-//  - the window manager's borders: the window alone fits the usable desktop, and the picture
-//    follows whatever size the window manager gives it;
+//  - borders not yet known when the window has just opened: it is then as big as the usable
+//    desktop without them, and the picture follows whatever size the window manager gives it;
 //  - a window smaller than 640x480, should a window manager force one: it shows the middle of
 //    the screen at 1x, cut at the edges;
 //  - showing the drawing as it goes: the picture appears whole when the program waits.
@@ -165,7 +166,9 @@ bool open_window() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video = true;
 
-    // The usable desktop: without the panels.
+    // The usable desktop: without the panels, but with the room the window manager's borders
+    // take, which are known only once the window is there: it opens first at the size that
+    // fits without them.
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = {0, 0, screen_width, screen_height};
     Place p = place_in(desktop.w, desktop.h);
@@ -175,6 +178,18 @@ bool open_window() {
     if (!window || !SDL_GetWindowSurface(window)) {
         close_window();
         return false;
+    }
+    // A window manager tells the borders as it shows the window, and SDL reads them among its
+    // events: the window and its borders then fit the usable desktop. Where they are not told
+    // (no window manager, or one that tells them later), the window alone fits it.
+    SDL_PumpEvents();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    Place inside = place_in(desktop.w - left - right, desktop.h - top - bottom);
+    if (inside.width != p.width || inside.height != p.height) {
+        SDL_SetWindowSize(window, inside.width, inside.height);
+        SDL_SetWindowPosition(window, desktop.x + left + std::max(0, inside.left),
+                              desktop.y + top + std::max(0, inside.top));
     }
     SDL_SetWindowMinimumSize(window, screen_width, screen_height);
     present();

@@ -1,10 +1,15 @@
-// The window, on a private X server with no window manager: what it shows, scaled and
-// letterboxed, and every way its wait ends.
+// The window, on a private X server, mostly with no window manager: the size it opens at on
+// desktops of several sizes, with a panel and with a window manager's borders, what it shows,
+// scaled and letterboxed, and every way its wait ends.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <poll.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "picture/raster.h"
@@ -19,12 +24,14 @@
 #include "support/xvfb.h"
 
 // Last: Xlib defines short macro names (None, Status, Bool) that other headers use.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 namespace {
 
 const char three_bits[] = "2\n3\n1\n0\n1\n";
+const char eight_bits[] = "2\n8\n1\n0\n1\n1\n0\n0\n0\n1\n"; // edges in most columns
 
 // What the window shows, as 0xRRGGBB.
 struct Shot {
@@ -32,16 +39,24 @@ struct Shot {
     std::vector<uint32_t> rgb;
 };
 
-// Pixels of the shot that differ from the saved screen drawn at scale from (left, top), with
-// black all around it.
-long differing(const Shot &shot, const Image &saved, int scale, int left, int top) {
+// Where the screen should be in the shot: its top left corner and its size there.
+struct Place {
+    int left, top, width, height;
+};
+
+// Pixels of the shot that differ from the saved screen drawn at `at` by nearest neighbour, with
+// black all around it: the shot's pixel (x, y) there shows the screen's pixel
+// ((x - left) * 640 / width, (y - top) * 480 / height).
+long differing(const Shot &shot, const Image &saved, Place at) {
     long count = 0;
     for (int y = 0; y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x) {
-            int sx = (x - left) / scale, sy = (y - top) / scale;
-            bool inside = x >= left && y >= top && sx < saved.width && sy < saved.height;
+            bool inside =
+                x >= at.left && y >= at.top && x < at.left + at.width && y < at.top + at.height;
             uint32_t want = 0;
             if (inside) {
+                int sx = (x - at.left) * saved.width / at.width;
+                int sy = (y - at.top) * saved.height / at.height;
                 const uint8_t *c = pc::palette[saved.at(sx, sy) & 15];
                 want = uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
             }
@@ -50,29 +65,27 @@ long differing(const Shot &shot, const Image &saved, int scale, int left, int to
     return count;
 }
 
-// One X server for the tests of this file, on a display number that it picks itself.
-class Window : public testing::Test {
+// The same, the screen drawn at a whole scale from (left, top).
+long differing(const Shot &shot, const Image &saved, int scale, int left, int top) {
+    return differing(shot, saved, {left, top, saved.width * scale, saved.height * scale});
+}
+
+int ignore_x_error(::Display *, XErrorEvent *) {
+    return 0;
+}
+
+// The program's window on an X server with no window manager, and the ways to look at it and
+// to work it as a user would.
+class WindowTest : public testing::Test {
   protected:
-    static std::unique_ptr<Xvfb> server;
-    static std::string display; // ":N"
-
-    static void SetUpTestSuite() {
-        if (!on_path("Xvfb") || !on_path("xdotool")) return;
-        server = std::make_unique<Xvfb>(std::vector<std::string>{"-screen", "0", "1600x1200x24"});
-        display = server->display();
-    }
-
-    static void TearDownTestSuite() {
-        server.reset();
-        display.clear();
-    }
-
     void SetUp() override {
         if (!on_path("Xvfb") || !on_path("xdotool"))
             GTEST_SKIP()
                 << "Xvfb or xdotool is not installed (scripts/setup.sh test installs them)";
-        ASSERT_FALSE(display.empty()) << "the X server did not start";
         dir = temp_dir();
+        // A window looked at as it goes away, or partly off the screen, is an error of X's,
+        // which would end the tests at once: the look comes back empty instead, and fails.
+        XSetErrorHandler(ignore_x_error);
     }
 
     // The program, its standard input a pipe that stays open until closed here, its standard
@@ -159,6 +172,20 @@ class Window : public testing::Test {
         ASSERT_TRUE(eventually([&] { return read_png(png, app.saved); }, 5000));
     }
 
+    // The window once it is width x height and shows the saved screen at `at` with black all
+    // around it; the last shot taken when it does not within 5 s.
+    Shot shot_showing(const Running &app, int width, int height, Place at) {
+        Shot shot;
+        eventually(
+            [&] {
+                shot = screenshot(app.window);
+                return shot.width == width && shot.height == height &&
+                       differing(shot, app.saved, at) == 0;
+            },
+            5000);
+        return shot;
+    }
+
     // The window once it is `width` wide and shows the saved screen at scale from (left, top)
     // with black all around it; the last shot taken when it does not within 5 s.
     Shot shot_showing(const Running &app, int width, int scale, int left, int top) {
@@ -172,11 +199,46 @@ class Window : public testing::Test {
         return shot;
     }
 
+    // Where the window is on the desktop, and its size; all -1 when it cannot be told.
+    Place geometry(unsigned long window) {
+        Place at{-1, -1, -1, -1};
+        ::Display *d = XOpenDisplay(display.c_str());
+        if (!d) return at;
+        XWindowAttributes a;
+        ::Window child;
+        if (XGetWindowAttributes(d, window, &a) &&
+            XTranslateCoordinates(d, window, a.root, 0, 0, &at.left, &at.top, &child))
+            at.width = a.width, at.height = a.height;
+        XCloseDisplay(d);
+        return at;
+    }
+
+    std::string display; // ":N", the X server the program is started on
     std::string dir;
 };
 
+// One X server of 1600x1200 for the tests that share it, on a display number that it picks
+// itself.
+class Window : public WindowTest {
+  protected:
+    static std::unique_ptr<Xvfb> server;
+
+    static void SetUpTestSuite() {
+        if (!on_path("Xvfb") || !on_path("xdotool")) return;
+        server = std::make_unique<Xvfb>(std::vector<std::string>{"-screen", "0", "1600x1200x24"});
+    }
+
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        display = server->display();
+        ASSERT_FALSE(display.empty()) << "the X server did not start";
+    }
+};
+
 std::unique_ptr<Xvfb> Window::server;
-std::string Window::display;
 
 TEST_F(Window, ShowsTheSavedScreenAtTwiceItsSizeAndEndsOnAKey) {
     Running app;
@@ -196,19 +258,218 @@ TEST_F(Window, ShowsTheSavedScreenAtTwiceItsSizeAndEndsOnAKey) {
     EXPECT_EQ(err(), "");
 }
 
-TEST_F(Window, ResizedShowsTheScreenWholeAndCentredOnBlack) {
-    Running app;
-    ASSERT_NO_FATAL_FAILURE(start_in_window(three_bits, app));
+// A window resized by the user, and where the screen should be in it.
+struct Resize {
+    const char *what;
+    int width, height;
+    Place at;
+};
 
-    // 1000x700 holds the screen once: 180 pixels of black left and right, 110 above and below.
-    xdotool({"windowsize", "--sync", std::to_string(app.window), "1000", "700"});
-    Shot shot = shot_showing(app, 1000, 1, 180, 110);
-    ASSERT_EQ(shot.width, 1000);
-    ASSERT_EQ(shot.height, 700);
-    EXPECT_EQ(differing(shot, app.saved, 1, 180, 110), 0);
+void PrintTo(const Resize &r, std::ostream *os) {
+    *os << r.what;
+}
+
+class WindowResized : public Window, public testing::WithParamInterface<Resize> {};
+
+TEST_P(WindowResized, ShowsTheScreenWholeAndCentredOnBlack) {
+    const Resize &r = GetParam();
+    Running app;
+    ASSERT_NO_FATAL_FAILURE(start_in_window(eight_bits, app));
+    xdotool({"windowsize", "--sync", std::to_string(app.window), std::to_string(r.width),
+             std::to_string(r.height)});
+    Shot shot = shot_showing(app, r.width, r.height, r.at);
+    ASSERT_EQ(shot.width, r.width);
+    ASSERT_EQ(shot.height, r.height);
+    EXPECT_EQ(differing(shot, app.saved, r.at), 0);
     app.child->close_input();
     EXPECT_EQ(app.child->wait(10000), 0);
 }
+
+// The screen at 1x takes at least 80% of the height of the largest 4:3 picture that fits, or
+// the screen is scaled to that picture.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WindowResized,
+    testing::Values(
+        // 480 of 580: 1x, 180 pixels of black left and right, 50 above and below.
+        Resize{"once with black all round", 1000, 580, {180, 50, 640, 480}},
+        // 480 of 700 is under 80%: 933x700, as high as the window.
+        Resize{"scaled to the height", 1000, 700, {33, 0, 933, 700}},
+        // Narrower than 4:3: the largest picture is 900x675, and 480 is under 80% of it.
+        Resize{"scaled to the width", 900, 1000, {0, 162, 900, 675}},
+        // 960 of the largest 1400x1050.
+        Resize{"twice with black all round", 1400, 1060, {60, 50, 1280, 960}},
+        // 480 of the largest 700x525: 1x, sharper than 1.09x for 9% more.
+        Resize{"once in a narrow window", 700, 1000, {30, 260, 640, 480}},
+        // Should a window manager make it smaller than the screen: the middle of it, at 1x.
+        Resize{"smaller than the screen", 600, 400, {-20, -40, 640, 480}}),
+    case_name<Resize>);
+
+// Borders a window manager puts around each window: left, right, top, bottom.
+struct Borders {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// A window manager of the least kind, on a thread of its own: it puts borders around every
+// window that asks to be shown and tells their sizes as desktops do (_NET_FRAME_EXTENTS). It
+// draws no frame, but places windows as if there were one: a position asked for is the
+// frame's, the window itself lies inside the borders. Every move and resize is granted.
+class WindowManager {
+  public:
+    WindowManager(const std::string &display, Borders borders) : borders(borders) {
+        x = XOpenDisplay(display.c_str());
+        if (!x) return;
+        extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
+        XSelectInput(x, DefaultRootWindow(x), SubstructureRedirectMask);
+        XSync(x, False); // in charge before any window comes
+        thread = std::thread([this] { run(); });
+    }
+    ~WindowManager() {
+        stop = true;
+        if (thread.joinable()) thread.join();
+        if (x) XCloseDisplay(x);
+    }
+    bool started() const { return x != nullptr; }
+
+  private:
+    void run() {
+        while (!stop) {
+            while (XPending(x)) {
+                XEvent e;
+                XNextEvent(x, &e);
+                if (e.type == MapRequest) show(e.xmaprequest.window);
+                if (e.type == ConfigureRequest) configure(e.xconfigurerequest);
+            }
+            pollfd events{ConnectionNumber(x), POLLIN, 0};
+            poll(&events, 1, 10);
+        }
+    }
+
+    void show(::Window w) {
+        long sizes[4] = {borders.left, borders.right, borders.top, borders.bottom};
+        XChangeProperty(x, w, extents, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char *>(sizes), 4);
+        XWindowAttributes a;
+        if (XGetWindowAttributes(x, w, &a))
+            XMoveWindow(x, w, a.x + borders.left, a.y + borders.top);
+        XMapWindow(x, w);
+        XFlush(x);
+    }
+
+    void configure(const XConfigureRequestEvent &r) {
+        XWindowChanges c{};
+        c.x = r.x + borders.left;
+        c.y = r.y + borders.top;
+        c.width = r.width;
+        c.height = r.height;
+        XConfigureWindow(x, r.window, r.value_mask & (CWX | CWY | CWWidth | CWHeight), &c);
+        XFlush(x);
+    }
+
+    Borders borders;
+    ::Display *x = nullptr;
+    Atom extents = 0;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+// A desktop of one size, with a panel along its top or none and a window manager with borders
+// or none, and the size the window opens at.
+struct Desktop {
+    const char *what;
+    int width, height, panel;
+    int window_width, window_height;
+    Borders borders = {}; // a window manager's, when it has one
+};
+
+void PrintTo(const Desktop &d, std::ostream *os) {
+    *os << d.what;
+}
+
+// The program started on an X server of its own, the desktop's size.
+class WindowOnDesktop : public WindowTest, public testing::WithParamInterface<Desktop> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        const Desktop &d = GetParam();
+        std::string size = std::to_string(d.width) + "x" + std::to_string(d.height) + "x24";
+        server = std::make_unique<Xvfb>(std::vector<std::string>{"-screen", "0", size});
+        display = server->display();
+        ASSERT_FALSE(display.empty()) << "the X server did not start";
+        if (d.panel > 0) {
+            ASSERT_TRUE(set_work_area(0, d.panel, d.width, d.height - d.panel));
+        }
+        const Borders &b = d.borders;
+        if (b.left || b.right || b.top || b.bottom) {
+            manager = std::make_unique<WindowManager>(display, b);
+            ASSERT_TRUE(manager->started());
+        }
+    }
+
+    void TearDown() override {
+        manager.reset();
+        if (panel) XCloseDisplay(panel);
+    }
+
+    // The usable desktop, as a desktop's panel tells it to windows. The panel stays connected:
+    // with its last client gone, the server starts again afresh and forgets it.
+    bool set_work_area(long x, long y, long width, long height) {
+        panel = XOpenDisplay(display.c_str());
+        if (!panel) return false;
+        long area[4] = {x, y, width, height};
+        XChangeProperty(panel, DefaultRootWindow(panel), XInternAtom(panel, "_NET_WORKAREA", False),
+                        XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char *>(area),
+                        4);
+        XSync(panel, False);
+        return true;
+    }
+
+    std::unique_ptr<Xvfb> server;
+    ::Display *panel = nullptr;
+    std::unique_ptr<WindowManager> manager;
+};
+
+TEST_P(WindowOnDesktop, OpensAsLargeAsFitsAndShowsTheScreenWhole) {
+    const Desktop &d = GetParam();
+    const Borders &b = d.borders;
+    Running app;
+    ASSERT_NO_FATAL_FAILURE(start_in_window(eight_bits, app));
+    int w = d.window_width, h = d.window_height;
+    Shot shot = shot_showing(app, w, h, {0, 0, w, h});
+    Place at = geometry(app.window);
+    ASSERT_EQ(at.width, w);
+    ASSERT_EQ(at.height, h);
+    EXPECT_LE(std::abs(w * 3 - h * 4), 3) << "not 4:3 within a pixel";
+    EXPECT_GE(h * 5, (d.height - d.panel - b.top - b.bottom) * 4)
+        << "under 80% of the usable height";
+    int x = at.left - b.left, y = at.top - b.top; // the frame's corner
+    EXPECT_TRUE(x >= 0 && y >= d.panel && x + b.left + w + b.right <= d.width &&
+                y + b.top + h + b.bottom <= d.height)
+        << "the window and its borders at " << x << "," << y
+        << " are not wholly on the usable desktop";
+    ASSERT_EQ(shot.width, w) << "the window could not be looked at";
+    EXPECT_EQ(differing(shot, app.saved, {0, 0, w, h}), 0);
+    app.child->close_input();
+    EXPECT_EQ(app.child->wait(10000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WindowOnDesktop,
+    testing::Values(
+        // 1x would be 480 of 768: scaled by 1.6.
+        Desktop{"1366x768", 1366, 768, 0, 1024, 768},
+        // The panel's 32 pixels are left to it: 736 high, and 981.33 wide rounded.
+        Desktop{"1366x768 with a panel", 1366, 768, 32, 981, 736},
+        Desktop{"1440x900", 1440, 900, 0, 1200, 900},
+        // 960 of 1080 is over 80%: 2x.
+        Desktop{"1920x1080", 1920, 1080, 0, 1280, 960},
+        // 480 of 600 is 80% just: 1x; one pixel more and it is scaled.
+        Desktop{"800x600", 800, 600, 0, 640, 480}, Desktop{"1024x601", 1024, 601, 0, 801, 601},
+        // The window and its borders fit the 1366x736 left: the window is 706 high.
+        Desktop{"1366x768 with a panel and borders", 1366, 768, 32, 941, 706, {2, 2, 28, 2}},
+        // 960 and the borders' 30 fit in 1200: 2x stays.
+        Desktop{"1600x1200 with borders", 1600, 1200, 0, 1280, 960, {2, 2, 28, 2}}),
+    case_name<Desktop>);
 
 // Every other way the wait ends, with the window open and app.
 struct Ending {

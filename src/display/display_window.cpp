@@ -1,8 +1,14 @@
 // The screen in a window on the desktop, through SDL2.
 // Supports:
 //  - x11 and wayland, tried only when DISPLAY or WAYLAND_DISPLAY names a desktop;
-//  - the largest integer scale that fits the usable desktop, at least 1x, pixels square and
-//    sharp; letterboxed in black when resized; drawn again on expose and resize;
+//  - the size: the largest integer scale that fits the usable desktop, less the window's
+//    borders where the window manager tells them, when that fills at least 80% of the
+//    largest 4:3 picture the space holds; else that largest 4:3 picture, scaled by a
+//    fraction; never under 1x;
+//  - resized or maximised, the picture follows the window by the same rule, centred on black;
+//    drawn again on expose and resize;
+//  - scaled by nearest neighbour: integer scales pixel for pixel, fractional ones with every
+//    pixel kept in its own colour (a line one pixel thin comes out 1 or 2 pixels thick);
 //  - drawn straight on the window's own surface, with no renderer: no GL stack is loaded and
 //    the screen is not copied again on its way to the window;
 //  - the key from the window, or from the terminal that started the program (raw, no echo),
@@ -11,6 +17,10 @@
 // Lacks:
 //  - any other video driver: SDL's invisible offscreen window is never opened;
 //  - high-DPI scaling: the scale counts desktop pixels;
+//  - borders not yet known when the window has just opened: it is then as big as the usable
+//    desktop without them, and the picture follows whatever size the window manager gives it;
+//  - a window smaller than 640x480, should a window manager force one: it shows the middle of
+//    the screen at 1x, cut at the edges;
 //  - showing the drawing as it goes: the picture appears whole when the program waits.
 #include <SDL.h>
 #include <algorithm>
@@ -77,16 +87,45 @@ std::string answering_drivers(bool &silent) {
     return drivers;
 }
 
-// The screen at the largest whole scale that fits the window, centred on black, as runs of
-// one colour along its rows; black until there is a screen to show.
+// Where the screen is shown in an area of the desktop or of the window.
+struct Place {
+    int left, top, width, height;
+};
+
+// The screen's place, centred, in an area of width x height. A whole scale keeps every line
+// one width, so it is taken while it fills at least 80% of the largest 4:3 picture the area
+// holds (of the area's height, unless the area is narrower than 4:3); else that largest
+// picture, at a fractional scale. Never under 1x: a smaller scale would drop lines.
+Place place_in(int width, int height) {
+    int whole = std::max(1, std::min(width / screen_width, height / screen_height));
+    int w = screen_width * whole, h = screen_height * whole;
+    bool wide = width * 3 >= height * 4; // the height bounds the largest 4:3 picture
+    int largest_w = wide ? (height * 8 + 3) / 6 : width;     // 4/3 of the height, rounded
+    int largest_h = wide ? height : (width * 6 + 4) / 8;     // 3/4 of the width, rounded
+    if (h * 5 < largest_h * 4) w = largest_w, h = largest_h; // bigger than 1x, then
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+// The screen on the window, centred on black, as runs of one colour along its rows; black
+// until there is a screen to show.
+// Scaled by nearest neighbour: the window's pixel X shows the screen's pixel X * 640 / width.
+// At a fractional scale a line one pixel thin is then 1 or 2 pixels thick, in its own colour.
+// A linear filter would keep it even but spread it over two pixels in grey: at 1.6x (1024x768,
+// a 1366x768 laptop) nearly every lit pixel of these white lines on black would come out grey,
+// at under half their brightness. The screen's column x starts at the window's column
+// ceil(x * width / 640), at least one column after the one before from 1x up: no pixel is
+// lost, and a run of one colour is still one filled rectangle.
 void present() {
     SDL_Surface *surface = SDL_GetWindowSurface(window); // a new one after every resize
     if (!surface) return;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     if (shown) {
-        int scale = std::max(1, std::min(surface->w / screen_width, surface->h / screen_height));
-        int left = (surface->w - screen_width * scale) / 2;
-        int top = (surface->h - screen_height * scale) / 2;
+        Place p = place_in(surface->w, surface->h);
+        int column[screen_width + 1], row[screen_height + 1];
+        for (int x = 0; x <= screen_width; ++x)
+            column[x] = p.left + (x * p.width + screen_width - 1) / screen_width;
+        for (int y = 0; y <= screen_height; ++y)
+            row[y] = p.top + (y * p.height + screen_height - 1) / screen_height;
         for (int y = 0; y < screen_height; ++y) {
             int x = 0;
             while (x < screen_width) {
@@ -94,7 +133,7 @@ void present() {
                 int end = x + 1;
                 while (end < screen_width && (shown->pixels[y][end] & 15) == c) ++end;
                 if (c != 0) { // black is there already
-                    SDL_Rect run{left + x * scale, top + y * scale, (end - x) * scale, scale};
+                    SDL_Rect run{column[x], row[y], column[end] - column[x], row[y + 1] - row[y]};
                     const uint8_t *rgb = palette[c];
                     SDL_FillRect(surface, &run,
                                  SDL_MapRGB(surface->format, rgb[0], rgb[1], rgb[2]));
@@ -127,15 +166,30 @@ bool open_window() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     video = true;
 
-    int scale = 1;
+    // The usable desktop: without the panels, but with the room the window manager's borders
+    // take, which are known only once the window is there: it opens first at the size that
+    // fits without them.
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0)
-        scale = std::max(1, std::min(desktop.w / screen_width, desktop.h / screen_height));
-    window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = {0, 0, screen_width, screen_height};
+    Place p = place_in(desktop.w, desktop.h);
+    window =
+        SDL_CreateWindow(title, desktop.x + std::max(0, p.left), desktop.y + std::max(0, p.top),
+                         p.width, p.height, SDL_WINDOW_RESIZABLE);
     if (!window || !SDL_GetWindowSurface(window)) {
         close_window();
         return false;
+    }
+    // A window manager tells the borders as it shows the window, and SDL reads them among its
+    // events: the window and its borders then fit the usable desktop. Where they are not told
+    // (no window manager, or one that tells them later), the window alone fits it.
+    SDL_PumpEvents();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    Place inside = place_in(desktop.w - left - right, desktop.h - top - bottom);
+    if (inside.width != p.width || inside.height != p.height) {
+        SDL_SetWindowSize(window, inside.width, inside.height);
+        SDL_SetWindowPosition(window, desktop.x + left + std::max(0, inside.left),
+                              desktop.y + top + std::max(0, inside.top));
     }
     SDL_SetWindowMinimumSize(window, screen_width, screen_height);
     present();

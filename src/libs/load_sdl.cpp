@@ -29,6 +29,11 @@ PC_FORWARD(sdl, SDL_GetDisplayUsableBounds, -1, (int displayIndex, SDL_Rect *rec
 PC_FORWARD(sdl, SDL_CreateWindow, nullptr,
            (const char *title, int x, int y, int w, int h, Uint32 flags),
            (title, x, y, w, h, flags))
+PC_FORWARD(sdl, SDL_GetWindowBordersSize, -1,
+           (SDL_Window * window, int *top, int *left, int *bottom, int *right),
+           (window, top, left, bottom, right))
+PC_FORWARD(sdl, SDL_SetWindowSize, , (SDL_Window * window, int w, int h), (window, w, h))
+PC_FORWARD(sdl, SDL_SetWindowPosition, , (SDL_Window * window, int x, int y), (window, x, y))
 PC_FORWARD(sdl, SDL_SetWindowMinimumSize, , (SDL_Window * window, int min_w, int min_h),
            (window, min_w, min_h))
 PC_FORWARD(sdl, SDL_DestroyWindow, , (SDL_Window * window), (window))
@@ -38,6 +43,7 @@ PC_FORWARD(sdl, SDL_MapRGB, 0, (const SDL_PixelFormat *format, Uint8 r, Uint8 g,
 PC_FORWARD(sdl, SDL_FillRect, -1, (SDL_Surface * dst, const SDL_Rect *rect, Uint32 color),
            (dst, rect, color))
 PC_FORWARD(sdl, SDL_UpdateWindowSurface, -1, (SDL_Window * window), (window))
+PC_FORWARD(sdl, SDL_PumpEvents, , (void), ())
 PC_FORWARD(sdl, SDL_PollEvent, 0, (SDL_Event * event), (event))
 
 // The sound card.

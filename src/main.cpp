@@ -84,6 +84,7 @@ int main(int argc, char **argv) {
             return 1;
         }
     pc::set_display(options.display);
+    print_codes = options.print;
     pc::save_screen_to(options.saves);
     int status = options.bits.empty() ? program(options.seed) : program_given(options.bits.c_str());
     if (pc::output_error() != 0) {

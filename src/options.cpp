@@ -4,6 +4,7 @@
 
 #include "export/export.h"
 #include "flow/entry.h"
+#include "flow/explain.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ std::string help_text() {
         "                  rand la fel), fara meniu si fara intrebari\n"
         "  --seed=N        secventa oarecare (optiunea 1) pornind de la N (0 pana la 65535),\n"
         "                  aceeasi la fiecare rulare, in loc de ceas\n"
+        "  --print         scrie codurile ca text la iesirea standard, dupa desen\n"
+        "  --explain[=COD] explica ce este fiecare cod (sau doar COD: NRZI, FM, MFM, M2FM,\n"
+        "                  PE, TB, DUO, BIP)\n"
         "  --help          arata acest text\n"
         "  --version       arata versiunea\n";
     return text;
@@ -74,6 +78,23 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         if (std::strcmp(arg, "--version") == 0) {
             message = "linecodes 1.0.0\n";
             return Parsed::Message;
+        }
+        if (std::strcmp(arg, "--explain") == 0) {
+            message = explanations_of_all();
+            return Parsed::Message;
+        }
+        if (value_of(arg, "--explain", value)) {
+            if (const char *text = explanation(value.c_str())) {
+                message = text;
+                return Parsed::Message;
+            }
+            message = "linecodes: nu exista codul \"" + value + "\" (se poate " +
+                      explained_codes() + ")\n";
+            return Parsed::Error;
+        }
+        if (std::strcmp(arg, "--print") == 0) {
+            options.print = true;
+            continue;
         }
         if (value_of(arg, "--display", value)) {
             options.display = pc::find_display(value);

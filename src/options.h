@@ -11,6 +11,7 @@ struct Options {
     std::vector<std::string> saves; // the files for the finished screen, .png or .svg
     std::string bits;               // --bits: the sequence, with no dialogue; empty for none
     long seed = -1;                 // --seed: 0 to 65535 for the random sequence; -1: the clock
+    bool print = false;             // --print: the codes as text once the screen is drawn
 };
 
 // The outcome of reading the command line.

@@ -153,6 +153,10 @@ void alternate_screen_end() {
     alternate = 0;
 }
 
+bool alternate_screen_on() {
+    return alternate != 0;
+}
+
 bool terminal_needs_redraw() {
     if (!redraw) return false;
     redraw = 0;

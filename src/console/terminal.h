@@ -14,6 +14,8 @@ void raw_keys_end();
 // no terminal. alternate_screen_end brings the text screen of before back.
 bool alternate_screen_begin();
 void alternate_screen_end();
+// Whether the alternate screen is on: text written now would be lost with it.
+bool alternate_screen_on();
 
 // True once after the terminal was given back to the user and taken again (the program was
 // stopped and continued), or after it changed size: what was drawn on it must be drawn again.

@@ -6,6 +6,7 @@
 #include "codes/stores.h"
 #include "console/clock.h"
 #include "console/console.h"
+#include "console/terminal.h"
 #include "draw/graph.h"
 #include "export/export.h"
 #include "flow/entry.h"
@@ -22,7 +23,41 @@ void caption(short n) {
     pc::caption_screen({title, std::string(title) + ": " + bits});
 }
 
+// A band's label padded to six columns, then what it draws: bits or levels as 0 and 1,
+// impulses as +, - and 0.
+void print_band(const char *label, const short *sir, short count, bool impulses) {
+    std::string line = label;
+    line.resize(6, ' ');
+    for (short i = 0; i < count; i++)
+        line += impulses ? (sir[i] > 0 ? '+' : sir[i] < 0 ? '-' : '0') : (sir[i] == 1 ? '1' : '0');
+    pc::printf((line + "\n").c_str());
+}
+
+void print_screen(short n) {
+    print_band("SECV.", secv, n, false);
+    print_band("NRZI", nrzi, 2 * n, false);
+    print_band("FM", fm, 2 * n, false);
+    print_band("MFM", mfm, 2 * n, false);
+    print_band("M2FM", m2fm, 2 * n, false);
+    print_band("PE", pe, 2 * n, false);
+    print_band("TB", tb, n, true);
+    print_band("DUO", duo, n, true);
+    print_band("BIP", bip, n, true);
+}
+
+// The screen waited on and closed, its codes written as text when asked: at once, or, where
+// the screen is the terminal's alternate one, once the text screen is back.
+void finish(short n) {
+    bool printed = print_codes && !pc::alternate_screen_on();
+    if (printed) print_screen(n);
+    pc::getch();
+    pc::restorecrtmode();
+    if (print_codes && !printed) print_screen(n);
+}
+
 } // namespace
+
+bool print_codes = false;
 
 void draw_screen(short n) {
     short y = maxy / 10;
@@ -80,9 +115,7 @@ int program(long seed) {
     open_screen();
     if (mod == 1) secventa_oarecare(n);
     draw_screen(n);
-
-    pc::getch();
-    pc::restorecrtmode();
+    finish(n);
     return 0;
 }
 
@@ -92,7 +125,6 @@ int program_given(const char *bits) {
     secventa_gata(bits, n);
     open_screen();
     draw_screen(n);
-    pc::getch();
-    pc::restorecrtmode();
+    finish(n);
     return 0;
 }

@@ -9,6 +9,10 @@ void draw_screen(short n);
 // the viewport the whole screen.
 void open_screen();
 
+// Whether a run also writes its codes as text on standard output once its screen is drawn
+// (--print): nine lines in the bands' order on the screen.
+extern bool print_codes;
+
 // Runs the program once; 0 when it ran to its end, 1 when the input ended before the
 // sequence was complete. A random sequence is drawn from seed (0 to 65535), or from the clock
 // when seed is below 0.

@@ -1,0 +1,10 @@
+// What each of the eight codes is, written for a student: --explain.
+#pragma once
+#include <string>
+
+// The paragraph on one code, by its label ("NRZI", "FM", ..., "BIP"); null for no such code.
+const char *explanation(const char *code);
+// All eight, in the order of the screen's bands, a blank line between them.
+std::string explanations_of_all();
+// "NRZI, FM, ... sau BIP": the codes that can be asked for.
+std::string explained_codes();

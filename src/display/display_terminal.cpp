@@ -248,7 +248,7 @@ void open_asked() {
                    stderr);
 }
 
-void show_terminal(const Framebuffer &fb) {
+void show_terminal(const Framebuffer &fb, const std::vector<Primitive> &) {
     if (!active) return;
     picture = fb;
     have_picture = true;

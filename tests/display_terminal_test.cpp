@@ -1,6 +1,7 @@
-// The picture in the terminal, in a private tmux server: block symbols exactly where the
-// screen is drawn, in each colour depth, and the terminal given back as it was on every way
-// out. Terminals that take images are checked on a pseudo-terminal of our own.
+// The picture in the terminal, in a private tmux server: the texts as text in the cells under
+// their points and block symbols exactly where the screen's lines are drawn, in each colour
+// depth and at the sizes people use, and the terminal given back as it was on every way out.
+// Terminals that take images are checked on a pseudo-terminal of our own.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -50,7 +50,7 @@ bool opens() {
     return true;
 }
 void quiet() {}
-void shown(const pc::Framebuffer &) {}
+void shown(const pc::Framebuffer &, const std::vector<pc::Primitive> &) {}
 const pc::Display no_screen{.name = "fuzz",
                             .about = "",
                             .try_open = opens,

@@ -1,6 +1,7 @@
-// The picture in the terminal, in a private tmux server: block symbols exactly where the
-// screen is drawn, in each colour depth, and the terminal given back as it was on every way
-// out. Terminals that take images are checked on a pseudo-terminal of our own.
+// The picture in the terminal, in a private tmux server: the texts as text in the cells under
+// their points and block symbols exactly where the screen's lines are drawn, in each colour
+// depth and at the sizes people use, and the terminal given back as it was on every way out.
+// Terminals that take images are checked on a pseudo-terminal of our own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,19 +10,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
+#include "flow/entry.h"
+#include "flow/program.h"
+#include "graphics/graphics.h"
 #include "support/case_name.h"
 #include "support/child.h"
+#include "support/fakes.h"
 #include "support/files.h"
 #include "support/png_image.h"
 #include "support/run.h"
+#include "support/shown.h"
+#include "support/stores_fixture.h"
 #include "support/tmux.h"
 #include "support/wait.h"
 
 namespace {
+
+using pc::Primitive;
 
 const char three_bits[] = "2\n3\n1\n0\n1\n";
 
@@ -84,11 +95,19 @@ bool light_index(int n) {
     return light(level[n / 36], level[n / 6 % 6], level[n % 6]);
 }
 
-// The lit quarters of every cell of a pane captured with its colours (capture-pane -e):
-// a symbol's own quarters when its colour is light, the others when its background is.
-// The terminal's default colours count as light on dark. -1 for a cell that is no symbol.
-std::vector<std::vector<int>> lit_quarters(const std::string &pane) {
-    std::vector<std::vector<int>> rows(1);
+// A cell of a pane captured with its colours (capture-pane -e): its character; its lit
+// quarters, a symbol's own when its colour is light and the others when its background is, or
+// -1 for a character that is no symbol; and whether its colour and background are light, as
+// shown (reverse video undone). The terminal's default colours count as light on dark.
+struct Cell {
+    char32_t ch;
+    int lit;
+    bool fg_light, bg_light;
+};
+using Pane = std::vector<std::vector<Cell>>;
+
+Pane read_pane(const std::string &pane) {
+    Pane rows(1);
     bool fg = true, bg = false, reverse = false;
     for (size_t k = 0; k < pane.size();) {
         unsigned char c = pane[k];
@@ -149,42 +168,152 @@ std::vector<std::vector<int>> lit_quarters(const std::string &pane) {
         k += 1 + more;
         int q = quarters(ch);
         bool f = reverse ? bg : fg, b = reverse ? fg : bg;
-        rows.back().push_back(q < 0 ? -1 : (f ? q : 0) | (b ? 15 & ~q : 0));
+        rows.back().push_back({ch, q < 0 ? -1 : (f ? q : 0) | (b ? 15 & ~q : 0), f, b});
     }
     return rows;
 }
 
-// What a pane of width x height cells should show of the saved screen: in cells twice as high
-// as wide the 4:3 screen takes as many of them as fit 8:3 (133 x 50 of 160 x 50, 80 x 30 of
-// 80 x 50), centred, and a quarter is lit when any pixel under it is.
-std::vector<std::vector<int>> expected_quarters(const Image &screen, int width, int height) {
-    const int cols = std::min(width, height * 8 / 3), rows = std::min(height, width * 3 / 8);
-    const int left = (width - cols) / 2, top = (height - rows) / 2;
-    std::vector<std::vector<int>> want(height, std::vector<int>(width, 0));
-    for (int Y = 0; Y < 2 * rows; ++Y)
-        for (int X = 0; X < 2 * cols; ++X) {
-            int y0 = Y * 480 / (2 * rows), y1 = (Y + 1) * 480 / (2 * rows);
-            int x0 = X * 640 / (2 * cols), x1 = (X + 1) * 640 / (2 * cols);
-            bool lit = false;
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) lit = lit || screen.lit(x, y);
-            if (lit) want[top + Y / 2][left + X / 2] |= 1 << (Y % 2 * 2 + X % 2);
-        }
-    return want;
+// The cell at row, col of a pane; a blank one past the end of its line.
+Cell cell_at(const Pane &pane, int row, int col) {
+    if (row < 0 || col < 0 || row >= int(pane.size()) || col >= int(pane[row].size()))
+        return {U' ', 0, true, false};
+    return pane[row][col];
 }
 
-// The cells that differ, as "row,col: got/want" for the first few; empty when none do.
-std::string differences(const std::vector<std::vector<int>> &got,
+// ---- What the pane should show.
+
+// The screen of a sequence, drawn in this process as the program draws it.
+struct Drawing {
+    std::vector<Primitive> drawn;
+    std::unique_ptr<pc::Framebuffer> screen = std::make_unique<pc::Framebuffer>();
+};
+
+Drawing drawing_of(const std::string &bits) {
+    FakePlatform fake("");
+    fresh_stores({});
+    short n = 0;
+    secventa_gata(bits.c_str(), n);
+    open_screen();
+    draw_screen(n);
+    Drawing d;
+    d.drawn = pc::drawn();
+    *d.screen = pc::screen();
+    pc::restorecrtmode();
+    return d;
+}
+
+// Where the picture lies in a pane of width x height cells: in cells twice as high as wide the
+// 4:3 screen takes as many of them as fit 8:3 (64 x 24 of 80 x 24, 133 x 50 of 160 x 50, 80 x 30
+// of 80 x 50), centred.
+struct View {
+    int cols, rows, left, top;
+    View(int width, int height)
+        : cols(std::min(width, height * 8 / 3)), rows(std::min(height, width * 3 / 8)),
+          left((width - cols) / 2), top((height - rows) / 2) {}
+};
+
+// The first pixel of cell (or quarter) k of n along a side of `pixels`: the screen's pixels
+// are dealt to the cells in turn.
+int first_pixel(int k, int n, int pixels) {
+    return k * pixels / n;
+}
+// The cell of n that pixel p lies in.
+int cell_of(int p, int n, int pixels) {
+    int k = 0;
+    while (k + 1 < n && first_pixel(k + 1, n, pixels) <= p) ++k;
+    return k;
+}
+
+// A text as the pane should show it: from row, col of the pane.
+struct Text {
+    int row, col;
+    std::string text;
+};
+
+// The title centred on the first row; each label from the first column of its band's middle
+// row; each digit in the column of its bit cell's middle, on the SECV. band's middle row.
+std::vector<Text> expected_texts(const std::string &bits, const View &v) {
+    auto row = [&](int y) { return v.top + cell_of(y, v.rows, 480); };
+    auto col = [&](int x) { return v.left + cell_of(x, v.cols, 640); };
+    const int middle_x = 319; // of the screen, 0 to 639
+    std::vector<Text> texts{{v.top, col(middle_x) - int(shown::title.size()) / 2, shown::title}};
+    for (const shown::Band &b : shown::bands) texts.push_back({row(b.middle()), v.left, b.label});
+    const int n = int(bits.size()), cell = (shown::cells_right - shown::cells_left) / n;
+    const int secv = shown::band("SECV.").middle();
+    for (int i = 0; i < n; ++i)
+        texts.push_back(
+            {row(secv), col(shown::cells_left + i * cell + cell / 2), std::string(1, bits[i])});
+    return texts;
+}
+
+bool in_text(const std::vector<Text> &texts, int row, int col) {
+    for (const Text &t : texts)
+        if (t.row == row && col >= t.col && col < t.col + int(t.text.size())) return true;
+    return false;
+}
+
+// The lit quarters of each cell of the pane, texts aside: the lines alone, a quarter lit when
+// any pixel of a line under it is; the dotted grid on every other row of quarters, from the
+// first, and only in cells that no other line lights. -1 in the cells of the texts.
+std::vector<std::vector<int>> expected_quarters(const Drawing &d, const View &v, int width,
+                                                int height, const std::vector<Text> &texts) {
+    auto lines = std::make_unique<pc::Framebuffer>();
+    pc::clear(*lines, 0);
+    for (const Primitive &p : d.drawn)
+        if (p.kind == Primitive::Kind::Line) {
+            bool grid = p.style == pc::LineStyle::Dotted;
+            pc::draw_line(*lines, p.x1, p.y1, p.x2, p.y2,
+                          pc::Pen{p.style, p.thickness, uint8_t(grid ? 1 : 2)}, p.clip);
+        }
+    std::vector<std::vector<int>> line(height, std::vector<int>(width, 0)), grid = line;
+    for (int Y = 0; Y < 2 * v.rows; ++Y)
+        for (int X = 0; X < 2 * v.cols; ++X)
+            for (int y = first_pixel(Y, 2 * v.rows, 480); y < first_pixel(Y + 1, 2 * v.rows, 480);
+                 ++y)
+                for (int x = first_pixel(X, 2 * v.cols, 640);
+                     x < first_pixel(X + 1, 2 * v.cols, 640); ++x) {
+                    int bit = 1 << (Y % 2 * 2 + X % 2);
+                    if (lines->pixels[y][x] & 2) line[v.top + Y / 2][v.left + X / 2] |= bit;
+                    if (lines->pixels[y][x] & 1 && Y % 2 == 0)
+                        grid[v.top + Y / 2][v.left + X / 2] |= bit;
+                }
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            if (in_text(texts, r, c))
+                line[r][c] = -1;
+            else if (line[r][c] == 0)
+                line[r][c] = grid[r][c];
+        }
+    return line;
+}
+
+// What differs between the pane and the texts and quarters it should show, for the first few
+// cells; empty when nothing does. A text must stand whole at its place, light on dark.
+std::string differences(const Pane &pane, const std::vector<Text> &texts,
                         const std::vector<std::vector<int>> &want) {
     std::string out;
     int count = 0;
+    auto differs = [&](const std::string &what) {
+        if (++count <= 8) out += what + "  ";
+    };
+    for (const Text &t : texts)
+        for (int k = 0; k < int(t.text.size()); ++k) {
+            Cell c = cell_at(pane, t.row, t.col + k);
+            if (c.ch != char32_t(t.text[k]) || !c.fg_light || c.bg_light) {
+                char what[96];
+                std::snprintf(what, sizeof what, "\"%s\" at %d,%d: U+%04X%s", t.text.c_str(), t.row,
+                              t.col + k, unsigned(c.ch), c.bg_light ? " on light" : "");
+                differs(what);
+            }
+        }
     for (size_t r = 0; r < want.size(); ++r)
         for (size_t c = 0; c < want[r].size(); ++c) {
-            int g = r < got.size() && c < got[r].size() ? got[r][c] : 0;
+            if (want[r][c] < 0) continue;
+            int g = cell_at(pane, r, c).lit;
             if (g == want[r][c]) continue;
-            char line[64];
-            std::snprintf(line, sizeof line, "%zu,%zu: %d/%d  ", r, c, g, want[r][c]);
-            if (++count <= 8) out += line;
+            char what[64];
+            std::snprintf(what, sizeof what, "%zu,%zu: %d/%d", r, c, g, want[r][c]);
+            differs(what);
         }
     if (count) {
         char total[32];
@@ -214,7 +343,7 @@ class Terminal : public testing::Test {
             kill(pid(), SIGKILL);
     }
 
-    // Starts the program in a pane of 160 x 50, with no desktop, through a script that keeps
+    // Starts the program in a pane of width x height, with no desktop, through a script that keeps
     // the terminal's settings before and after it, its process id and its exit status. With
     // job_control the script runs as a job of an interactive shell, which can stop it: the
     // script and the program are then the two processes of that job.
@@ -227,7 +356,8 @@ class Terminal : public testing::Test {
         ASSERT_TRUE(write_file(dir + "/run.sh", pane_script(dir, program)));
         std::string command = job_control ? "env -u DISPLAY -u WAYLAND_DISPLAY bash --norc -i"
                                           : "sh '" + dir + "/run.sh'";
-        RunResult r = tmux.new_session(command, {"-x", "160", "-y", "50"});
+        RunResult r =
+            tmux.new_session(command, {"-x", std::to_string(width), "-y", std::to_string(height)});
         ASSERT_EQ(r.status, 0) << r.err;
         started = true;
         if (job_control) tmux.send_keys({"sh '" + dir + "/run.sh'", "Enter"});
@@ -273,16 +403,29 @@ class Terminal : public testing::Test {
         return s;
     }
 
-    // Waits for the saved screen and for the pane, of width x height, to show it; the
-    // differences left if not.
+    // Waits for the saved screen and for the pane, of width x height, to show it: its texts
+    // as text and its lines as symbols, from the screen drawn here for the sequence the file
+    // names, which must be the one saved. The differences left if not.
     std::string shows_saved_screen(int width = 160, int height = 50) {
         Image screen;
         if (!eventually([&] { return read_png(dir + "/screen.png", screen); }, 5000))
             return "no screen was saved";
-        auto want = expected_quarters(screen, width, height);
+        std::string named = png_texts(read_file(dir + "/screen.png"))["Description"];
+        std::string bits = named.substr(named.rfind(' ') + 1);
+        Drawing d = drawing_of(bits);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (screen.at(x, y) != d.screen->pixels[y][x])
+                    return "the screen saved is not the one drawn here for " + bits;
+        View v(width, height);
+        std::vector<Text> texts = expected_texts(bits, v);
+        auto want = expected_quarters(d, v, width, height, texts);
         std::string diff;
         eventually(
-            [&] { return (diff = differences(lit_quarters(tmux.capture(true)), want)).empty(); },
+            [&] {
+                diff = differences(read_pane(tmux.capture(true)), texts, want);
+                return diff.empty();
+            },
             5000);
         return diff;
     }
@@ -298,6 +441,7 @@ class Terminal : public testing::Test {
     Tmux tmux;
     std::string dir;
     bool started = false;
+    int width = 160, height = 50; // of the pane that start opens
 };
 
 struct Depth {
@@ -330,6 +474,77 @@ INSTANTIATE_TEST_SUITE_P(Colours, TerminalDepth,
                                          Depth{"direct colour", "xterm-256color"},
                                          Depth{"16 colours", "linux"}),
                          case_name<Depth>);
+
+struct Size {
+    int width, height;
+};
+struct Sequence {
+    const char *what;
+    const char *bits;
+};
+using Sized = std::tuple<Size, Depth, Sequence>;
+
+class TerminalSize : public Terminal, public testing::WithParamInterface<Sized> {};
+
+std::string sized_name(const testing::TestParamInfo<Sized> &info) {
+    const auto &[size, depth, sequence] = info.param;
+    std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+    for (const char *what : {depth.what, sequence.what}) {
+        name += '_';
+        for (const char *c = what; *c; ++c) name += std::isalnum((unsigned char)*c) ? *c : '_';
+    }
+    return name;
+}
+
+// Legible where most people see it, in terminals that show no images: the texts as text, and
+// every upright line of the bands (an edge of a waveform, an impulse) in the cell column of its
+// x, so that the bit cells can be counted in cells.
+TEST_P(TerminalSize, ShowsTheTextsAsTextAndEachEdgeInTheColumnOfItsX) {
+    const auto &[size, depth, sequence] = GetParam();
+    width = size.width;
+    height = size.height;
+    start(std::string("--display=terminal --save=screen.png --bits=") + sequence.bits, depth.term);
+    EXPECT_EQ(shows_saved_screen(width, height), "");
+
+    View v(width, height);
+    Drawing d = drawing_of(sequence.bits);
+    std::vector<Text> texts = expected_texts(sequence.bits, v);
+    Pane pane = read_pane(tmux.capture(true));
+    std::string band, missing;
+    int edges = 0;
+    for (const Primitive &p : d.drawn) {
+        if (p.kind == Primitive::Kind::Band) band = p.text;
+        if (p.kind != Primitive::Kind::Line || p.style != pc::LineStyle::Solid || p.x1 != p.x2 ||
+            p.x1 < p.clip.left || p.x1 > p.clip.right)
+            continue; // only upright lines that show; the screen's right edge, x = 640, does not
+        ++edges;
+        int X = cell_of(p.x1, 2 * v.cols, 640), col = v.left + X / 2;
+        for (int Y = 0; Y < 2 * v.rows; ++Y) {
+            bool crosses = first_pixel(Y, 2 * v.rows, 480) <= std::max(p.y1, p.y2) &&
+                           first_pixel(Y + 1, 2 * v.rows, 480) > std::min(p.y1, p.y2);
+            int row = v.top + Y / 2;
+            if (!crosses || in_text(texts, row, col)) continue;
+            if (!(cell_at(pane, row, col).lit & 1 << (Y % 2 * 2 + X % 2)))
+                missing += band + " x=" + std::to_string(p.x1) + " row " + std::to_string(row) +
+                           " col " + std::to_string(col) + "; ";
+        }
+    }
+    EXPECT_GT(edges, 0);
+    EXPECT_EQ(missing, "") << "edges not in the column of their x";
+
+    tmux.send_keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TerminalSize,
+    testing::Combine(testing::Values(Size{80, 24}, Size{120, 40}, Size{200, 60}),
+                     testing::Values(Depth{"16 colours", "linux"},
+                                     Depth{"direct colour", "xterm-256color"}),
+                     testing::Values(Sequence{"1 bit", "1"}, Sequence{"7 bits", "1011000"},
+                                     Sequence{"20 bits", "10110001101100011011"})),
+    sized_name);
 
 struct Stop {
     const char *what;

@@ -72,13 +72,14 @@ TEST(Entry, TypedSequenceTakesTheLengthAndTheAcceptedBits) {
 }
 
 int opened = 0;
-const pc::Display counting{.name = "counting",
-                           .about = "",
-                           .try_open = [] { return true; },
-                           .open = [] { ++opened; },
-                           .show = [](const pc::Framebuffer &) {},
-                           .wait_key = pc::read_key,
-                           .close = [] {}};
+const pc::Display counting{
+    .name = "counting",
+    .about = "",
+    .try_open = [] { return true; },
+    .open = [] { ++opened; },
+    .show = [](const pc::Framebuffer &, const std::vector<pc::Primitive> &) {},
+    .wait_key = pc::read_key,
+    .close = [] {}};
 
 // A dialogue cut short after each of its tokens: the entry stops at once, with the one message
 // and no beep of its own, and the program ends with status 1 without opening the screen.

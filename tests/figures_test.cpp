@@ -10,6 +10,7 @@
 
 #include "support/case_name.h"
 #include "support/files.h"
+#include "support/png_image.h"
 #include "support/random_bits.h"
 #include "support/run.h"
 
@@ -128,26 +129,6 @@ TEST(Figures, HelpNamesBothOptions) {
     RunResult r = run_linecodes({"--help"}, "");
     EXPECT_NE(r.out.find("  --bits=BITI "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  --seed=N "), std::string::npos) << r.out;
-}
-
-// The texts of a PNG's tEXt chunks, keyword to text.
-std::map<std::string, std::string> png_texts(const std::string &png) {
-    std::map<std::string, std::string> texts;
-    auto number = [&](size_t at) {
-        return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
-               uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
-    };
-    for (size_t at = 8; at + 12 <= png.size();) { // after the signature: length, type, data, CRC
-        uint32_t length = number(at);
-        if (at + 12 + length > png.size()) break;
-        if (png.compare(at + 4, 4, "tEXt") == 0) {
-            std::string data = png.substr(at + 8, length);
-            size_t zero = data.find('\0');
-            if (zero != std::string::npos) texts[data.substr(0, zero)] = data.substr(zero + 1);
-        }
-        at += 12 + length;
-    }
-    return texts;
 }
 
 std::string between(const std::string &text, const std::string &open, const std::string &close) {

@@ -63,13 +63,14 @@ TEST(Random, EverySeedGivesTwentyBitsNeverFourEqualInARow) {
 
 // The display opens with the graphics screen: at that moment no bit may have been drawn yet.
 std::vector<short> secv_when_opened;
-const pc::Display watching{.name = "watching",
-                           .about = "",
-                           .try_open = [] { return true; },
-                           .open = [] { secv_when_opened.assign(secv, secv + 22); },
-                           .show = [](const pc::Framebuffer &) {},
-                           .wait_key = pc::read_key,
-                           .close = [] {}};
+const pc::Display watching{
+    .name = "watching",
+    .about = "",
+    .try_open = [] { return true; },
+    .open = [] { secv_when_opened.assign(secv, secv + 22); },
+    .show = [](const pc::Framebuffer &, const std::vector<pc::Primitive> &) {},
+    .wait_key = pc::read_key,
+    .close = [] {}};
 
 TEST(Random, OptionOneDrawsFromTheClockSeedOnceTheScreenIsOpen) {
     for (int attempt = 0; attempt < 5; ++attempt) {

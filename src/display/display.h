@@ -5,7 +5,9 @@
 #pragma once
 #include <span>
 #include <string_view>
+#include <vector>
 
+#include "picture/primitive.h"
 #include "picture/raster.h"
 
 namespace pc {
@@ -16,10 +18,11 @@ struct Display {
     bool (*try_open)(); // for --display=auto: opens when it can, printing nothing; whether it did
     void (*open)();     // when the screen opens, this display asked for by name: when it cannot,
                         // it says why on standard error and shows nothing
-    void (*show)(const Framebuffer &fb); // the finished screen, before the wait for a key;
-                                         // it stays as it is until close
-    int (*wait_key)();                   // waits for one key; -1 when no key can come
-    void (*close)();                     // when the display returns to text mode
+    // The finished screen, before the wait for a key: its pixels and what was drawn on it, in
+    // the order it was drawn. Both stay as they are until close.
+    void (*show)(const Framebuffer &fb, const std::vector<Primitive> &drawn);
+    int (*wait_key)(); // waits for one key; -1 when no key can come
+    void (*close)();   // when the display returns to text mode
 };
 
 // Every display, auto first and then in the order auto tries them; none comes last and always

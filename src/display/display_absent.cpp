@@ -15,7 +15,7 @@ namespace {
 bool try_open_absent() {
     return false;
 }
-void show_absent(const Framebuffer &) {}
+void show_absent(const Framebuffer &, const std::vector<Primitive> &) {}
 void close_absent() {}
 
 } // namespace

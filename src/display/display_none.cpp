@@ -13,7 +13,7 @@ bool try_open_none() {
     return true;
 }
 void open_none() {}
-void show_none(const Framebuffer &) {}
+void show_none(const Framebuffer &, const std::vector<Primitive> &) {}
 void close_none() {}
 
 } // namespace

@@ -4,13 +4,19 @@
 //    fits when the terminal tells its size in pixels;
 //  - else Unicode block symbols, in the colours the terminal has: direct colour, 256, 16, or
 //    its own two; ASCII symbols where the locale's character set is not UTF-8;
-//  - thin lines in symbols: a quarter of a character cell lights when any pixel under it does;
+//  - in symbols, two layers: the lines alone (waveforms, axes, impulses, grid), a quarter of a
+//    character cell lit when any pixel of a line under it is, so that a line at x lies in the
+//    cell column of x; the dotted grid in grey on every other row of quarters; and over them
+//    the title, the labels and the digits as text, white on black, each in the cell under its
+//    point and moved by whole cells off another (text_cells.cpp);
 //  - the picture fitted to the terminal, kept 4:3 and centred, drawn again when the terminal
 //    changes size or the program goes on after a stop (Ctrl+Z, or SIGSTOP and SIGCONT);
 //  - the alternate screen with the cursor hidden, and keys raw without echo; the terminal of
 //    before comes back at the end, on Ctrl+C and SIGTERM and at exit (terminal.cpp).
 // Lacks:
-//  - legible small text in symbols: the labels show as marks, and dotted lines as solid ones;
+//  - in symbols, a text's size and font: each is one cell high; and, on a row with no room left
+//    for it (fewer than about 30 columns), a text at all;
+//  - in symbols, detail finer than a quarter cell: at 80x24 a band is about two rows high;
 //  - images through a multiplexer that does not pass them on (tmux): symbols are used there.
 #include <algorithm>
 #include <cctype>
@@ -30,6 +36,7 @@
 #include "console/io.h"
 #include "console/terminal.h"
 #include "display/display.h"
+#include "display/text_cells.h"
 #include "libs/load_chafa.h"
 
 extern char **environ;
@@ -41,8 +48,14 @@ namespace {
 bool active = false; // the screen is shown in the terminal
 bool raw_keys = false;
 ChafaTermInfo *term_info = nullptr;
-Framebuffer picture; // the finished screen, kept to be drawn again
+// The finished screen, kept to be drawn again: its pixels for an image; for symbols its lines
+// alone, and what was drawn, for the texts.
+Framebuffer picture;
+Framebuffer lines;
+std::vector<Primitive> drawn_on_screen;
 bool have_picture = false;
+
+constexpr uint8_t line_colour = 15, grid_colour = 7, text_colour = 15, background = 0;
 
 struct TerminalSize {
     int cols = 80, rows = 24;
@@ -121,27 +134,82 @@ struct Image {
     }
 };
 
-// The screen shrunk to width x height blocks of block x block pixels, each block taking the
-// colour that is most often drawn in its area on the background: a line one pixel thin
-// still lights every block it crosses.
-Image shrunk(const Framebuffer &fb, int width, int height, int block) {
+// The screen's lines alone, as the screen draws them, the dotted grid in a colour of its own
+// and under the solid lines that cross it.
+void draw_lines(Framebuffer &fb, const std::vector<Primitive> &drawn) {
+    clear(fb, background);
+    for (LineStyle style : {LineStyle::Dotted, LineStyle::Solid})
+        for (const Primitive &p : drawn)
+            if (p.kind == Primitive::Kind::Line && p.style == style)
+                draw_line(fb, p.x1, p.y1, p.x2, p.y2,
+                          Pen{p.style, p.thickness,
+                              style == LineStyle::Dotted ? grid_colour : line_colour},
+                          p.clip);
+}
+
+struct Lit {
+    bool line, grid;
+};
+
+// What has a pixel in quarter (X, Y) of width x height quarters.
+Lit lit(const Framebuffer &fb, int X, int Y, int width, int height) {
+    int y0 = cell_start(Y, height, screen_height), x0 = cell_start(X, width, screen_width);
+    int y1 = std::max(y0 + 1, cell_start(Y + 1, height, screen_height));
+    int x1 = std::max(x0 + 1, cell_start(X + 1, width, screen_width));
+    Lit found{false, false};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            found.line = found.line || fb.pixels[y][x] == line_colour;
+            found.grid = found.grid || fb.pixels[y][x] == grid_colour;
+        }
+    return found;
+}
+
+// The lines as cols x rows character cells of 2 x 2 quarters, each quarter drawn as block x
+// block pixels. The screen's pixels are dealt to the quarters as to the cells of the texts: a
+// quarter is lit when any pixel of a line under it is, so that a line one pixel thin still
+// lights every quarter it crosses. The grid lights only the quarters of every other row, which
+// keeps it dotted however many pixels a quarter covers, and only in cells with no other line:
+// a cell shows two colours at the most.
+Image shrunk(const Framebuffer &fb, int cols, int rows, int block) {
     Image image;
-    image.resize(width * block, height * block);
-    for (int Y = 0; Y < height; ++Y)
-        for (int X = 0; X < width; ++X) {
-            int y0 = Y * screen_height / height, x0 = X * screen_width / width;
-            int y1 = std::max(y0 + 1, (Y + 1) * screen_height / height);
-            int x1 = std::max(x0 + 1, (X + 1) * screen_width / width);
-            int count[16] = {};
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) ++count[fb.pixels[y][x] & 15];
-            uint8_t colour = 0;
-            for (uint8_t c = 1; c < 16; ++c)
-                if (count[c] > 0 && (colour == 0 || count[c] > count[colour])) colour = c;
-            for (int y = 0; y < block; ++y)
-                for (int x = 0; x < block; ++x) image.put(X * block + x, Y * block + y, colour);
+    image.resize(2 * cols * block, 2 * rows * block);
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            Lit quarter[4];
+            bool line = false;
+            for (int k = 0; k < 4; ++k) {
+                quarter[k] = lit(fb, 2 * col + k % 2, 2 * row + k / 2, 2 * cols, 2 * rows);
+                line = line || quarter[k].line;
+            }
+            for (int k = 0; k < 4; ++k) {
+                int X = 2 * col + k % 2, Y = 2 * row + k / 2;
+                uint8_t colour = quarter[k].line                          ? line_colour
+                                 : quarter[k].grid && !line && Y % 2 == 0 ? grid_colour
+                                                                          : background;
+                for (int y = 0; y < block; ++y)
+                    for (int x = 0; x < block; ++x) image.put(X * block + x, Y * block + y, colour);
+            }
         }
     return image;
+}
+
+// The terminal's sequence for the texts' colours, those of the screen's; its own colours
+// where it has none to set.
+std::string text_colours(ChafaCanvasMode mode) {
+    gchar seq[CHAFA_TERM_SEQ_LENGTH_MAX];
+    const uint8_t *fg = palette[text_colour], *bg = palette[background];
+    gchar *end = seq;
+    if (mode == CHAFA_CANVAS_MODE_TRUECOLOR)
+        end = chafa_term_info_emit_set_color_fgbg_direct(term_info, seq, fg[0], fg[1], fg[2], bg[0],
+                                                         bg[1], bg[2]);
+    else if (mode == CHAFA_CANVAS_MODE_INDEXED_256)
+        end = chafa_term_info_emit_set_color_fgbg_256(term_info, seq, text_colour, background);
+    else if (mode == CHAFA_CANVAS_MODE_INDEXED_16)
+        end = chafa_term_info_emit_set_color_fgbg_16(term_info, seq, text_colour, background);
+    else
+        end = chafa_term_info_emit_reset_attributes(term_info, seq);
+    return std::string(seq, end);
 }
 
 // The screen at scale times its size, nearest neighbour, on a black area of width x height.
@@ -160,6 +228,7 @@ void draw() {
     if (!have_picture) return;
     TerminalSize size = terminal_size();
     ChafaPixelMode mode = pixel_mode();
+    ChafaCanvasMode colours = canvas_mode();
     int cols = size.cols, rows = size.rows;
     Image image;
     int scale = 0;
@@ -179,7 +248,7 @@ void draw() {
         // A line one pixel thin is too thin for a symbol and would vanish: each quarter of a
         // character cell lights when any pixel under it does. chafa matches symbols on 8 x 8
         // pixels a cell; given just that, it scales nothing and blurs nothing.
-        image = mode == CHAFA_PIXEL_MODE_SYMBOLS ? shrunk(picture, cols * 2, rows * 2, 4)
+        image = mode == CHAFA_PIXEL_MODE_SYMBOLS ? shrunk(lines, cols, rows, 4)
                                                  : scaled(picture, 1, screen_width, screen_height);
     }
 
@@ -188,7 +257,7 @@ void draw() {
     if (size.cell_width > 0)
         chafa_canvas_config_set_cell_geometry(config, size.cell_width, size.cell_height);
     chafa_canvas_config_set_pixel_mode(config, mode);
-    chafa_canvas_config_set_canvas_mode(config, canvas_mode());
+    chafa_canvas_config_set_canvas_mode(config, colours);
     chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
     chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
     ChafaSymbolMap *symbols = chafa_symbol_map_new();
@@ -212,6 +281,14 @@ void draw() {
         out += "\033[" + std::to_string(row) + ";" + std::to_string(left) + "H";
         out.append(text, from, end - from);
         from = end + 1;
+    }
+    // The texts over the symbols, in the picture's cells or the terminal's margins beside it.
+    if (mode == CHAFA_PIXEL_MODE_SYMBOLS) {
+        std::string colour = text_colours(colours);
+        for (const CellText &t :
+             text_cells(drawn_on_screen, cols, rows, 1 - left, size.cols - left))
+            out += "\033[" + std::to_string(top + t.row) + ";" + std::to_string(left + t.col) +
+                   "H" + colour + t.text;
     }
     out += "\033[0m";
     write_all(STDOUT_FILENO, out.data(), out.size());
@@ -248,9 +325,11 @@ void open_asked() {
                    stderr);
 }
 
-void show_terminal(const Framebuffer &fb) {
+void show_terminal(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     if (!active) return;
     picture = fb;
+    draw_lines(lines, drawn);
+    drawn_on_screen = drawn;
     have_picture = true;
     draw();
 }

@@ -218,7 +218,7 @@ void open_asked() {
                    stderr);
 }
 
-void show_window(const Framebuffer &fb) {
+void show_window(const Framebuffer &fb, const std::vector<Primitive> &) {
     if (!window) return;
     shown = &fb;
     present();

@@ -34,8 +34,8 @@ bool try_open_auto() {
     return true;
 }
 
-void show_auto(const Framebuffer &fb) {
-    chosen->show(fb);
+void show_auto(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
+    chosen->show(fb, drawn);
 }
 
 int wait_auto() {

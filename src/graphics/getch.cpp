@@ -11,7 +11,7 @@ namespace pc {
 short getch() {
     if (!graphics_open()) return static_cast<short>(read_key());
     save_screen(screen(), drawn());
-    display().show(screen());
+    display().show(screen(), drawn());
     return static_cast<short>(display().wait_key());
 }
 

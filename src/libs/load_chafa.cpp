@@ -23,6 +23,20 @@ PC_FORWARD(chafa, chafa_term_info_have_seq, FALSE,
            (const ChafaTermInfo *term_info, ChafaTermSeq seq), (term_info, seq))
 PC_FORWARD(chafa, chafa_term_info_unref, , (ChafaTermInfo * term_info), (term_info))
 
+// The colours of the texts written over the symbols.
+PC_FORWARD(chafa, chafa_term_info_emit_set_color_fgbg_direct, dest,
+           (const ChafaTermInfo *term_info, gchar *dest, guint8 fg_r, guint8 fg_g, guint8 fg_b,
+            guint8 bg_r, guint8 bg_g, guint8 bg_b),
+           (term_info, dest, fg_r, fg_g, fg_b, bg_r, bg_g, bg_b))
+PC_FORWARD(chafa, chafa_term_info_emit_set_color_fgbg_256, dest,
+           (const ChafaTermInfo *term_info, gchar *dest, guint8 fg_pen, guint8 bg_pen),
+           (term_info, dest, fg_pen, bg_pen))
+PC_FORWARD(chafa, chafa_term_info_emit_set_color_fgbg_16, dest,
+           (const ChafaTermInfo *term_info, gchar *dest, guint8 fg_pen, guint8 bg_pen),
+           (term_info, dest, fg_pen, bg_pen))
+PC_FORWARD(chafa, chafa_term_info_emit_reset_attributes, dest,
+           (const ChafaTermInfo *term_info, gchar *dest), (term_info, dest))
+
 // The canvas and its configuration.
 PC_FORWARD(chafa, chafa_calc_canvas_geometry, ,
            (gint src_width, gint src_height, gint *dest_width_inout, gint *dest_height_inout,

@@ -46,7 +46,7 @@ bool try_open_fake() {
     return true;
 }
 void open_fake() {}
-void show_fake(const pc::Framebuffer &) {}
+void show_fake(const pc::Framebuffer &, const std::vector<pc::Primitive> &) {}
 int wait_fake() {
     ++FakePlatform::keys_waited;
     return pc::read_key();

@@ -38,6 +38,25 @@ bool read_png(const std::string &path, GreyImage &image) {
     return read_pixels(path, PNG_FORMAT_GRAY, image.width, image.height, image.grey);
 }
 
+std::map<std::string, std::string> png_texts(const std::string &png) {
+    std::map<std::string, std::string> texts;
+    auto number = [&](size_t at) {
+        return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
+               uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
+    };
+    for (size_t at = 8; at + 12 <= png.size();) { // after the signature: length, type, data, CRC
+        uint32_t length = number(at);
+        if (at + 12 + length > png.size()) break;
+        if (png.compare(at + 4, 4, "tEXt") == 0) {
+            std::string data = png.substr(at + 8, length);
+            size_t zero = data.find('\0');
+            if (zero != std::string::npos) texts[data.substr(0, zero)] = data.substr(zero + 1);
+        }
+        at += 12 + length;
+    }
+    return texts;
+}
+
 std::string ascii(const Image &image, int x0, int y0, int x1, int y1) {
     std::string s;
     for (int y = y0; y <= y1; ++y) {

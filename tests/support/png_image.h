@@ -2,6 +2,7 @@
 // as grey levels, to see how another program drew a picture.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct GreyImage {
 
 // False when the file cannot be read as a PNG.
 bool read_png(const std::string &path, GreyImage &image);
+
+// The texts of a PNG's tEXt chunks, keyword to text, from the file's bytes.
+std::map<std::string, std::string> png_texts(const std::string &png);
 
 // The image as rows of '#' (lit) and '.' for x0..x1, y0..y1: a readable failure message.
 std::string ascii(const Image &image, int x0, int y0, int x1, int y1);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "display/text_cells.h"
+#include "picture/text_cells.h"
 #include "picture/raster.h"
 
 namespace {

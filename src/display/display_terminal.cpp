@@ -36,7 +36,7 @@
 #include "console/io.h"
 #include "console/terminal.h"
 #include "display/display.h"
-#include "display/text_cells.h"
+#include "picture/text_cells.h"
 #include "libs/load_chafa.h"
 
 extern char **environ;

@@ -1,4 +1,4 @@
-#include "display/text_cells.h"
+#include "picture/text_cells.h"
 
 #include <algorithm>
 #include <climits>

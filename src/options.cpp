@@ -84,8 +84,8 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
             return Parsed::Message;
         }
         if (value_of(arg, "--explain", value)) {
-            if (const char *text = explanation(value.c_str())) {
-                message = text;
+            if (explanation(value.c_str())) {
+                message = explained(value.c_str());
                 return Parsed::Message;
             }
             message = "linecodes: nu exista codul \"" + value + "\" (se poate " +

@@ -2,9 +2,12 @@
 #pragma once
 #include <string>
 
-// The paragraph on one code, by its label ("NRZI", "FM", ..., "BIP"); null for no such code.
+// The paragraph on one code, by its label ("NRZI", "FM", ..., "BIP"), as one line; null for no
+// such code.
 const char *explanation(const char *code);
-// All eight, in the order of the screen's bands, a blank line between them.
+// The same broken into lines for a terminal of 80 columns; empty for no such code.
+std::string explained(const char *code);
+// All eight so, in the order of the screen's bands, a blank line between them.
 std::string explanations_of_all();
 // "NRZI, FM, ... sau BIP": the codes that can be asked for.
 std::string explained_codes();

@@ -752,7 +752,8 @@ struct PtyRun {
 // nobody reads, which then fills up), reads what comes until it is quiet, then types a key and
 // reads until the program ends.
 PtyRun run_on_pty(const std::string &program, const std::vector<std::string> &env,
-                  const std::string &typed, bool nonblocking = false, int unread_ms = 0) {
+                  const std::string &typed, bool nonblocking = false, int unread_ms = 0,
+                  const std::vector<std::string> &options = {}) {
     PtyRun result;
     Pty pty;
     if (!pty.open(50, 160)) {
@@ -763,8 +764,9 @@ PtyRun run_on_pty(const std::string &program, const std::vector<std::string> &en
     if (nonblocking) terminal = terminal.left_nonblocking();
     std::vector<std::string> vars{"TERM=xterm-256color"};
     vars.insert(vars.end(), env.begin(), env.end());
-    Child child(Spawn({program, "--display=terminal"},
-                      environment({"TERM", "COLORTERM", "TMUX*", "LANG", "LC_*"}, vars))
+    std::vector<std::string> argv{program, "--display=terminal"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    Child child(Spawn(argv, environment({"TERM", "COLORTERM", "TMUX*", "LANG", "LC_*"}, vars))
                     .in(terminal)
                     .out(terminal)
                     .err(Stream::pipe())
@@ -863,5 +865,18 @@ INSTANTIATE_TEST_SUITE_P(Locales, TerminalLocale,
                                          Locale{"UTF-8 not installed here", "xx_XX.utf8", true},
                                          Locale{"none named", "", true}),
                          case_name<Locale>);
+
+// The codes as text would be lost on the alternate screen: they come once the text screen is
+// back, after the sequences that give it back.
+TEST(TerminalPty, PrintedCodesComeAfterTheTextScreenIsBack) {
+    PtyRun r = run_on_pty(LINECODES_BINARY, {}, "", false, 0, {"--bits=101", "--print"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    size_t leave = r.out.rfind(back), codes = r.out.find("SECV. 101");
+    ASSERT_NE(leave, std::string::npos);
+    ASSERT_NE(codes, std::string::npos)
+        << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
+    EXPECT_GT(codes, leave);
+    EXPECT_NE(r.out.find("BIP   +0-", codes), std::string::npos);
+}
 
 } // namespace

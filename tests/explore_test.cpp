@@ -12,6 +12,8 @@
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "support/fakes.h"
+#include "support/files.h"
+#include "support/run.h"
 #include "support/stores_fixture.h"
 
 namespace {
@@ -204,6 +206,37 @@ TEST(Explore, TheLastScreenIsTheScreenOfTheLastSequence) {
                     a.y2 == b.y2 && a.text == b.text)
             << k;
     }
+}
+
+// The program itself with no display: the keys from standard input, and the files saved at
+// the end those that --bits with the last sequence saves, byte for byte.
+TEST(Explore, WithNoDisplayTakesTheKeysOfTheInputAndSavesTheLastSequence) {
+    std::string dir = temp_dir();
+    auto saves = [&](const std::string &name) {
+        return std::vector<std::string>{"--save=" + dir + "/" + name + ".png",
+                                        "--save=" + dir + "/" + name + ".svg"};
+    };
+    std::vector<std::string> args{"--display=none", "--explore", "--print", "--bits=10110001"};
+    for (const std::string &save : saves("explored")) args.push_back(save);
+    // Right twice, a flip, left, a bit added after it.
+    RunResult r = run_linecodes(args, "\033[C\033[C \033[D+q");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "SECV. 101010001");
+
+    args = {"--display=none", "--bits=101010001"};
+    for (const std::string &save : saves("given")) args.push_back(save);
+    ASSERT_EQ(run_linecodes(args, "").status, 0);
+    for (const char *kind : {".png", ".svg"}) {
+        std::string explored = read_file(dir + "/explored" + kind);
+        EXPECT_FALSE(explored.empty()) << kind;
+        EXPECT_EQ(explored, read_file(dir + "/given" + kind)) << kind;
+    }
+}
+
+TEST(Explore, IsNamedInTheHelp) {
+    RunResult help = run_linecodes({"--help"}, "");
+    EXPECT_NE(help.out.find("\n  --explore "), std::string::npos) << help.out;
 }
 
 } // namespace

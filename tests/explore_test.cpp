@@ -35,7 +35,7 @@ struct Exploring {
 
 struct Explored {
     std::string bits; // the sequence at the end, as --print writes it
-    size_t beeps;
+    std::vector<Beep> beeps;
 };
 
 // A run given bits and explored with keys, then with the keys of input.
@@ -48,7 +48,7 @@ Explored explore_run(const std::string &bits, const std::vector<int> &keys,
     EXPECT_EQ(program_given(bits.c_str(), seed), 0);
     const std::string &out = FakePlatform::output;
     EXPECT_EQ(out.rfind("SECV. ", 0), 0u) << out;
-    return {out.substr(6, out.find('\n') - 6), FakePlatform::beeps.size()};
+    return {out.substr(6, out.find('\n') - 6), FakePlatform::beeps};
 }
 
 struct KeyCase {
@@ -91,7 +91,12 @@ TEST(Explore, KeysAndClicksChangeTheSequenceOrAreRefused) {
         keys.push_back('q');
         Explored r = explore_run(c.before, keys);
         EXPECT_EQ(r.bits, c.after) << c.what;
-        EXPECT_EQ(r.beeps, c.refused ? 1u : 0u) << c.what;
+        EXPECT_EQ(r.beeps.size(), c.refused ? 1u : 0u) << c.what;
+        // The beep of every refusal: 1000 Hz for half a second.
+        if (c.refused && r.beeps.size() == 1) {
+            EXPECT_EQ(r.beeps[0].hertz, 1000) << c.what;
+            EXPECT_EQ(r.beeps[0].milliseconds, 500) << c.what;
+        }
     }
 }
 
@@ -114,7 +119,7 @@ TEST(Explore, TypedKeysMoveFlipAndEnd) {
     for (const Typed &c : cases) {
         Explored r = explore_run("1010", {}, c.input);
         EXPECT_EQ(r.bits, c.after) << testing::PrintToString(c.input);
-        EXPECT_EQ(r.beeps, 0u);
+        EXPECT_TRUE(r.beeps.empty());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "display/display.h"
 #include "export/export.h"
 #include "export/safe_file.h"
+#include "flow/explore.h"
 #include "flow/program.h"
 #include "options.h"
 
@@ -85,8 +86,10 @@ int main(int argc, char **argv) {
         }
     pc::set_display(options.display);
     print_codes = options.print;
+    explore_mode = options.explore;
     pc::save_screen_to(options.saves);
-    int status = options.bits.empty() ? program(options.seed) : program_given(options.bits.c_str());
+    int status = options.bits.empty() ? program(options.seed)
+                                      : program_given(options.bits.c_str(), options.seed);
     if (pc::output_error() != 0) {
         say(output_lost(pc::output_error()));
         status = 1;

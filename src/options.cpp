@@ -29,6 +29,10 @@ std::string help_text() {
         "  --seed=N        secventa oarecare (optiunea 1) pornind de la N (0 pana la 65535),\n"
         "                  aceeasi la fiecare rulare, in loc de ceas\n"
         "  --print         scrie codurile ca text la iesirea standard, dupa desen\n"
+        "  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
+        "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
+        "                  adauga si sterg un bit, R da o secventa oarecare, Esc, Enter sau\n"
+        "                  Q termina (--save si --print iau secventa de la sfarsit)\n"
         "  --explain[=COD] explica ce este fiecare cod (sau doar COD: NRZI, FM, MFM, M2FM,\n"
         "                  PE, TB, DUO, BIP)\n"
         "  --help          arata acest text\n"
@@ -94,6 +98,10 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         }
         if (std::strcmp(arg, "--print") == 0) {
             options.print = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--explore") == 0) {
+            options.explore = true;
             continue;
         }
         if (value_of(arg, "--display", value)) {

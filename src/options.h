@@ -12,6 +12,7 @@ struct Options {
     std::string bits;               // --bits: the sequence, with no dialogue; empty for none
     long seed = -1;                 // --seed: 0 to 65535 for the random sequence; -1: the clock
     bool print = false;             // --print: the codes as text once the screen is drawn
+    bool explore = false;           // --explore: keys change the bits and the screen follows
 };
 
 // The outcome of reading the command line.

@@ -880,3 +880,31 @@ TEST(TerminalPty, PrintedCodesComeAfterTheTextScreenIsBack) {
 }
 
 } // namespace
+
+namespace {
+
+// --explore in the terminal: the arrows as the terminal sends them, a flip, each drawn again,
+// q, and the terminal given back with the codes of the last sequence printed on the text
+// screen and the screen of that sequence saved.
+TEST_F(Terminal, ExploredTakesArrowsAndAFlipThenGivesTheTerminalBack) {
+    start("--display=terminal --explore --print --save=screen.png --bits=1010");
+    ASSERT_TRUE(
+        eventually([&] { return tmux.capture().find("Q: gata") != std::string::npos; }, 5000))
+        << tmux.capture();
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "1");
+    std::string first = tmux.capture(true);
+
+    tmux.send_keys({"Right", "Right", "Left", "Space"});
+    EXPECT_TRUE(eventually([&] { return tmux.capture(true) != first; }, 5000)) << "not drawn again";
+    EXPECT_FALSE(ended());
+
+    tmux.send_keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+    std::string text = tmux.capture();
+    EXPECT_NE(text.find("SECV. 1110"), std::string::npos) << text;
+    EXPECT_EQ(png_texts(read_file(dir + "/screen.png"))["Description"],
+              std::string(shown::title) + ": 1110");
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -528,6 +529,78 @@ TEST_F(Window, AutoOpensTheWindowWhenThereIsADesktopAndSaysNothing) {
     child->close_input();
     EXPECT_EQ(child->wait(10000), 0);
     EXPECT_EQ(err(), "");
+}
+
+} // namespace
+
+namespace {
+
+// Whether the shot, of the screen at 2x from the top left corner, shows the cursor's colour
+// inside the cell of bit k of n in the SECV. band, and nowhere else.
+bool cursor_on(const Shot &shot, int k, int n) {
+    const uint8_t *c = pc::palette[14];
+    uint32_t yellow = uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
+    int cell = 600 / n, found = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.rgb[size_t(y) * shot.width + x] == yellow) {
+                int sx = x / 2, sy = y / 2;
+                if (sx < 40 + k * cell || sx >= 40 + (k + 1) * cell || sy < 47 || sy > 74)
+                    return false;
+                ++found;
+            }
+    return found > 0;
+}
+
+// --explore in the window: keys and a click, each drawn again, Esc; the saved files then those
+// of --bits with the last sequence, byte for byte, and its codes printed.
+TEST_F(Window, ExploredTakesKeysAndAClickThenSavesTheLastSequence) {
+    std::string png = dir + "/explored.png", svg = dir + "/explored.svg";
+    std::vector<std::string> args{"--display=window", "--explore",     "--print",
+                                  "--bits=10110001",  "--save=" + png, "--save=" + svg};
+    args.insert(args.begin(), LINECODES_BINARY);
+    Child child(Spawn(args, run_environment({"DISPLAY=" + display}))
+                    .in(Stream::pipe())
+                    .out(Stream::file(dir + "/out"))
+                    .err(Stream::file(dir + "/err")));
+    unsigned long window = find_window();
+    ASSERT_NE(window, 0u) << "no window came";
+    std::string w = std::to_string(window);
+    EXPECT_TRUE(eventually([&] { return cursor_on(screenshot(window), 0, 8); }, 5000));
+
+    // Right twice and a flip of bit 2: 10010001; the cursor follows.
+    xdotool({"windowfocus", "--sync", w, "key", "--clearmodifiers", "Right", "Right", "space"});
+    EXPECT_TRUE(eventually([&] { return cursor_on(screenshot(window), 2, 8); }, 5000));
+    // A click in the middle of bit 5's cell, at 2x: the cursor moves there and flips it.
+    int x = 2 * (40 + 5 * 75 + 37), y = 2 * 60;
+    xdotool({"mousemove", "--window", w, std::to_string(x), std::to_string(y), "click", "1"});
+    EXPECT_TRUE(eventually([&] { return cursor_on(screenshot(window), 5, 8); }, 5000));
+    EXPECT_TRUE(child.running());
+
+    xdotool({"windowfocus", "--sync", w, "key", "--clearmodifiers", "Escape"});
+    EXPECT_EQ(child.wait(10000), 0);
+    EXPECT_EQ(err(), "");
+    EXPECT_EQ(read_file(dir + "/out").substr(0, 15), "SECV. 10010101\n");
+
+    std::string ref_png = dir + "/given.png", ref_svg = dir + "/given.svg";
+    RunResult given = run_linecodes(
+        {"--display=none", "--bits=10010101", "--save=" + ref_png, "--save=" + ref_svg}, "");
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(read_file(png), read_file(ref_png));
+    EXPECT_EQ(read_file(svg), read_file(ref_svg));
+}
+
+// Without --explore a click is no key: the run waits on for one.
+TEST_F(Window, AClickDoesNotEndTheRunThatWaitsForAKey) {
+    Running app;
+    ASSERT_NO_FATAL_FAILURE(start_in_window(three_bits, app));
+    std::string w = std::to_string(app.window);
+    xdotool({"mousemove", "--window", w, "300", "120", "click", "1"});
+    // The window looks at its events every 10 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(app.child->running()) << "the click ended the run";
+    xdotool({"windowfocus", "--sync", w, "key", "--clearmodifiers", "space"});
+    EXPECT_EQ(app.child->wait(10000), 0);
 }
 
 } // namespace

@@ -11,9 +11,10 @@
 //    pixel kept in its own colour (a line one pixel thin comes out 1 or 2 pixels thick);
 //  - drawn straight on the window's own surface, with no renderer: no GL stack is loaded and
 //    the screen is not copied again on its way to the window;
-//  - the key from the window, or from the terminal that started the program (raw, no echo),
-//    or from a pipe, whichever comes first; the end of input and closing the window end the
-//    wait as a key does.
+//  - the key from the window (the arrows too, and, where the program asks for them, a click
+//    on the picture as the screen pixel under it), or from the terminal that started the program
+//    (raw, no echo), or from a pipe, whichever comes first; the end of input and closing the window
+//    end the wait as a key does.
 // Lacks:
 //  - any other video driver: SDL's invisible offscreen window is never opened;
 //  - high-DPI scaling: the scale counts desktop pixels;
@@ -32,6 +33,7 @@
 #include <unistd.h>
 
 #include "console/console.h"
+#include "console/keys.h"
 #include "console/terminal.h"
 #include "display/desktop.h"
 #include "display/display.h"
@@ -244,13 +246,35 @@ bool modifier(SDL_Keycode key) {
     }
 }
 
+// A key of the window as the program takes it: a byte, an arrow, or 0 for any other.
+int key_of(SDL_Keycode key) {
+    if (key == SDLK_LEFT) return key_left;
+    if (key == SDLK_RIGHT) return key_right;
+    return key < 128 ? key : 0;
+}
+
+// A click at window pixel (x, y) as the screen pixel shown there, placed as present()
+// places it; -2 off the picture.
+int click_on_screen(int x, int y) {
+    SDL_Surface *surface = SDL_GetWindowSurface(window);
+    if (!surface) return -2;
+    Place p = place_in(surface->w, surface->h);
+    if (x < p.left || y < p.top || x >= p.left + p.width || y >= p.top + p.height) return -2;
+    return click_key((x - p.left) * screen_width / p.width, (y - p.top) * screen_height / p.height);
+}
+
 // The window's events that came so far: a key, -1 for a closed window, -2 for neither.
 int window_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return -1;
         if (event.type == SDL_KEYDOWN && !modifier(event.key.keysym.sym))
-            return event.key.keysym.sym < 128 ? event.key.keysym.sym : 0;
+            return key_of(event.key.keysym.sym);
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
+            clicks_wanted) {
+            int click = click_on_screen(event.button.x, event.button.y);
+            if (click != -2) return click;
+        }
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:

@@ -10,6 +10,7 @@
 #include "draw/graph.h"
 #include "export/export.h"
 #include "flow/entry.h"
+#include "flow/explore.h"
 #include "graphics/graphics.h"
 
 namespace {
@@ -45,12 +46,14 @@ void print_screen(short n) {
     print_band("BIP", bip, n, true);
 }
 
-// The screen waited on and closed, its codes written as text when asked: at once, or, where
-// the screen is the terminal's alternate one, once the text screen is back.
+// The screen waited on, or explored, and closed, its codes written as text when asked: at
+// once, or, where the screen is the terminal's alternate one, once the text screen is back.
+// Explored, they are those of the sequence it ended on.
 void finish(short n) {
+    if (explore_mode) n = explore(n);
     bool printed = print_codes && !pc::alternate_screen_on();
     if (printed) print_screen(n);
-    pc::getch();
+    if (!explore_mode) pc::getch();
     pc::restorecrtmode();
     if (print_codes && !printed) print_screen(n);
 }
@@ -119,10 +122,11 @@ int program(long seed) {
     return 0;
 }
 
-int program_given(const char *bits) {
+int program_given(const char *bits, long seed) {
     short n;
 
     secventa_gata(bits, n);
+    pc::srand(seed >= 0 ? static_cast<unsigned short>(seed) : pc::time(nullptr) & 0xFFFF);
     open_screen();
     draw_screen(n);
     finish(n);

@@ -18,5 +18,6 @@ extern bool print_codes;
 // when seed is below 0.
 int program(long seed = -1);
 // Runs it for a sequence given beforehand, as a figure is made: no menu and no prompt, the
-// screen at once, then the last key. bits breaks no rule of secventa_gresita.
-int program_given(const char *bits);
+// screen at once, then the last key. bits breaks no rule of secventa_gresita; seed is for the
+// random sequences of --explore, as in program.
+int program_given(const char *bits, long seed = -1);

@@ -15,4 +15,16 @@ short getch() {
     return static_cast<short>(display().wait_key());
 }
 
+void show_screen() {
+    display().show(screen(), drawn());
+}
+
+int display_key() {
+    return display().wait_key();
+}
+
+void save_shown() {
+    save_screen(screen(), drawn());
+}
+
 } // namespace pc

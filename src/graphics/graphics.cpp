@@ -42,6 +42,18 @@ void initgraph(short *driver, short *mode, const char *) {
     display().open();
 }
 
+void cleardevice() {
+    bool open = state.open;
+    state = State{};
+    state.open = open;
+    clear(fb, background);
+    primitives.clear();
+}
+
+void setcolor(short colour) {
+    state.pen.colour = static_cast<uint8_t>(colour & 15);
+}
+
 short getmaxx() {
     return screen_width - 1;
 }

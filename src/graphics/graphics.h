@@ -10,6 +10,11 @@
 namespace pc {
 
 void initgraph(short *driver, short *mode, const char *path);
+// The screen as initgraph leaves it, with the display kept open: black, nothing drawn, the
+// styles and the viewport of the start.
+void cleardevice();
+// The colour of the lines drawn from now on (0 to 15); texts stay white.
+void setcolor(short colour);
 short getmaxx();
 short getmaxy();
 void setviewport(short left, short top, short right, short bottom, short clip);
@@ -31,5 +36,12 @@ const std::vector<Primitive> &drawn();
 // where it is saved to the file asked for, then shown, and the key read from the display.
 // On the console it is the next key of standard input. -1 at the end of input.
 short getch();
+
+// For a screen drawn again while it is shown: shows it as it stands, saving nothing; and the
+// next key of the display (console/keys.h: arrows and clicks too).
+void show_screen();
+int display_key();
+// Saves the screen as it stands to the files asked for, as getch would, without a wait.
+void save_shown();
 
 } // namespace pc

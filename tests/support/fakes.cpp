@@ -10,6 +10,8 @@
 std::string FakePlatform::output;
 std::vector<Beep> FakePlatform::beeps;
 int FakePlatform::keys_waited;
+std::vector<int> FakePlatform::keys;
+std::vector<pc::Framebuffer> FakePlatform::shown;
 
 namespace {
 
@@ -46,10 +48,15 @@ bool try_open_fake() {
     return true;
 }
 void open_fake() {}
-void show_fake(const pc::Framebuffer &, const std::vector<pc::Primitive> &) {}
+void show_fake(const pc::Framebuffer &fb, const std::vector<pc::Primitive> &) {
+    FakePlatform::shown.push_back(fb);
+}
 int wait_fake() {
     ++FakePlatform::keys_waited;
-    return pc::read_key();
+    if (FakePlatform::keys.empty()) return pc::read_key();
+    int key = FakePlatform::keys.front();
+    FakePlatform::keys.erase(FakePlatform::keys.begin());
+    return key;
 }
 void close_fake() {}
 const pc::Display fake_display{.name = "fake",
@@ -69,6 +76,8 @@ FakePlatform::FakePlatform(const std::string &in, bool is_terminal) {
     output.clear();
     beeps.clear();
     keys_waited = 0;
+    keys.clear();
+    shown.clear();
     tone = 0;
     pc::set_console_io({fake_read, fake_write, [] { return false; }, fake_terminal});
     pc::set_speaker_io({fake_start, fake_stop, fake_wait});

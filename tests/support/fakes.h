@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "picture/raster.h"
+
 struct Beep {
     int hertz;
     int milliseconds; // how long the tone was held
@@ -18,4 +20,8 @@ class FakePlatform {
     static std::string output;      // everything written to the console
     static std::vector<Beep> beeps; // every tone, in order
     static int keys_waited;         // getch calls on the graphics screen
+    // The display's keys (console/keys.h: arrows and clicks too), given before any of the
+    // input's; set after the platform is put in place.
+    static std::vector<int> keys;
+    static std::vector<pc::Framebuffer> shown; // every screen the display showed, in order
 };

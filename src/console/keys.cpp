@@ -1,0 +1,7 @@
+#include "console/keys.h"
+
+namespace pc {
+
+bool clicks_wanted = false;
+
+} // namespace pc

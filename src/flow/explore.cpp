@@ -1,0 +1,199 @@
+#include "flow/explore.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "codes/stores.h"
+#include "console/console.h"
+#include "console/keys.h"
+#include "draw/graph.h"
+#include "flow/entry.h"
+#include "flow/program.h"
+#include "graphics/graphics.h"
+
+bool explore_mode = false;
+
+namespace {
+
+const char help[] = "<- ->: bitul  spatiu, 0, 1, clic: il schimba  + -: adauga, sterge  "
+                    "R: oarecare  Esc, Q: gata";
+constexpr short cursor_colour = 14; // yellow
+constexpr short most_bits = 20;
+
+enum class Outcome { Unchanged, Changed, Refused, Ended };
+
+short cursor = 0;
+
+// The SECV. band's cells as draw_screen lays them out: from x 40 to the right edge, the
+// band from y to 2y - 20 where y is a tenth of the screen's height.
+short cell_width(short n) {
+    return static_cast<short>((maxx + 1 - 40) / n);
+}
+short band_top() {
+    return static_cast<short>(maxy / 10);
+}
+short band_bottom() {
+    return static_cast<short>(2 * (maxy / 10) - 20);
+}
+
+// A bit may not equal the three before it, anywhere in the sequence.
+bool run_broken(short n) {
+    for (short i = 3; i < n; i++)
+        if (secv[i] == secv[i - 1] && secv[i] == secv[i - 2] && secv[i] == secv[i - 3]) return true;
+    return false;
+}
+
+// The sequence with bit i set to value, unless that breaks the rule.
+Outcome set_bit(short n, short i, short value) {
+    if (secv[i] == value) return Outcome::Unchanged;
+    short before = secv[i];
+    secv[i] = value;
+    if (!run_broken(n)) return Outcome::Changed;
+    secv[i] = before;
+    return Outcome::Refused;
+}
+
+// A new bit after the cursor, the opposite of the one under it, or the same where the
+// opposite would make four equal in a row; the cursor moves onto it.
+Outcome add_bit(short &n) {
+    if (n == most_bits) return Outcome::Refused;
+    for (short i = n; i > cursor + 1; i--) secv[i] = secv[i - 1];
+    n++;
+    for (short value : {short(1 - secv[cursor]), secv[cursor]}) {
+        secv[cursor + 1] = value;
+        if (!run_broken(n)) {
+            cursor++;
+            return Outcome::Changed;
+        }
+    }
+    n--;
+    for (short i = cursor + 1; i < n; i++) secv[i] = secv[i + 1];
+    return Outcome::Refused;
+}
+
+// The bit under the cursor taken out, unless it is the only one or the bits it kept apart
+// would make four equal in a row.
+Outcome remove_bit(short &n) {
+    if (n == 1) return Outcome::Refused;
+    short removed = secv[cursor];
+    for (short i = cursor; i < n - 1; i++) secv[i] = secv[i + 1];
+    n--;
+    if (run_broken(n)) {
+        for (short i = n; i > cursor; i--) secv[i] = secv[i - 1];
+        secv[cursor] = removed;
+        n++;
+        return Outcome::Refused;
+    }
+    if (cursor >= n) cursor = static_cast<short>(n - 1);
+    return Outcome::Changed;
+}
+
+Outcome click(short n, int x, int y) {
+    if (y < band_top() || y > band_bottom() || x < 40) return Outcome::Unchanged;
+    int i = (x - 40) / cell_width(n);
+    if (i >= n) return Outcome::Unchanged;
+    cursor = static_cast<short>(i);
+    Outcome flipped = set_bit(n, cursor, static_cast<short>(1 - secv[cursor]));
+    return flipped == Outcome::Refused ? Outcome::Refused : Outcome::Changed;
+}
+
+Outcome act(int key, short &n) {
+    if (pc::is_click(key)) return click(n, pc::click_x(key), pc::click_y(key));
+    switch (key) {
+    case -1:
+    case pc::key_escape:
+    case '\r':
+    case '\n':
+    case 'q':
+    case 'Q':
+        return Outcome::Ended;
+    case pc::key_left:
+        if (cursor == 0) return Outcome::Unchanged;
+        cursor--;
+        return Outcome::Changed;
+    case pc::key_right:
+        if (cursor == n - 1) return Outcome::Unchanged;
+        cursor++;
+        return Outcome::Changed;
+    case ' ':
+        return set_bit(n, cursor, static_cast<short>(1 - secv[cursor]));
+    case '0':
+    case '1':
+        return set_bit(n, cursor, static_cast<short>(key - '0'));
+    case '+':
+        return add_bit(n);
+    case '-':
+        return remove_bit(n);
+    case 'r':
+    case 'R':
+        n = most_bits;
+        secventa_oarecare(n);
+        cursor = 0;
+        return Outcome::Changed;
+    default:
+        return Outcome::Unchanged;
+    }
+}
+
+// The next key; an arrow typed in a terminal comes as Esc, then [ or O, then C or D, all
+// at once, where an Esc alone comes with nothing after it.
+int next_key() {
+    int key = pc::display_key();
+    if (key != pc::key_escape || !pc::key_ready()) return key;
+    int second = pc::display_key();
+    if (second != '[' && second != 'O') return pc::key_escape;
+    int third = pc::key_ready() ? pc::display_key() : -1;
+    if (third == 'C') return pc::key_right;
+    if (third == 'D') return pc::key_left;
+    return pc::key_escape;
+}
+
+void draw_cursor(short n) {
+    short w = cell_width(n), left = static_cast<short>(40 + cursor * w);
+    short right = static_cast<short>(left + w), top = band_top(), bottom = band_bottom();
+    pc::setcolor(cursor_colour);
+    pc::setlinestyle(0, 0, 1);
+    // Inside the cell, clear of the grid and of the band's own levels.
+    pc::line(left + 3, top + 3, right - 3, top + 3);
+    pc::line(left + 3, bottom - 3, right - 3, bottom - 3);
+    pc::line(left + 3, top + 3, left + 3, bottom - 3);
+    pc::line(right - 3, top + 3, right - 3, bottom - 3);
+    pc::setcolor(15);
+    pc::settextstyle(2, 0, 4);
+    pc::settextjustify(1, 1);
+    pc::outtextxy(maxx / 2, 466, help);
+}
+
+// The encoders write only what is not 0, into stores that start at 0: before every drawing the
+// stores are as at the start, and the positions after the last bit read 0 again, so that the
+// screen is the one a run given this sequence draws.
+void fresh_stores(short n) {
+    std::fill(secv + n, std::end(secv), 0);
+    for (short *store : {nrzi, fm, mfm, m2fm, pe}) std::fill(store, store + std::size(nrzi), 0);
+    for (short *store : {tb, duo, bip}) std::fill(store, store + std::size(tb), 0);
+}
+
+void redraw(short n, bool marked) {
+    fresh_stores(n);
+    pc::cleardevice();
+    pc::setviewport(0, 0, maxx, maxy, 1);
+    draw_screen(n);
+    if (marked) draw_cursor(n);
+    pc::show_screen();
+}
+
+} // namespace
+
+short explore(short n) {
+    cursor = 0;
+    pc::clicks_wanted = true;
+    for (Outcome outcome = Outcome::Changed; outcome != Outcome::Ended;) {
+        if (outcome == Outcome::Changed) redraw(n, true);
+        outcome = act(next_key(), n);
+        if (outcome == Outcome::Refused) beep();
+    }
+    pc::clicks_wanted = false;
+    redraw(n, false);
+    pc::save_shown();
+    return n;
+}

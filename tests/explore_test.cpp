@@ -1,0 +1,247 @@
+// --explore in-process: every key and click on sequences where it changes, cannot change or
+// would break the run rule, the screen drawn again after each change, and the screen left at
+// the end, the one a run given the last sequence draws.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "flow/explore.h"
+#include "flow/program.h"
+#include "graphics/graphics.h"
+#include "support/fakes.h"
+#include "support/files.h"
+#include "support/run.h"
+#include "support/stores_fixture.h"
+
+namespace {
+
+constexpr int left = pc::key_left, right = pc::key_right;
+constexpr uint8_t cursor_colour = 14;
+
+// A click in the middle of bit k's cell of the SECV. band, of n bits.
+int click_on(int k, int n) {
+    int width = 600 / n;
+    return pc::click_key(40 + k * width + width / 2, 60);
+}
+
+// Explore and --print on for as long as it lives.
+struct Exploring {
+    Exploring() { explore_mode = print_codes = true; }
+    ~Exploring() { explore_mode = print_codes = false; }
+};
+
+struct Explored {
+    std::string bits; // the sequence at the end, as --print writes it
+    std::vector<Beep> beeps;
+};
+
+// A run given bits and explored with keys, then with the keys of input.
+Explored explore_run(const std::string &bits, const std::vector<int> &keys,
+                     const std::string &input = "", long seed = 7) {
+    fresh_stores({});
+    FakePlatform fake(input);
+    FakePlatform::keys = keys;
+    Exploring on;
+    EXPECT_EQ(program_given(bits.c_str(), seed), 0);
+    const std::string &out = FakePlatform::output;
+    EXPECT_EQ(out.rfind("SECV. ", 0), 0u) << out;
+    return {out.substr(6, out.find('\n') - 6), FakePlatform::beeps};
+}
+
+struct KeyCase {
+    const char *what;
+    const char *before;
+    std::vector<int> keys; // Q ends each
+    const char *after;
+    bool refused; // with one beep, the sequence as it was before that key
+};
+
+TEST(Explore, KeysAndClicksChangeTheSequenceOrAreRefused) {
+    const KeyCase cases[] = {
+        {"Q alone", "1011", {}, "1011", false},
+        {"space flips the first bit", "1011", {' '}, "0011", false},
+        {"right, then space", "1001", {right, ' '}, "1101", false},
+        {"left stops at the first bit", "1011", {left, ' '}, "0011", false},
+        {"right stops at the last bit", "10", {right, right, right, ' '}, "11", false},
+        {"0 and 1 set the bit", "1011", {'0', right, '1'}, "0111", false},
+        {"a bit set to what it is", "1011", {'1'}, "1011", false},
+        {"space to four equal", "1011", {right, ' '}, "1011", true},
+        {"0 to four equal", "1000", {'0'}, "1000", true},
+        {"+ adds the opposite bit", "1011", {'+'}, "10011", false},
+        {"+ moves the cursor onto it", "1011", {'+', ' '}, "11011", false},
+        {"+ adds the same where the opposite makes four", "0111", {'+'}, "00111", false},
+        {"+ where both make four", "000111", {right, right, '+'}, "000111", true},
+        {"+ past 20 bits", "10101010101010101010", {'+'}, "10101010101010101010", true},
+        {"- removes the bit under the cursor", "1011", {'-'}, "011", false},
+        {"- of the last bit moves the cursor back", "101", {right, right, '-', ' '}, "11", false},
+        {"- that joins four equal", "11011", {right, right, '-'}, "11011", true},
+        {"- of the only bit", "1", {'-'}, "1", true},
+        {"a click flips its bit", "1011", {click_on(2, 4)}, "1001", false},
+        {"a click on the last cell", "1011", {click_on(3, 4)}, "1010", false},
+        {"a refused click still moves the cursor", "1101", {click_on(2, 4), '-'}, "111", true},
+        {"a click off the band", "1011", {pc::click_key(200, 300)}, "1011", false},
+        {"a click on the labels", "1011", {pc::click_key(10, 60)}, "1011", false},
+        {"another key does nothing", "1011", {'x', 'z'}, "1011", false},
+    };
+    for (const KeyCase &c : cases) {
+        std::vector<int> keys = c.keys;
+        keys.push_back('q');
+        Explored r = explore_run(c.before, keys);
+        EXPECT_EQ(r.bits, c.after) << c.what;
+        EXPECT_EQ(r.beeps.size(), c.refused ? 1u : 0u) << c.what;
+        // The beep of every refusal: 1000 Hz for half a second.
+        if (c.refused && r.beeps.size() == 1) {
+            EXPECT_EQ(r.beeps[0].hertz, 1000) << c.what;
+            EXPECT_EQ(r.beeps[0].milliseconds, 500) << c.what;
+        }
+    }
+}
+
+// The keys of a terminal or a pipe, bytes as they come: the arrows as their escape sequences,
+// and each way to end.
+TEST(Explore, TypedKeysMoveFlipAndEnd) {
+    struct Typed {
+        const char *input, *after;
+    } cases[] = {
+        {"\033[C q", "1110"},       // right, flip
+        {"\033OC\033OC q", "1000"}, // right twice, the other form
+        {"\033[C\033[D q", "0010"}, // right and back
+        {"\033 ", "1010"},          // Esc alone ends: the space after it is never taken
+        {"\r ", "1010"},
+        {"\n ", "1010"},
+        {"Q ", "1010"},
+        {" ", "0010"}, // the end of input ends too
+        {"", "1010"},
+    };
+    for (const Typed &c : cases) {
+        Explored r = explore_run("1010", {}, c.input);
+        EXPECT_EQ(r.bits, c.after) << testing::PrintToString(c.input);
+        EXPECT_TRUE(r.beeps.empty());
+    }
+}
+
+TEST(Explore, RDrawsTwentyBitsAsOptionOneDoesFromTheSeed) {
+    fresh_stores({});
+    std::string option_one;
+    {
+        FakePlatform fake("1\n");
+        print_codes = true;
+        program(1234);
+        print_codes = false;
+        option_one = FakePlatform::output.substr(FakePlatform::output.find("SECV. ") + 6, 20);
+    }
+    EXPECT_EQ(explore_run("1", {'R', 'q'}, "", 1234).bits, option_one);
+    EXPECT_EQ(explore_run("1", {'r', 'q'}, "", 1234).bits, option_one);
+    EXPECT_NE(explore_run("1", {'R', 'q'}, "", 1235).bits, option_one);
+}
+
+// Where on a shown screen the cursor's colour is, left to right; -1, -1 for nowhere.
+std::pair<int, int> cursor_columns(const pc::Framebuffer &fb) {
+    int first = -1, last = -1;
+    for (int y = 0; y < pc::screen_height; ++y)
+        for (int x = 0; x < pc::screen_width; ++x)
+            if (fb.pixels[y][x] == cursor_colour) {
+                if (first < 0 || x < first) first = x;
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+// The pixels where a marked screen differs from the same screen unmarked: in the strip under
+// the BIP band (the help line) and elsewhere (the cursor's colour, or a fault).
+struct Marks {
+    int in_strip = 0, cursor = 0, other = 0;
+};
+Marks marks(const pc::Framebuffer &marked, const pc::Framebuffer &plain) {
+    Marks m;
+    for (int y = 0; y < pc::screen_height; ++y)
+        for (int x = 0; x < pc::screen_width; ++x) {
+            if (marked.pixels[y][x] == plain.pixels[y][x]) continue;
+            if (y >= 452)
+                ++m.in_strip;
+            else if (marked.pixels[y][x] == cursor_colour)
+                ++m.cursor;
+            else
+                ++m.other;
+        }
+    return m;
+}
+
+TEST(Explore, TheScreenIsDrawnAgainAfterEachChangeWithTheCursorOnItsCell) {
+    fresh_stores({});
+    FakePlatform fake("");
+    FakePlatform::keys = {right, 'x', ' ', 'q'};
+    Exploring on;
+    ASSERT_EQ(program_given("1010"), 0);
+    // At the start, after the move and after the flip; not after x, which changes nothing;
+    // and the last, with neither the cursor nor the help line.
+    ASSERT_EQ(FakePlatform::shown.size(), 4u);
+    const std::pair<int, int> cells[] = {{43, 187}, {193, 337}, {193, 337}};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(cursor_columns(FakePlatform::shown[k]), cells[k]) << k;
+    EXPECT_NE(
+        std::memcmp(&FakePlatform::shown[1], &FakePlatform::shown[2], sizeof(pc::Framebuffer)), 0)
+        << "the flip did not change the screen";
+    // The last, of the same sequence as the one before it, lacks only the marks.
+    EXPECT_EQ(cursor_columns(FakePlatform::shown[3]), std::make_pair(-1, -1));
+    Marks m = marks(FakePlatform::shown[2], FakePlatform::shown[3]);
+    EXPECT_GT(m.in_strip, 100);
+    EXPECT_GT(m.cursor, 100);
+    EXPECT_EQ(m.other, 0);
+}
+
+// After changes that leave codes of every kind behind them, in longer and shorter sequences,
+// the screen at the end is the one a run given the last sequence draws, every primitive and
+// pixel.
+TEST(Explore, TheLastScreenIsTheScreenOfTheLastSequence) {
+    Explored r = explore_run("1101100100", {'R', '-', '-', '-', right, '+', ' ', '1', right, '0'});
+    pc::Framebuffer explored_screen = pc::screen();
+    std::vector<pc::Primitive> explored_drawn = pc::drawn();
+
+    fresh_stores({});
+    FakePlatform fake("");
+    ASSERT_EQ(program_given(r.bits.c_str()), 0);
+    EXPECT_EQ(std::memcmp(&explored_screen, &pc::screen(), sizeof(pc::Framebuffer)), 0);
+    ASSERT_EQ(explored_drawn.size(), pc::drawn().size());
+    for (size_t k = 0; k < explored_drawn.size(); ++k) {
+        const pc::Primitive &a = explored_drawn[k], &b = pc::drawn()[k];
+        EXPECT_TRUE(a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 &&
+                    a.y2 == b.y2 && a.text == b.text)
+            << k;
+    }
+}
+
+// The program itself with no display: the keys from standard input, and the files saved at
+// the end those that --bits with the last sequence saves, byte for byte.
+TEST(Explore, WithNoDisplayTakesTheKeysOfTheInputAndSavesTheLastSequence) {
+    std::string dir = temp_dir();
+    auto saves = [&](const std::string &name) {
+        return std::vector<std::string>{"--save=" + dir + "/" + name + ".png",
+                                        "--save=" + dir + "/" + name + ".svg"};
+    };
+    std::vector<std::string> args{"--display=none", "--explore", "--print", "--bits=10110001"};
+    for (const std::string &save : saves("explored")) args.push_back(save);
+    // Right twice, a flip, left, a bit added after it.
+    RunResult r = run_linecodes(args, "\033[C\033[C \033[D+q");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "SECV. 101010001");
+
+    args = {"--display=none", "--bits=101010001"};
+    for (const std::string &save : saves("given")) args.push_back(save);
+    ASSERT_EQ(run_linecodes(args, "").status, 0);
+    for (const char *kind : {".png", ".svg"}) {
+        std::string explored = read_file(dir + "/explored" + kind);
+        EXPECT_FALSE(explored.empty()) << kind;
+        EXPECT_EQ(explored, read_file(dir + "/given" + kind)) << kind;
+    }
+}
+
+TEST(Explore, IsNamedInTheHelp) {
+    RunResult help = run_linecodes({"--help"}, "");
+    EXPECT_NE(help.out.find("\n  --explore "), std::string::npos) << help.out;
+}
+
+} // namespace

@@ -82,7 +82,14 @@ EM_JS(void, console_set_up, (), {
         c.col = Math.min(c.col, 80) - 1;
         set(" ");
     };
+    /* Drawn once a frame at most, when the page is painted: a dialogue writes in many small
+       pieces. */
     c.show = function () {
+        if (!c.due) requestAnimationFrame(c.draw);
+        c.due = true;
+    };
+    c.draw = function () {
+        c.due = false;
         var before = c.rows.slice(0, c.row).join(LF) + (c.row > 0 ? LF : "");
         var r = c.rows[c.row], at = Math.min(c.col, 79);
         var cursor = document.createElement("span");

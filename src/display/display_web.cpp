@@ -20,33 +20,28 @@ namespace {
 // The scripts in the page are JavaScript, kept as written: clang-format takes === apart.
 // clang-format off
 
-EM_JS(void, screen_show, (const uint8_t *pixels, const uint8_t *palette), {
-    var canvas = document.getElementById("screen");
-    var image = new ImageData(640, 480);
-    /* A pixel as one 32-bit word: red in its lowest byte, as ImageData lies in memory on
-       every little-endian machine, that is, on every machine a browser runs on. */
-    var words = new Uint32Array(image.data.buffer), colours = new Uint32Array(16);
-    for (var i = 0; i < 16; i++)
-        colours[i] = (255 << 24 | HEAPU8[palette + 3 * i + 2] << 16 |
-                      HEAPU8[palette + 3 * i + 1] << 8 | HEAPU8[palette + 3 * i]) >>> 0;
-    for (var p = 0; p < 640 * 480; p++) words[p] = colours[HEAPU8[pixels + p] & 15];
-    canvas.getContext("2d").putImageData(image, 0, 0);
-    document.body.classList.add("screen-shown");
-    /* The largest whole number of device pixels a screen pixel can take in the window, below
-       the bar of buttons. */
+// The screen's pixels as the canvas takes them, straight from the program's memory; shown at
+// the largest whole number of device pixels a screen pixel can take in the window, below the
+// bar of buttons, whose height is set here so that the fit needs no layout of the page.
+EM_JS(void, screen_show, (const uint32_t *rgba), {
+    var canvas = document.getElementById("screen"), bar = document.getElementById("bar");
+    var bar_height = 40;
     function fit() {
-        var ratio = window.devicePixelRatio || 1, bar = document.getElementById("bar");
-        var room = window.innerHeight - (bar ? bar.offsetHeight : 0);
+        var ratio = window.devicePixelRatio || 1;
         var scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / 640,
-                                                     room * ratio / 480)));
+                                                     (window.innerHeight - bar_height) * ratio / 480)));
         canvas.style.width = 640 * scale / ratio + "px";
         canvas.style.height = 480 * scale / ratio + "px";
     }
     if (!Module.fit_screen) {
         Module.fit_screen = fit;
+        bar.style.height = bar_height + "px";
         window.addEventListener("resize", fit);
     }
     fit();
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
+    canvas.getContext("2d").putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    document.body.classList.add("screen-shown");
 });
 
 EM_ASYNC_JS(int, screen_key, (), {
@@ -80,8 +75,17 @@ bool try_open_web() {
 }
 void open_web() {}
 
+// A pixel as the canvas has it: red, green, blue and alpha, a byte each, in one little-endian
+// word, as WebAssembly's memory always is.
+uint32_t rgba[screen_height][screen_width];
+
 void show_web(const Framebuffer &fb) {
-    screen_show(&fb.pixels[0][0], &palette[0][0]);
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i)
+        colours[i] = 0xFF000000u | palette[i][2] << 16 | palette[i][1] << 8 | palette[i][0];
+    for (int y = 0; y < screen_height; ++y)
+        for (int x = 0; x < screen_width; ++x) rgba[y][x] = colours[fb.pixels[y][x] & 15];
+    screen_show(&rgba[0][0]);
 }
 
 int wait_web() {

@@ -88,9 +88,10 @@ test('a browser without WebAudio gets one line, and the refusals still wait', s.
                      ['Acest browser nu are WebAudio: programul merge, dar fara sunet.']);
     const recorded = await p.page.evaluate(() => window.recorded);
     assert.deepEqual(recorded.tones, []);
-    const refusal = recorded.console.find(c => c.text.includes('LUNGIMEA SECVENTEI'));
-    const next = recorded.console.find(c => c.at > refusal.at && s.asking(s.rows(c.text)));
-    const after = next.at - refusal.at;
-    assert.ok(after >= 499, `the prompt ${after} ms after the refusal`);
+    // The length refused by the second Enter, the next prompt only half a second later.
+    const refused = recorded.enters[1];
+    const next = recorded.console.find(c => c.at > refused && s.asking(s.rows(c.text)));
+    const after = next.at - refused;
+    assert.ok(after >= 500, `the prompt ${after} ms after the refusal`);
     await p.close();
 });

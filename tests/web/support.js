@@ -42,10 +42,13 @@ async function launch() {
     return puppeteer.launch({executablePath, headless: shell ? 'shell' : true, args});
 }
 
-// Runs in the page before its own script: keeps every change of the console's text and every
-// tone started and stopped, each with the page's time.
+// Runs in the page before its own script: keeps every change of the console's text, every
+// Enter and every tone started and stopped, each with the page's time.
 function recorder() {
-    window.recorded = {console: [], tones: []};
+    window.recorded = {console: [], enters: [], tones: []};
+    window.addEventListener('keydown', e => {
+        if (e.key === 'Enter') window.recorded.enters.push(e.timeStamp);
+    }, true);
     new MutationObserver(() => {
         const el = document.getElementById('console');
         if (el) window.recorded.console.push({at: performance.now(), text: el.textContent});
@@ -108,8 +111,11 @@ function rows(text) {
     return r;
 }
 
+// The console as the page shows it on its next frame.
 async function consoleRows(page) {
-    return rows(await page.$eval('#console', e => e.textContent));
+    return rows(await page.$eval('#console', e => new Promise(shown => {
+        requestAnimationFrame(() => shown(e.textContent));
+    })));
 }
 
 // Whether the program asks: its text ends in a prompt's ":", "?" or "=".

@@ -92,10 +92,10 @@ EM_JS(void, console_set_up, (), {
         c.due = false;
         var before = c.rows.slice(0, c.row).join(LF) + (c.row > 0 ? LF : "");
         var r = c.rows[c.row], at = Math.min(c.col, 79);
+        /* The cursor shows only while keys are taken; the character under it stays. */
         var cursor = document.createElement("span");
-        cursor.className = "cursor";
+        if (c.taking) cursor.className = "cursor";
         cursor.textContent = r[at] || " ";
-        cursor.hidden = !c.taking;
         c.el.replaceChildren(before + r.slice(0, at), cursor,
                              r.slice(at + 1) + (c.row + 1 < c.rows.length ? LF : "") +
                              c.rows.slice(c.row + 1).join(LF));

@@ -23,6 +23,7 @@ test('the canvas holds the native screen of each sequence given in the address',
         'the worked example': '10110001',
         'one bit': '1',
         'seven bits': '0100110',
+        'eight other bits': '01001101',
         'nineteen bits': '1001100110011001100',
         'twenty bits': '01101001100101101001',
     };

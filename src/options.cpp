@@ -71,6 +71,12 @@ bool value_of(const char *arg, const char *name, std::string &value) {
 
 } // namespace
 
+std::string sequence_refused(const std::string &bits, const char *where) {
+    const char *fault = secventa_gresita(bits.c_str());
+    return fault ? "linecodes: secventa din " + std::string(where) + " \"" + bits + "\" " + fault
+                 : "";
+}
+
 Parsed parse_options(int argc, const char *const *argv, Options &options, std::string &message) {
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
@@ -118,8 +124,9 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
             }
             options.saves.push_back(value);
         } else if (value_of(arg, "--bits", value)) {
-            if (const char *fault = secventa_gresita(value.c_str())) {
-                message = "linecodes: secventa din --bits \"" + value + "\" " + fault + "\n";
+            message = sequence_refused(value, "--bits");
+            if (!message.empty()) {
+                message += "\n";
                 return Parsed::Error;
             }
             options.bits = value;

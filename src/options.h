@@ -23,3 +23,6 @@ enum class Parsed {
 };
 
 Parsed parse_options(int argc, const char *const *argv, Options &options, std::string &message);
+// Why a sequence given beforehand (bits, from where: "--bits") breaks a rule of the typed entry,
+// as one line without its end; empty when it breaks none.
+std::string sequence_refused(const std::string &bits, const char *where);

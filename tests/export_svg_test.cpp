@@ -482,6 +482,35 @@ TEST(SvgFile, ValidSmallAndGroupedByBand) {
     EXPECT_EQ(named(elements, "line").size(), lines_drawn(example.drawn).size());
 }
 
+// A page downloads the SVG rather than writing it: kept in memory, each run's is the same bytes
+// as the built program's file for that run, and names its own sequence.
+TEST(SvgFile, KeptForAPageItIsEachRunsFileByteForByte) {
+    struct Run {
+        const char *input, *bits; // typed, or given beforehand when not null
+        const char *shown;        // the sequence drawn
+    };
+    const Run runs[] = {{example_input, nullptr, "10110001"}, {"", "0110", "0110"}};
+    pc::keep_screen();
+    EXPECT_EQ(pc::kept_svg(), "") << "nothing is kept before a screen";
+    for (const Run &run : runs) {
+        std::string path = temp_dir() + "/figura.svg";
+        std::vector<std::string> args{"--display=none", "--save=" + path};
+        if (run.bits) args.push_back(std::string("--bits=") + run.bits);
+        RunResult r = run_linecodes(args, run.input);
+        ASSERT_EQ(r.status, 0) << r.err;
+
+        fresh_stores({});
+        pc::keep_screen();
+        {
+            FakePlatform fake(run.input);
+            ASSERT_EQ(run.bits ? program_given(run.bits) : program(), 0);
+        }
+        EXPECT_EQ(pc::kept_svg(), read_file(path)) << run.shown;
+        EXPECT_EQ(pc::kept_caption().description, shown::title + ": " + run.shown);
+    }
+    pc::save_screen_to({});
+}
+
 Primitive line_at(int x, int y, pc::Rect clip) {
     Primitive p{};
     p.kind = Kind::Line;

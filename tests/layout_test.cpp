@@ -116,6 +116,10 @@ TEST(Layout, ThirdPartyHeadersOnlyInTheirBackends) {
          std::regex(R"(#\s*include\s*[<"](chafa|glib))"),
          {"display/display_terminal.cpp", "libs/load_chafa.cpp"}},
         {"libpng", std::regex(R"(#\s*include\s*[<"](png|zlib)\.h)"), {"export/export_png.cpp"}},
+        {"Emscripten",
+         std::regex(R"(#\s*include\s*[<"]emscripten)"),
+         {"console/console_web.cpp", "sound/speaker_web.cpp", "display/display_web.cpp",
+          "web_main.cpp"}},
     };
     for (const ThirdParty &library : libraries) {
         std::set<std::string> including;

@@ -13,6 +13,12 @@ struct ConsoleIo {
 };
 
 extern const ConsoleIo standard_io;
+// The web page's console, in the web build only (console_web.cpp): the page's text screen, and
+// the keys typed on it, a line at a time as a terminal edits them. They are taken from
+// web_console_begin, which starts with nothing typed, to web_console_end.
+extern const ConsoleIo web_io;
+void web_console_begin();
+void web_console_end();
 void set_console_io(const ConsoleIo &io); // also forgets what was read ahead
 // The errno of the first write of standard_io to standard output that failed, 0 if none; from
 // then on nothing more is written there.

@@ -6,14 +6,15 @@
 namespace pc {
 
 // Each defined in its own file.
-extern const Display display_auto, display_window, display_terminal;
+extern const Display display_auto, display_window, display_terminal, display_web;
 
 namespace {
 
 const Display *const table[] = {
-    &display_auto,
-    &display_window,
-    &display_terminal,
+    &display_auto, &display_window, &display_terminal,
+#if LINECODES_WEB
+    &display_web,
+#endif
     &display_none,
 };
 

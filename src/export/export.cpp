@@ -13,6 +13,9 @@ std::vector<std::string> targets;
 Caption caption;
 bool saved = false;
 std::vector<std::string> errors;
+bool keeping = false; // the screen goes to memory, not to files
+std::vector<Primitive> kept;
+Caption kept_as;
 
 bool ends_with(const std::string &s, const std::string &suffix) {
     return s.size() >= suffix.size() &&
@@ -55,11 +58,14 @@ void caption_screen(const Caption &c) {
 }
 
 std::string save_refused(const std::string &path) {
+    if (format_of(path) == FileFormat::Png && !png_written)
+        return cannot_write(path, "aceasta versiune nu scrie PNG");
     SafeFile probe(path.c_str());
     return probe.ok() ? "" : cannot_write(path, probe.failure());
 }
 
 void save_screen_to(const std::vector<std::string> &paths) {
+    keeping = false;
     targets.clear();
     for (const std::string &path : paths) {
         auto same = [&](const std::string &t) {
@@ -75,6 +81,10 @@ void save_screen_to(const std::vector<std::string> &paths) {
 void save_screen(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     if (saved) return;
     saved = true;
+    if (keeping) {
+        kept = drawn;
+        kept_as = caption;
+    }
     for (const std::string &path : targets) {
         std::string error = save_one(path, fb, drawn);
         if (!error.empty()) errors.push_back(error);
@@ -83,6 +93,23 @@ void save_screen(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
 
 const std::vector<std::string> &save_errors() {
     return errors;
+}
+
+void keep_screen() {
+    targets.clear();
+    saved = false;
+    errors.clear();
+    keeping = true;
+    kept.clear();
+    kept_as = {};
+}
+
+std::string kept_svg() {
+    return keeping && saved ? svg_image(kept, kept_as) : "";
+}
+
+const Caption &kept_caption() {
+    return kept_as;
 }
 
 } // namespace pc

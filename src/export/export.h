@@ -38,6 +38,18 @@ bool write_png(const Framebuffer &fb, const char *path, std::string &error,
 // The primitives as an SVG image of the screen.
 bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error,
                const Caption &caption = {});
+// The same image in memory, byte for byte what write_svg writes.
+std::string svg_image(const std::vector<Primitive> &drawn, const Caption &caption = {});
+// Whether this build writes PNG files; one without libpng (the web page's) does not.
+extern const bool png_written;
+
+// For a page, which offers the finished screen for download rather than writing files: in
+// place of save_screen_to before a run, so that the screen is kept in memory when the program
+// waits for its last key. That screen as an SVG image (empty until it was kept), and what it
+// shows.
+void keep_screen();
+std::string kept_svg();
+const Caption &kept_caption();
 // Why the file at path could not be saved, as the save would say it, found out by making the
 // unfinished file there and removing it again; empty when it could.
 std::string save_refused(const std::string &path);

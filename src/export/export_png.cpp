@@ -64,6 +64,8 @@ bool encode(const Framebuffer &fb, SafeFile &file, const Caption &caption) {
 
 } // namespace
 
+const bool png_written = true;
+
 bool write_png(const Framebuffer &fb, const char *path, std::string &error,
                const Caption &caption) {
     SafeFile file(path);

@@ -237,9 +237,13 @@ class SvgWriter {
 
 } // namespace
 
+std::string svg_image(const std::vector<Primitive> &drawn, const Caption &caption) {
+    return SvgWriter(drawn, caption).document();
+}
+
 bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error,
                const Caption &caption) {
-    std::string svg = SvgWriter(drawn, caption).document();
+    std::string svg = svg_image(drawn, caption);
     SafeFile file(path);
     file.write(svg.data(), svg.size());
     return file.commit(error);

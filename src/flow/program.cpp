@@ -1,5 +1,7 @@
 #include "flow/program.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "codes/codes.h"
@@ -90,6 +92,14 @@ void draw_screen(short n) {
     graph("BIP", bip, n, 40, 9 * y, maxx + 1, 10 * y - 20, 0, 1, 1);
     TB(n);
     graph("TB", tb, n, 40, 7 * y, maxx + 1, 8 * y - 20, 0, 1, 0);
+}
+
+void clear_stores() {
+    for (auto zero : {std::span<short>(secv), std::span<short>(nrzi), std::span<short>(fm),
+                      std::span<short>(mfm), std::span<short>(m2fm), std::span<short>(pe),
+                      std::span<short>(tb), std::span<short>(duo), std::span<short>(bip)})
+        std::fill(zero.begin(), zero.end(), 0);
+    maxx = maxy = 0;
 }
 
 // The graphics screen opened, its extents set for the bands and its viewport the whole screen.

@@ -13,6 +13,10 @@ void open_screen();
 // (--print): nine lines in the bands' order on the screen.
 extern bool print_codes;
 
+// Every store back to zero, and the screen's extents, as when the program starts: for a page,
+// which runs the program again without starting afresh. The program itself never clears them.
+void clear_stores();
+
 // Runs the program once; 0 when it ran to its end, 1 when the input ended before the
 // sequence was complete. A random sequence is drawn from seed (0 to 65535), or from the clock
 // when seed is below 0.

@@ -12,6 +12,9 @@ struct SpeakerIo {
 };
 
 extern const SpeakerIo standard_speaker;
+// The web page's tone through WebAudio, and its wait, which leaves the page running; in the web
+// build only (speaker_web.cpp).
+extern const SpeakerIo web_speaker;
 void set_speaker_io(const SpeakerIo &io);
 
 void sound(short hertz);

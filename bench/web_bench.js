@@ -1,0 +1,139 @@
+'use strict';
+// The web page's size and speed (bash scripts/web.sh bench): the file and what it is made of,
+// then, in one headless Chromium, medians over fresh loads from file:// of the time from the
+// navigation to the menu shown, and from the last Enter to the screen drawn, each split into
+// its steps. Times are the page's own clock, whose zero is the navigation's start.
+const fs = require('node:fs');
+const zlib = require('node:zlib');
+const s = require('../tests/web/support.js');
+
+const runs = Number(process.env.RUNS || 21);
+const page = fs.readFileSync(process.env.LINECODES_PAGE);
+
+function kib(bytes) {
+    return `${(bytes / 1024).toFixed(1)} KiB`;
+}
+
+// The sections of a wasm module and their sizes.
+function sections(wasm) {
+    const names = {1: 'types', 2: 'imports', 3: 'functions', 7: 'exports', 10: 'code', 11: 'data'};
+    const sizes = {};
+    for (let at = 8; at < wasm.length;) {
+        const id = wasm[at++];
+        let size = 0, shift = 0, byte;
+        do {
+            byte = wasm[at++];
+            size |= (byte & 127) << shift;
+            shift += 7;
+        } while (byte & 128);
+        const name = names[id] || 'other';
+        sizes[name] = (sizes[name] || 0) + size;
+        at += size;
+    }
+    return sizes;
+}
+
+function sizes() {
+    const text = page.toString('latin1');
+    const base64 = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(text)[1];
+    const wasm = Buffer.from(base64, 'base64');
+    const script = /<script>([\s\S]*?)<\/script>/.exec(text)[1];
+    console.log('== The file');
+    const gzipped = zlib.gzipSync(page, {level: 9}).length;
+    console.log(`linecodes.html: ${kib(page.length)}, gzipped ${kib(gzipped)}`);
+    console.log(`  the program (wasm): ${kib(wasm.length)}, as base64 ${kib(base64.length)}`);
+    const parts = sections(wasm);
+    console.log(`    its code ${kib(parts.code)}, its data ${kib(parts.data || 0)}, the rest ` +
+                `${kib(wasm.length - parts.code - (parts.data || 0))}`);
+    console.log(`  the script around it: ${kib(script.length - base64.length)}`);
+    console.log(`  the page around the script: ${kib(page.length - script.length)}`);
+}
+
+// Runs in the page before its script: the time of each step, once.
+function instrument() {
+    const t = window.steps = {};
+    const mark = what => {
+        if (!(what in t)) t[what] = performance.now();
+    };
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = function () {
+        mark('compile');
+        return instantiate.apply(this, arguments).then(r => (mark('instantiated'), r));
+    };
+    // The console is drawn in the frame that shows it.
+    new MutationObserver(() => {
+        const c = document.getElementById('console');
+        if (c && c.textContent.includes('Optiune')) mark('menu');
+    }).observe(document, {subtree: true, childList: true, characterData: true});
+    document.addEventListener('keydown', e => {
+        if (e.key === 'Enter') t.enter = e.timeStamp;
+    }, true);
+    const Image = window.ImageData;
+    window.ImageData = function (...args) {
+        mark('image');
+        return new Image(...args);
+    };
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function () {
+        mark('put');
+        put.apply(this, arguments);
+        mark('put done');
+        requestAnimationFrame(() => mark('screen frame'));
+    };
+}
+
+function median(values) {
+    const v = [...values].sort((a, b) => a - b);
+    return v[Math.floor(v.length / 2)];
+}
+
+async function times() {
+    const browser = await s.launch();
+    const all = [];
+    try {
+        for (let k = 0; k < runs; k++) {
+            const p = await s.openPage(browser, {before: instrument});
+            const nav = await p.page.evaluate(() => {
+                const n = performance.getEntriesByType('navigation')[0];
+                return {parsed: n.domInteractive};
+            });
+            await s.typeOnPage(p.page, [['1']]);
+            await s.screenShown(p.page);
+            await s.until('the frame', () => p.page.evaluate(() => 'screen frame' in window.steps));
+            const first = await p.page.evaluate(() => window.steps);
+            // The same again in the same page, its code compiled and warm.
+            await p.page.keyboard.press('x');
+            await p.page.click('#again');
+            await p.page.evaluate(() => {
+                for (const step of ['image', 'put', 'put done', 'screen frame'])
+                    delete window.steps[step];
+            });
+            await s.typeOnPage(p.page, [['1']]);
+            await s.until('the frame', () => p.page.evaluate(() => 'screen frame' in window.steps));
+            const again = await p.page.evaluate(() => window.steps);
+            all.push({...nav, ...first, again: again['screen frame'] - again.enter,
+                      again_drawn: again.image - again.enter});
+            await p.close();
+        }
+    } finally {
+        await browser.close();
+    }
+    const m = f => median(all.map(f)).toFixed(2);
+    console.log(`== From the navigation to the menu (medians of ${runs} loads, ms)`);
+    console.log(`page parsed, its script run: ${m(t => t.parsed)}`);
+    console.log(`the wasm decoded, compiling starts: ${m(t => t.compile)}`);
+    console.log(`compiled and instantiated: ${m(t => t.instantiated)}`);
+    console.log(`the menu shown (the frame that draws it): ${m(t => t.menu)}`);
+    console.log(`== From the last Enter to the screen (medians, ms after the Enter)`);
+    console.log(`the program drew it, in the canvas's colours: ${m(t => t.image - t.enter)}`);
+    console.log(`put on the canvas: ${m(t => t['put done'] - t.put)}`);
+    console.log(`the screen drawn (its frame): ${m(t => t['screen frame'] - t.enter)}`);
+    console.log(`a run again in the same page, its code warm: drawn ${m(t => t.again_drawn)}, ` +
+                `its frame ${m(t => t.again)}`);
+}
+
+sizes();
+times().catch(e => {
+    console.error(e);
+    process.exit(1);
+});

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The program as a web page, from any folder; installs what is missing first.
+#   web.sh [build]   builds build-web/linecodes.html with Debian's Emscripten: one file that
+#                    holds the whole program and opens from disk
+#   web.sh test      also builds the program in build/ and drives the page with it beside in
+#                    headless Chromium: the tests in tests/web
+#   web.sh bench     measures the page's size and its times (bench/web_bench.js)
+set -euo pipefail
+root=$(CDPATH= cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
+mode=${1:-build}
+case $mode in
+    build) bash "$root/scripts/setup.sh" web ;;
+    test | bench) bash "$root/scripts/setup.sh" web-test ;;
+    *)
+        echo "web.sh: mod necunoscut: $mode (build, test sau bench)" >&2
+        exit 2
+        ;;
+esac
+
+# Emscripten's tools are node scripts that need Debian's node modules (acorn), where a node
+# from elsewhere does not look.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+dir=$root/build-web
+mkdir -p "$dir"
+if ! { emcmake cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DLINECODES_WINDOW=OFF \
+           -DLINECODES_TERMINAL=OFF -DLINECODES_PNG=OFF \
+           "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" &&
+       cmake --build "$dir" -j"$(nproc)"; } >"$dir/build.log" 2>&1; then
+    echo "linecodes: construirea paginii a esuat; jurnalul ei ($dir/build.log):" >&2
+    cat "$dir/build.log" >&2
+    exit 1
+fi
+page=$dir/linecodes.html
+echo "linecodes: pagina este $page ($(wc -c <"$page") octeti)"
+[ "$mode" = build ] && exit 0
+
+# The program the page is compared with.
+bash "$root/scripts/build.sh" "$root/build" >/dev/null
+
+# The tests' packages, as the lock has them: each checked against its hash, none of their
+# install scripts run. The lock names no place to download from.
+cd "$root/tests/web"
+if grep -q '"resolved"' package-lock.json; then
+    echo "linecodes: tests/web/package-lock.json numeste adrese de descarcare" >&2
+    exit 1
+fi
+if ! cmp -s package-lock.json node_modules/.linecodes-lock 2>/dev/null; then
+    npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null
+    cp package-lock.json node_modules/.linecodes-lock
+fi
+
+export LINECODES_PAGE=$page LINECODES_BINARY=$root/build/linecodes
+if [ "$mode" = test ]; then
+    node --test ./*.test.js
+else
+    node "$root/bench/web_bench.js"
+fi

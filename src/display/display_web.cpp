@@ -1,0 +1,112 @@
+// The screen in a web page: the canvas #screen, shown in place of the console.
+// Supports:
+//  - the 640x480 pixels exactly, in the screen's 16 colours, as the canvas's own pixels;
+//  - shown at the largest whole scale that fits the window, in the device's pixels, and sharp;
+//    fitted again when the window changes size;
+//  - the key pressed on the page while the screen is shown; keys held down repeating, lone
+//    modifiers, function keys and shortcuts with Ctrl, Alt or Meta stay the browser's.
+// Lacks:
+//  - keys typed ahead of the screen: a line typed on the console after the last number does
+//    not end the wait, only a key pressed once the screen is shown;
+//  - showing the drawing as it goes: the picture appears whole when the program waits.
+#include <emscripten.h>
+
+#include "display/display.h"
+
+namespace pc {
+
+namespace {
+
+// The scripts in the page are JavaScript, kept as written: clang-format takes === apart.
+// clang-format off
+
+// The screen's pixels as the canvas takes them, straight from the program's memory; shown at
+// the largest whole number of device pixels a screen pixel can take in the window, below the
+// bar of buttons, whose height is set here so that the fit needs no layout of the page.
+EM_JS(void, screen_show, (const uint32_t *rgba), {
+    var canvas = document.getElementById("screen"), bar = document.getElementById("bar");
+    var bar_height = 40;
+    function fit() {
+        var ratio = window.devicePixelRatio || 1;
+        var scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / 640,
+                                                     (window.innerHeight - bar_height) * ratio / 480)));
+        canvas.style.width = 640 * scale / ratio + "px";
+        canvas.style.height = 480 * scale / ratio + "px";
+    }
+    if (!Module.fit_screen) {
+        Module.fit_screen = fit;
+        bar.style.height = bar_height + "px";
+        window.addEventListener("resize", fit);
+    }
+    fit();
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
+    canvas.getContext("2d").putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    document.body.classList.add("screen-shown");
+});
+
+EM_ASYNC_JS(int, screen_key, (), {
+    var not_keys = ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock",
+                    "ScrollLock", "Fn", "FnLock", "Hyper", "Super", "Symbol", "SymbolLock",
+                    "Dead", "Unidentified", "Process"];
+    return await new Promise(function (done) {
+        function key(e) {
+            var function_key = e.key.length > 1 && e.key[0] === "F" && !isNaN(e.key.slice(1));
+            if (e.repeat || e.ctrlKey || e.altKey || e.metaKey || function_key ||
+                not_keys.indexOf(e.key) >= 0)
+                return;
+            e.preventDefault();
+            e.stopImmediatePropagation();
+            window.removeEventListener("keydown", key, true);
+            done(e.key.length === 1 ? e.key.charCodeAt(0) & 127 : e.key === "Enter" ? 13 :
+                 e.key === "Escape" ? 27 : 0);
+        }
+        /* Before every other listener of the page, so that no button takes the key. */
+        window.addEventListener("keydown", key, true);
+    });
+});
+
+EM_JS(void, screen_hide, (), {
+    document.body.classList.remove("screen-shown");
+});
+// clang-format on
+
+bool try_open_web() {
+    return true;
+}
+void open_web() {}
+
+// A pixel as the canvas has it: red, green, blue and alpha, a byte each, in one little-endian
+// word, as WebAssembly's memory always is.
+uint32_t rgba[screen_height][screen_width];
+
+void show_web(const Framebuffer &fb, const std::vector<Primitive> &) {
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i)
+        colours[i] = 0xFF000000u | palette[i][2] << 16 | palette[i][1] << 8 | palette[i][0];
+    for (int y = 0; y < screen_height; ++y)
+        for (int x = 0; x < screen_width; ++x) rgba[y][x] = colours[fb.pixels[y][x] & 15];
+    screen_show(&rgba[0][0]);
+}
+
+int wait_web() {
+    return screen_key();
+}
+
+void close_web() {
+    screen_hide();
+}
+
+} // namespace
+
+extern const Display display_web;
+const Display display_web{
+    .name = "web",
+    .about = "ecranul in pagina web",
+    .try_open = try_open_web,
+    .open = open_web,
+    .show = show_web,
+    .wait_key = wait_web,
+    .close = close_web,
+};
+
+} // namespace pc

@@ -1,0 +1,86 @@
+// The speaker in a web page, through WebAudio.
+// Supports:
+//  - a square tone of the asked frequency, started at once and stopped on the audio clock
+//    exactly when the waits that hold it end, so that it lasts as long as they do;
+//  - the wait as a pause of the program alone: the page stays live, keys typed meanwhile are
+//    kept, as on a terminal;
+//  - the audio opened at the first tone, which comes after a key press, as browsers ask.
+// Lacks:
+//  - sound in a browser without WebAudio, or one that will not open it: the wait alone, and the
+//    page says why in one line.
+#include <emscripten.h>
+
+#include "sound/speaker.h"
+
+namespace pc {
+
+namespace {
+
+// The scripts in the page are JavaScript, kept as written: clang-format takes === apart.
+// clang-format off
+
+// The tone sounding now: its oscillator, its start and how long it is held so far, in seconds.
+EM_JS(void, tone_start, (int hertz), {
+    var s = Module.speaker || (Module.speaker = {});
+    if (s.tone) s.tone.stop();
+    s.tone = null;
+    var Audio = window.AudioContext || window.webkitAudioContext;
+    if (hertz <= 0 || !Audio || s.broken) return;
+    try {
+        if (!s.audio) s.audio = new Audio();
+        if (s.audio.state === "suspended") s.audio.resume().catch(function () {});
+        var tone = s.audio.createOscillator(), volume = s.audio.createGain();
+        tone.type = "square";
+        tone.frequency.value = hertz;
+        volume.gain.value = 0.18; /* as loud as the native tone */
+        tone.connect(volume);
+        volume.connect(s.audio.destination);
+        tone.onended = function () { volume.disconnect(); };
+        s.begin = s.audio.currentTime;
+        s.held = 0;
+        tone.start(s.begin);
+        s.tone = tone;
+    } catch (e) {
+        s.broken = true;
+        if (Module.note) Module.note("Sunetul nu a putut porni (" + e.message + "); programul merge fara el.");
+    }
+});
+
+EM_JS(void, tone_hold, (int milliseconds), {
+    var s = Module.speaker;
+    if (!s || !s.tone) return;
+    s.held += milliseconds / 1000;
+    s.tone.stop(s.begin + s.held);
+});
+
+// A tone that no wait held stops now; one that was held stops when its last wait ends.
+EM_JS(void, tone_stop, (), {
+    var s = Module.speaker;
+    if (!s || !s.tone) return;
+    if (s.held === 0) s.tone.stop();
+    s.tone = null;
+});
+
+EM_ASYNC_JS(void, pause_for, (int milliseconds), {
+    await new Promise(function (done) { setTimeout(done, milliseconds); });
+});
+// clang-format on
+
+void start(int hertz) {
+    tone_start(hertz);
+}
+
+void stop() {
+    tone_stop();
+}
+
+void wait(int milliseconds) {
+    tone_hold(milliseconds);
+    pause_for(milliseconds);
+}
+
+} // namespace
+
+const SpeakerIo web_speaker{start, stop, wait};
+
+} // namespace pc

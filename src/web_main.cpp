@@ -1,0 +1,165 @@
+// linecodes in a web page: the page's console, tone and screen in place of the terminal's, the
+// sequence in the address (#bits=...) drawn at once, and the program run again from the menu,
+// afresh, whenever the user asks (#again). The finished screen is downloaded from the page's
+// buttons as the files --save writes: the canvas as PNG, the same SVG writer into memory.
+#include <emscripten.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "display/display.h"
+#include "export/export.h"
+#include "flow/program.h"
+#include "options.h"
+#include "sound/speaker.h"
+
+namespace {
+
+// The scripts in the page are JavaScript, kept as written: clang-format takes === apart.
+// clang-format off
+
+// The buttons that save the screen shown. The PNG is the canvas's, with the texts the
+// program's own PNG carries put in after its header.
+EM_JS(void, saving_set_up, (), {
+    function download(name, parts, type) {
+        var a = document.createElement("a");
+        a.href = URL.createObjectURL(new Blob(parts, {type: type}));
+        a.download = name;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(function () { URL.revokeObjectURL(a.href); }, 60000);
+    }
+    /* The bytes of a C string, as they are. */
+    function bytes(at) { return HEAPU8.slice(at, HEAPU8.indexOf(0, at)); }
+    var table = [];
+    for (var n = 0; n < 256; n++) {
+        var c = n;
+        for (var k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ c >>> 1 : c >>> 1;
+        table[n] = c;
+    }
+    /* A PNG text chunk: its length, type, keyword, a zero, the text, and the CRC of all but
+       the length. */
+    function text_chunk(keyword, text) {
+        var data = new Uint8Array(keyword.length + 1 + text.length);
+        for (var i = 0; i < keyword.length; i++) data[i] = keyword.charCodeAt(i);
+        data.set(text, keyword.length + 1);
+        var chunk = new Uint8Array(12 + data.length), view = new DataView(chunk.buffer);
+        view.setUint32(0, data.length);
+        chunk.set([116, 69, 88, 116], 4);
+        chunk.set(data, 8);
+        var crc = -1;
+        for (var i = 4; i < 8 + data.length; i++) crc = table[(crc ^ chunk[i]) & 255] ^ crc >>> 8;
+        view.setUint32(8 + data.length, ~crc >>> 0);
+        return chunk;
+    }
+    function png() {
+        var texts = [["Title", bytes(_linecodes_title())],
+                     ["Description", bytes(_linecodes_description())]];
+        document.getElementById("screen").toBlob(function (blob) {
+            blob.arrayBuffer().then(function (buffer) {
+                var file = new Uint8Array(buffer), header = 8 + 25, parts = [file];
+                if (String.fromCharCode.apply(null, file.subarray(12, 16)) === "IHDR") {
+                    parts = [file.subarray(0, header)];
+                    texts.forEach(function (t) { if (t[1].length) parts.push(text_chunk(t[0], t[1])); });
+                    parts.push(file.subarray(header));
+                }
+                download("linecodes.png", parts, "image/png");
+            });
+        }, "image/png");
+    }
+    function svg() {
+        download("linecodes.svg", [bytes(_linecodes_svg())], "image/svg+xml");
+    }
+    [["save-png", png], ["save-svg", svg]].forEach(function (b) {
+        var button = document.getElementById(b[0]);
+        button.addEventListener("click", b[1]);
+        /* Never focused, so that a key press ends the run and does not press the button. */
+        button.addEventListener("mousedown", function (e) { e.preventDefault(); });
+    });
+});
+
+// The address's "#bits=" part, its %-escapes undone: its length in bytes, -1 when there is none;
+// then its bytes.
+EM_JS(int, address_bits_size, (), {
+    var hash = location.hash;
+    if (hash.slice(0, 6) !== "#bits=") return -1;
+    var bits = hash.slice(6);
+    try {
+        bits = decodeURIComponent(bits);
+    } catch (e) {
+    }
+    Module.bits = bits.split(String.fromCharCode(0)).join(String.fromCharCode(0xfffd));
+    return lengthBytesUTF8(Module.bits);
+});
+
+EM_JS(void, address_bits_copy, (char *to, int size), {
+    stringToUTF8(Module.bits, to, size + 1);
+});
+
+EM_JS(void, page_note, (const char *text), {
+    Module.note(UTF8ToString(text));
+});
+
+EM_ASYNC_JS(void, again_pressed, (), {
+    var again = document.getElementById("again");
+    again.hidden = false;
+    await new Promise(function (done) { again.onclick = done; });
+    again.onclick = null;
+    again.hidden = true;
+});
+// clang-format on
+
+// The sequence the address gives, when it breaks no rule; else the page says why, and the
+// run starts from the menu.
+std::string bits_of_address() {
+    int size = address_bits_size();
+    if (size < 0) return "";
+    std::string bits(static_cast<size_t>(size) + 1, '\0');
+    address_bits_copy(bits.data(), size);
+    bits.resize(static_cast<size_t>(size));
+    std::string refused = sequence_refused(bits, "#bits");
+    if (refused.empty()) return bits;
+    page_note(refused.c_str());
+    return "";
+}
+
+std::string svg, title, description; // kept for the page while it reads them
+
+} // namespace
+
+// What the save buttons take, read while the program waits for its key.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_svg() {
+    svg = pc::kept_svg();
+    return svg.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_title() {
+    title = pc::kept_caption().title;
+    return title.c_str();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_description() {
+    description = pc::kept_caption().description;
+    return description.c_str();
+}
+
+int main() {
+    pc::set_console_io(pc::web_io);
+    pc::set_speaker_io(pc::web_speaker);
+    pc::set_display(pc::find_display("web"));
+    saving_set_up();
+    std::string bits = bits_of_address();
+    for (;;) {
+        // A fresh run, as if the page were opened again.
+        clear_stores();
+        pc::keep_screen();
+        pc::set_console_io(pc::web_io);
+        pc::web_console_begin();
+        if (bits.empty())
+            program();
+        else
+            program_given(bits.c_str());
+        bits.clear();
+        pc::web_console_end();
+        again_pressed();
+    }
+}

@@ -1,0 +1,52 @@
+'use strict';
+// The page's console and beep: a typed dialogue shows on the page what the native program
+// shows on a terminal, and each refusal sounds the tone and waits as the native program does.
+const assert = require('node:assert/strict');
+const {test, before, after} = require('node:test');
+const s = require('./support.js');
+
+let browser;
+before(async () => {
+    browser = await s.launch();
+});
+after(async () => {
+    await browser?.close();
+});
+
+// A refused length, a refused fourth equal bit, a refused 2, a line too long for a number and
+// for the row, and a typing mistake taken back: the bits 1 1 1 0 1.
+const lines = [['2'], ['25'], ['5'], ['1'], ['1'], ['1'], ['1'], ['2'], ['1'.repeat(85)],
+               ['7', 'Backspace', '0'], ['1']];
+const refusals = 4;
+
+test('a typed dialogue shows on the page what the native program shows on a terminal, and ' +
+     'each refusal beeps and waits', s.bounded, async () => {
+    const onPage = (async () => {
+        const p = await s.openPage(browser);
+        await s.typeOnPage(p.page, lines);
+        await s.screenShown(p.page);
+        const shown = await s.consoleRows(p.page);
+        const recorded = await p.page.evaluate(() => window.recorded);
+        await p.close();
+        return {shown, recorded};
+    })();
+    const [native, page] = await Promise.all([s.nativeOnTerminal(lines), onPage]);
+
+    assert.ok(native.some(row => row.includes('NU POT EXISTA')), native.join('\n'));
+    assert.deepEqual(page.shown, native);
+
+    const starts = page.recorded.tones.filter(t => t.what === 'start');
+    const stops = page.recorded.tones.filter(t => t.what === 'stop');
+    assert.equal(starts.length, refusals);
+    assert.equal(stops.length, refusals);
+    starts.forEach((start, k) => {
+        assert.equal(start.type, 'square');
+        assert.equal(start.hertz, 1000);
+        assert.ok(Math.abs(stops[k].when - start.when - 0.5) < 1e-6,
+                  `tone ${k} lasts ${stops[k].when - start.when} s on the audio clock`);
+        // The next prompt comes only after the tone's half second, as the native program waits.
+        const next = page.recorded.console.find(c => c.at > start.at && s.asking(s.rows(c.text)));
+        const after = next ? next.at - start.at : NaN;
+        assert.ok(after >= 499, `the prompt ${after} ms after the tone`);
+    });
+});

@@ -7,6 +7,8 @@ namespace pc {
 constexpr int key_escape = 27;
 constexpr int key_left = 0x100;
 constexpr int key_right = 0x101;
+// Not a key but the page's button that asks, while the screen waits, to explore it.
+constexpr int key_explore = 0x102;
 // A click at screen pixel (x, y) is key_click + y * click_row + x.
 constexpr int key_click = 0x10000;
 constexpr int click_row = 1024;

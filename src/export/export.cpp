@@ -15,7 +15,9 @@ bool saved = false;
 std::vector<std::string> errors;
 bool keeping = false; // the screen goes to memory, not to files
 std::vector<Primitive> kept;
+Framebuffer kept_pixels_of;
 Caption kept_as;
+bool kept_any = false;
 
 bool ends_with(const std::string &s, const std::string &suffix) {
     return s.size() >= suffix.size() &&
@@ -81,10 +83,7 @@ void save_screen_to(const std::vector<std::string> &paths) {
 void save_screen(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     if (saved) return;
     saved = true;
-    if (keeping) {
-        kept = drawn;
-        kept_as = caption;
-    }
+    keep_drawn(fb, drawn);
     for (const std::string &path : targets) {
         std::string error = save_one(path, fb, drawn);
         if (!error.empty()) errors.push_back(error);
@@ -102,10 +101,23 @@ void keep_screen() {
     keeping = true;
     kept.clear();
     kept_as = {};
+    kept_any = false;
+}
+
+void keep_drawn(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
+    if (!keeping) return;
+    kept = drawn;
+    kept_pixels_of = fb;
+    kept_as = caption;
+    kept_any = true;
 }
 
 std::string kept_svg() {
-    return keeping && saved ? svg_image(kept, kept_as) : "";
+    return keeping && kept_any ? svg_image(kept, kept_as) : "";
+}
+
+const Framebuffer *kept_pixels() {
+    return keeping && kept_any ? &kept_pixels_of : nullptr;
 }
 
 const Caption &kept_caption() {

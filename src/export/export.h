@@ -49,6 +49,11 @@ extern const bool png_written;
 // shows.
 void keep_screen();
 std::string kept_svg();
+// Its pixels; null until it was kept.
+const Framebuffer *kept_pixels();
+// Keeps the screen as it stands now, as the one to download, where a page keeps the screen
+// (nothing elsewhere): a screen still being explored, without what marks it as such.
+void keep_drawn(const Framebuffer &fb, const std::vector<Primitive> &drawn);
 const Caption &kept_caption();
 // Why the file at path could not be saved, as the save would say it, found out by making the
 // unfinished file there and removing it again; empty when it could.

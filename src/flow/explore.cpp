@@ -178,6 +178,8 @@ void redraw(short n, bool marked) {
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_screen(n);
+    // The page offers the sequence shown for download, not the cursor and the help line.
+    pc::keep_shown();
     if (marked) draw_cursor(n);
     pc::show_screen();
 }

@@ -8,6 +8,7 @@
 #include "codes/stores.h"
 #include "console/clock.h"
 #include "console/console.h"
+#include "console/keys.h"
 #include "console/terminal.h"
 #include "draw/graph.h"
 #include "export/export.h"
@@ -28,24 +29,18 @@ void caption(short n) {
 
 // A band's label padded to six columns, then what it draws: bits or levels as 0 and 1,
 // impulses as +, - and 0.
-void print_band(const char *label, const short *sir, short count, bool impulses) {
+std::string band_text(const char *label, const short *sir, short count, bool impulses) {
     std::string line = label;
     line.resize(6, ' ');
     for (short i = 0; i < count; i++)
         line += impulses ? (sir[i] > 0 ? '+' : sir[i] < 0 ? '-' : '0') : (sir[i] == 1 ? '1' : '0');
-    pc::printf((line + "\n").c_str());
+    return line + "\n";
 }
 
-void print_screen(short n) {
-    print_band("SECV.", secv, n, false);
-    print_band("NRZI", nrzi, 2 * n, false);
-    print_band("FM", fm, 2 * n, false);
-    print_band("MFM", mfm, 2 * n, false);
-    print_band("M2FM", m2fm, 2 * n, false);
-    print_band("PE", pe, 2 * n, false);
-    print_band("TB", tb, n, true);
-    print_band("DUO", duo, n, true);
-    print_band("BIP", bip, n, true);
+short drawn_bits = 0; // the length of the sequence draw_screen drew last
+
+void print_screen() {
+    pc::printf(codes_text().c_str());
 }
 
 // The screen waited on, or explored, and closed, its codes written as text when asked: at
@@ -54,19 +49,30 @@ void print_screen(short n) {
 void finish(short n) {
     if (explore_mode) n = explore(n);
     bool printed = print_codes && !pc::alternate_screen_on();
-    if (printed) print_screen(n);
-    if (!explore_mode) pc::getch();
+    if (printed) print_screen();
+    // The page's button asks for the exploring while the screen already waits for its key.
+    if (!explore_mode && pc::getch() == pc::key_explore) explore(n);
     pc::restorecrtmode();
-    if (print_codes && !printed) print_screen(n);
+    if (print_codes && !printed) print_screen();
 }
 
 } // namespace
 
 bool print_codes = false;
 
+std::string codes_text() {
+    short n = drawn_bits;
+    return band_text("SECV.", secv, n, false) + band_text("NRZI", nrzi, 2 * n, false) +
+           band_text("FM", fm, 2 * n, false) + band_text("MFM", mfm, 2 * n, false) +
+           band_text("M2FM", m2fm, 2 * n, false) + band_text("PE", pe, 2 * n, false) +
+           band_text("TB", tb, n, true) + band_text("DUO", duo, n, true) +
+           band_text("BIP", bip, n, true);
+}
+
 void draw_screen(short n) {
     short y = maxy / 10;
 
+    drawn_bits = n;
     caption(n);
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);

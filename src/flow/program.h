@@ -1,5 +1,6 @@
 // The program: the menu, the sequence, the graphics screen with its nine bands, the last key.
 #pragma once
+#include <string>
 
 // The title and the nine bands of the n bits in secv, on the graphics screen just opened,
 // its extents in maxx and maxy and its viewport the whole screen.
@@ -12,6 +13,8 @@ void open_screen();
 // Whether a run also writes its codes as text on standard output once its screen is drawn
 // (--print): nine lines in the bands' order on the screen.
 extern bool print_codes;
+// Those nine lines for the sequence draw_screen drew last, each ending in a newline.
+std::string codes_text();
 
 // Every store back to zero, and the screen's extents, as when the program starts: for a page,
 // which runs the program again without starting afresh. The program itself never clears them.

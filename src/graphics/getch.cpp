@@ -27,4 +27,8 @@ void save_shown() {
     save_screen(screen(), drawn());
 }
 
+void keep_shown() {
+    keep_drawn(screen(), drawn());
+}
+
 } // namespace pc

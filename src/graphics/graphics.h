@@ -43,5 +43,7 @@ void show_screen();
 int display_key();
 // Saves the screen as it stands to the files asked for, as getch would, without a wait.
 void save_shown();
+// Keeps the screen as it stands as the one a page downloads, writing no file.
+void keep_shown();
 
 } // namespace pc

@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "display/display.h"
 #include "export/export.h"
+#include "flow/explain.h"
 #include "flow/program.h"
 #include "options.h"
 #include "sound/speaker.h"
@@ -18,8 +19,9 @@ namespace {
 // The scripts in the page are JavaScript, kept as written: clang-format takes === apart.
 // clang-format off
 
-// The buttons that save the screen shown. The PNG is the canvas's, with the texts the
-// program's own PNG carries put in after its header.
+// The buttons that save the screen shown, and the one that copies its codes. The PNG is the
+// kept screen's pixels as a canvas writes them, with the texts the program's own PNG carries
+// put in after its header.
 EM_JS(void, saving_set_up, (), {
     function download(name, parts, type) {
         var a = document.createElement("a");
@@ -56,7 +58,13 @@ EM_JS(void, saving_set_up, (), {
     function png() {
         var texts = [["Title", bytes(_linecodes_title())],
                      ["Description", bytes(_linecodes_description())]];
-        document.getElementById("screen").toBlob(function (blob) {
+        var canvas = document.createElement("canvas");
+        canvas.width = 640;
+        canvas.height = 480;
+        var at = _linecodes_pixels();
+        var pixels = new Uint8ClampedArray(HEAPU8.buffer, at, 640 * 480 * 4);
+        canvas.getContext("2d").putImageData(new ImageData(pixels, 640, 480), 0, 0);
+        canvas.toBlob(function (blob) {
             blob.arrayBuffer().then(function (buffer) {
                 var file = new Uint8Array(buffer), header = 8 + 25, parts = [file];
                 if (String.fromCharCode.apply(null, file.subarray(12, 16)) === "IHDR") {
@@ -71,12 +79,36 @@ EM_JS(void, saving_set_up, (), {
     function svg() {
         download("linecodes.svg", [bytes(_linecodes_svg())], "image/svg+xml");
     }
-    [["save-png", png], ["save-svg", svg]].forEach(function (b) {
+    /* The clipboard where the browser gives it, else the older way through a selection. */
+    function copy() {
+        var text = UTF8ToString(_linecodes_codes());
+        function by_selection() {
+            var area = document.createElement("textarea");
+            area.value = text;
+            document.body.appendChild(area);
+            area.select();
+            document.execCommand("copy");
+            area.remove();
+        }
+        if (navigator.clipboard) navigator.clipboard.writeText(text).catch(by_selection);
+        else by_selection();
+    }
+    [["save-png", png], ["save-svg", svg], ["copy", copy]].forEach(function (b) {
         var button = document.getElementById(b[0]);
         button.addEventListener("click", b[1]);
-        /* Never focused, so that a key press ends the run and does not press the button. */
+    });
+    /* Never focused, so that a key press ends the run and does not press the button. */
+    document.querySelectorAll("#bar button").forEach(function (button) {
         button.addEventListener("mousedown", function (e) { e.preventDefault(); });
     });
+});
+
+// What a code is, under the screen: its paragraph as the program says it, as plain text.
+EM_JS(void, code_explained, (const char *code, const char *text), {
+    var p = document.createElement("p");
+    p.dataset.code = UTF8ToString(code);
+    p.textContent = UTF8ToString(text);
+    document.getElementById("codes").appendChild(p);
 });
 
 // The address's "#bits=" part, its %-escapes undone: its length in bytes, -1 when there is none;
@@ -124,7 +156,11 @@ std::string bits_of_address() {
     return "";
 }
 
-std::string svg, title, description; // kept for the page while it reads them
+std::string svg, title, description, codes; // kept for the page while it reads them
+
+// A pixel as the canvas has it: red, green, blue and alpha, a byte each, in one little-endian
+// word, as WebAssembly's memory always is.
+uint32_t rgba[pc::screen_height][pc::screen_width];
 
 } // namespace
 
@@ -142,11 +178,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_description() {
     return description.c_str();
 }
 
+// The kept screen's pixels as a canvas takes them; black before a screen was kept.
+extern "C" EMSCRIPTEN_KEEPALIVE const uint32_t *linecodes_pixels() {
+    const pc::Framebuffer *fb = pc::kept_pixels();
+    for (int y = 0; y < pc::screen_height; ++y)
+        for (int x = 0; x < pc::screen_width; ++x) {
+            const uint8_t *c = pc::palette[fb ? fb->pixels[y][x] & 15 : 0];
+            rgba[y][x] = 0xFF000000u | c[2] << 16 | c[1] << 8 | c[0];
+        }
+    return &rgba[0][0];
+}
+// The codes of the sequence shown, as --print writes them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_codes() {
+    codes = codes_text();
+    return codes.c_str();
+}
+
 int main() {
     pc::set_console_io(pc::web_io);
     pc::set_speaker_io(pc::web_speaker);
     pc::set_display(pc::find_display("web"));
     saving_set_up();
+    for (const char *code : {"NRZI", "FM", "MFM", "M2FM", "PE", "TB", "DUO", "BIP"})
+        code_explained(code, explanation(code));
     std::string bits = bits_of_address();
     for (;;) {
         // A fresh run, as if the page were opened again.

@@ -3,14 +3,17 @@
 //  - the 640x480 pixels exactly, in the screen's 16 colours, as the canvas's own pixels;
 //  - shown at the largest whole scale that fits the window, in the device's pixels, and sharp;
 //    fitted again when the window changes size;
-//  - the key pressed on the page while the screen is shown; keys held down repeating, lone
-//    modifiers, function keys and shortcuts with Ctrl, Alt or Meta stay the browser's.
+//  - the key pressed on the page while the screen is shown, the arrows Left and Right too; keys
+//    held down repeating, lone modifiers, function keys and shortcuts with Ctrl, Alt or Meta
+//    stay the browser's; while clicks are wanted, a click on the canvas, in screen pixels;
+//  - the button #explore, while the screen waits for its key, to explore it instead.
 // Lacks:
 //  - keys typed ahead of the screen: a line typed on the console after the last number does
 //    not end the wait, only a key pressed once the screen is shown;
 //  - showing the drawing as it goes: the picture appears whole when the program waits.
 #include <emscripten.h>
 
+#include "console/keys.h"
 #include "display/display.h"
 
 namespace pc {
@@ -44,24 +47,45 @@ EM_JS(void, screen_show, (const uint32_t *rgba), {
     document.body.classList.add("screen-shown");
 });
 
-EM_ASYNC_JS(int, screen_key, (), {
+// The next key: a byte, or keys.h's arrows; with clicks, a click on the canvas at the screen
+// pixel under it; #explore, when not exploring already, as keys.h's key_explore.
+EM_ASYNC_JS(int, screen_key, (bool clicks), {
     var not_keys = ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock",
                     "ScrollLock", "Fn", "FnLock", "Hyper", "Super", "Symbol", "SymbolLock",
                     "Dead", "Unidentified", "Process"];
+    var named = {Enter: 13, Escape: 27, ArrowLeft: 0x100, ArrowRight: 0x101};
+    var canvas = document.getElementById("screen"), explore = document.getElementById("explore");
+    explore.disabled = clicks;
     return await new Promise(function (done) {
-        function key(e) {
+        function finish(key) {
+            window.removeEventListener("keydown", key_down, true);
+            canvas.removeEventListener("mousedown", click);
+            explore.onclick = null;
+            done(key);
+        }
+        function key_down(e) {
             var function_key = e.key.length > 1 && e.key[0] === "F" && !isNaN(e.key.slice(1));
             if (e.repeat || e.ctrlKey || e.altKey || e.metaKey || function_key ||
                 not_keys.indexOf(e.key) >= 0)
                 return;
             e.preventDefault();
             e.stopImmediatePropagation();
-            window.removeEventListener("keydown", key, true);
-            done(e.key.length === 1 ? e.key.charCodeAt(0) & 127 : e.key === "Enter" ? 13 :
-                 e.key === "Escape" ? 27 : 0);
+            finish(e.key.length === 1 ? e.key.charCodeAt(0) & 127 : named[e.key] || 0);
+        }
+        /* The canvas is scaled: the screen pixel under the click, from where it is laid out. */
+        function click(e) {
+            if (e.button !== 0) return;
+            var box = canvas.getBoundingClientRect();
+            var x = Math.floor((e.clientX - box.left) * 640 / box.width);
+            var y = Math.floor((e.clientY - box.top) * 480 / box.height);
+            if (x < 0 || y < 0 || x >= 640 || y >= 480) return;
+            e.preventDefault();
+            finish(0x10000 + y * 1024 + x);
         }
         /* Before every other listener of the page, so that no button takes the key. */
-        window.addEventListener("keydown", key, true);
+        window.addEventListener("keydown", key_down, true);
+        if (clicks) canvas.addEventListener("mousedown", click);
+        else explore.onclick = function () { finish(0x102); };
     });
 });
 
@@ -89,7 +113,9 @@ void show_web(const Framebuffer &fb, const std::vector<Primitive> &) {
 }
 
 int wait_web() {
-    return screen_key();
+    static_assert(key_left == 0x100 && key_right == 0x101 && key_explore == 0x102 &&
+                  click_key(0, 0) == 0x10000 && click_row == 1024);
+    return screen_key(clicks_wanted);
 }
 
 void close_web() {

@@ -246,8 +246,15 @@ function pngOf(bytes) {
 }
 
 async function canvasPixels(page) {
+    // Read from a copy, so that the page's canvas is never read back: reading it often makes
+    // the browser warn.
     const base64 = await page.$eval('#screen', canvas => {
-        const data = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+        const copy = document.createElement('canvas');
+        copy.width = 640;
+        copy.height = 480;
+        const context = copy.getContext('2d', {willReadFrequently: true});
+        context.drawImage(canvas, 0, 0);
+        const data = context.getImageData(0, 0, 640, 480).data;
         let text = '';
         for (let i = 0; i < data.length; i += 0x8000)
             text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));

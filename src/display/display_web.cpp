@@ -6,6 +6,7 @@
 //  - the key pressed on the page while the screen is shown, the arrows Left and Right too; keys
 //    held down repeating, lone modifiers, function keys and shortcuts with Ctrl, Alt or Meta
 //    stay the browser's; while clicks are wanted, a click on the canvas, in screen pixels;
+//    those that come while the program is busy (a beep) kept for its next wait;
 //  - the button #explore, while the screen waits for its key, to explore it instead.
 // Lacks:
 //  - keys typed ahead of the screen: a line typed on the console after the last number does
@@ -47,57 +48,74 @@ EM_JS(void, screen_show, (const uint32_t *rgba), {
     document.body.classList.add("screen-shown");
 });
 
-// The next key: a byte, or keys.h's arrows; with clicks, a click on the canvas at the screen
-// pixel under it; #explore, when not exploring already, as keys.h's key_explore.
-EM_ASYNC_JS(int, screen_key, (bool clicks), {
+// The keys and clicks while the screen is shown, taken from when it is first shown: a byte,
+// or keys.h's arrows; with clicks wanted, a click on the canvas at the screen pixel under it;
+// #explore, when not exploring already, as keys.h's key_explore. What comes while the program
+// is busy (a beep) waits for it, as a terminal keeps the keys typed.
+EM_JS(void, screen_keys_set_up, (), {
     var not_keys = ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock",
                     "ScrollLock", "Fn", "FnLock", "Hyper", "Super", "Symbol", "SymbolLock",
                     "Dead", "Unidentified", "Process"];
     var named = {Enter: 13, Escape: 27, ArrowLeft: 0x100, ArrowRight: 0x101};
     var canvas = document.getElementById("screen"), explore = document.getElementById("explore");
-    explore.disabled = clicks;
-    return await new Promise(function (done) {
-        function finish(key) {
-            window.removeEventListener("keydown", key_down, true);
-            canvas.removeEventListener("mousedown", click);
-            explore.onclick = null;
-            done(key);
-        }
-        function key_down(e) {
-            var function_key = e.key.length > 1 && e.key[0] === "F" && !isNaN(e.key.slice(1));
-            if (e.repeat || e.ctrlKey || e.altKey || e.metaKey || function_key ||
-                not_keys.indexOf(e.key) >= 0)
-                return;
-            e.preventDefault();
-            e.stopImmediatePropagation();
-            finish(e.key.length === 1 ? e.key.charCodeAt(0) & 127 : named[e.key] || 0);
-        }
-        /* The canvas is scaled: the screen pixel under the click, from where it is laid out. */
-        function click(e) {
-            if (e.button !== 0) return;
-            var box = canvas.getBoundingClientRect();
-            var x = Math.floor((e.clientX - box.left) * 640 / box.width);
-            var y = Math.floor((e.clientY - box.top) * 480 / box.height);
-            if (x < 0 || y < 0 || x >= 640 || y >= 480) return;
-            e.preventDefault();
-            finish(0x10000 + y * 1024 + x);
-        }
-        /* Before every other listener of the page, so that no button takes the key. */
-        window.addEventListener("keydown", key_down, true);
-        if (clicks) canvas.addEventListener("mousedown", click);
-        else explore.onclick = function () { finish(0x102); };
+    var k = Module.screen_keys = {queue: [], waiter: null, clicks: false};
+    function shown() { return document.body.classList.contains("screen-shown"); }
+    function give(key) {
+        if (!k.waiter) return k.queue.push(key);
+        var waiter = k.waiter;
+        k.waiter = null;
+        waiter(key);
+    }
+    /* Before every other listener of the page, so that neither a button nor the console
+       takes the key. */
+    window.addEventListener("keydown", function (e) {
+        var function_key = e.key.length > 1 && e.key[0] === "F" && !isNaN(e.key.slice(1));
+        if (!shown() || e.repeat || e.ctrlKey || e.altKey || e.metaKey || function_key ||
+            not_keys.indexOf(e.key) >= 0)
+            return;
+        e.preventDefault();
+        e.stopImmediatePropagation();
+        give(e.key.length === 1 ? e.key.charCodeAt(0) & 127 : named[e.key] || 0);
+    }, true);
+    /* The canvas is scaled: the screen pixel under the click, from where it is laid out. */
+    canvas.addEventListener("mousedown", function (e) {
+        if (!shown() || !k.clicks || e.button !== 0) return;
+        var box = canvas.getBoundingClientRect();
+        var x = Math.floor((e.clientX - box.left) * 640 / box.width);
+        var y = Math.floor((e.clientY - box.top) * 480 / box.height);
+        if (x < 0 || y < 0 || x >= 640 || y >= 480) return;
+        e.preventDefault();
+        give(0x10000 + y * 1024 + x);
+    });
+    explore.addEventListener("click", function () {
+        if (shown() && !k.clicks) give(0x102);
     });
 });
 
+EM_ASYNC_JS(int, screen_key, (bool clicks), {
+    var k = Module.screen_keys;
+    k.clicks = clicks;
+    document.getElementById("explore").disabled = clicks;
+    if (k.queue.length) return k.queue.shift();
+    return await new Promise(function (done) { k.waiter = done; });
+});
+
+// Keys that came after the last one the program took go nowhere.
 EM_JS(void, screen_hide, (), {
     document.body.classList.remove("screen-shown");
+    Module.screen_keys.queue = [];
+    Module.screen_keys.clicks = false;
 });
 // clang-format on
 
 bool try_open_web() {
     return true;
 }
-void open_web() {}
+void open_web() {
+    static bool set_up = false;
+    if (!set_up) screen_keys_set_up();
+    set_up = true;
+}
 
 // A pixel as the canvas has it: red, green, blue and alpha, a byte each, in one little-endian
 // word, as WebAssembly's memory always is.

@@ -166,6 +166,20 @@ test('a refused change beeps and leaves the canvas; Enter and Q end the run too'
     }
 });
 
+test('keys pressed during the beep wait for it, as a terminal keeps them, and none reaches ' +
+     'the console', s.bounded, async () => {
+    const p = await s.openPage(browser, {hash: '#bits=10001'});
+    await explored(p.page, '10001');
+    // Refused (00001), then at once, within the half second of its beep, bit 1 set: 11001.
+    for (const key of ['0', 'ArrowRight', ' ', 'Escape']) await p.page.keyboard.press(key);
+    const tones = await p.page.evaluate(() => window.recorded.tones);
+    assert.equal(tones[0]?.what, 'start', 'the beep');
+    await s.until('the end', async () => !(await s.isScreenShown(p.page)));
+    s.sameScreen(await s.canvasPixels(p.page), nativePixels('11001'), 'the canvas after Esc');
+    assert.deepEqual(await s.consoleRows(p.page), []);
+    await p.close();
+});
+
 test('R draws the twenty bits the native --explore draws from the same seed', s.bounded,
      async () => {
     const now = 1700000000123; // in milliseconds, as the page's clock gives it

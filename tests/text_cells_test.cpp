@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "picture/text_cells.h"
 #include "picture/raster.h"
+#include "picture/text_cells.h"
 
 namespace {
 

@@ -36,8 +36,8 @@
 #include "console/io.h"
 #include "console/terminal.h"
 #include "display/display.h"
-#include "picture/text_cells.h"
 #include "libs/load_chafa.h"
+#include "picture/text_cells.h"
 
 extern char **environ;
 

@@ -2,16 +2,10 @@
 // The page's console and beep: a typed dialogue shows on the page what the native program
 // shows on a terminal, and each refusal sounds the tone and waits as the native program does.
 const assert = require('node:assert/strict');
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const s = require('./support.js');
 
-let browser;
-before(async () => {
-    browser = await s.launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const shared = s.sharedBrowser();
 
 // A refused length, a refused fourth equal bit, a refused 2, a line too long for a number and
 // for the row, and a typing mistake taken back: the bits 1 1 1 0 1.
@@ -22,7 +16,7 @@ const refusals = 4;
 test('a typed dialogue shows on the page what the native program shows on a terminal, and ' +
      'each refusal beeps and waits', s.bounded, async () => {
     const onPage = (async () => {
-        const p = await s.openPage(browser);
+        const p = await s.openPage(shared.browser);
         await s.typeOnPage(p.page, lines);
         await s.screenShown(p.page);
         const shown = await s.consoleRows(p.page);

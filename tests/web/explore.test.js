@@ -3,16 +3,10 @@
 // keys and clicks on the scaled canvas; the downloads and #copy take the sequence shown, and
 // beside the screen each code's paragraph is the native --explain's.
 const assert = require('node:assert/strict');
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const s = require('./support.js');
 
-let browser;
-before(async () => {
-    browser = await s.launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const shared = s.sharedBrowser();
 
 // What the page copies goes here instead of to the clipboard.
 const copied = `navigator.clipboard.writeText = text => {
@@ -73,7 +67,7 @@ async function explored(page, bits) {
 test('#explore: keys and a click change the sequence as the native --explore does; the ' +
      'downloads and #copy take the sequence shown, and Esc ends the run', s.bounded, async () => {
     const start = '10110001';
-    const p = await s.openPage(browser, {hash: `#bits=${start}`, before: copied});
+    const p = await s.openPage(shared.browser, {hash: `#bits=${start}`, before: copied});
     await p.page.setViewport({width: 1400, height: 1050}); // the canvas at twice its size
     await explored(p.page, start);
     const width = await p.page.$eval('#screen', e => e.getBoundingClientRect().width);
@@ -143,7 +137,7 @@ test('a refused change beeps and leaves the canvas; Enter and Q end the run too'
     ];
     for (const [bits, steps, refused, end] of refusals) {
         const what = `${bits}, ${JSON.stringify(refused)}`;
-        const p = await s.openPage(browser, {hash: `#bits=${bits}`});
+        const p = await s.openPage(shared.browser, {hash: `#bits=${bits}`});
         await explored(p.page, bits);
         for (const key of steps) await p.page.keyboard.press(key);
         const tones = () => p.page.evaluate(() => window.recorded.tones);
@@ -168,7 +162,7 @@ test('a refused change beeps and leaves the canvas; Enter and Q end the run too'
 
 test('keys pressed during the beep wait for it, as a terminal keeps them, and none reaches ' +
      'the console', s.bounded, async () => {
-    const p = await s.openPage(browser, {hash: '#bits=10001'});
+    const p = await s.openPage(shared.browser, {hash: '#bits=10001'});
     await explored(p.page, '10001');
     // Refused (00001), then at once, within the half second of its beep, bit 1 set: 11001.
     for (const key of ['0', 'ArrowRight', ' ', 'Escape']) await p.page.keyboard.press(key);
@@ -184,7 +178,7 @@ test('R draws the twenty bits the native --explore draws from the same seed', s.
      async () => {
     const now = 1700000000123; // in milliseconds, as the page's clock gives it
     const seed = Math.floor(now / 1000) % 65536;
-    const p = await s.openPage(browser, {hash: '#bits=0110', before: `Date.now = () => ${now};` + copied});
+    const p = await s.openPage(shared.browser, {hash: '#bits=0110', before: `Date.now = () => ${now};` + copied});
     await explored(p.page, '0110');
     await p.page.keyboard.press('R');
     await p.page.click('#copy');
@@ -203,7 +197,7 @@ test('R draws the twenty bits the native --explore draws from the same seed', s.
 
 test('beside the screen, each code\'s paragraph is the native --explain one', s.bounded,
      async () => {
-    const p = await s.openPage(browser, {hash: '#bits=10110001'});
+    const p = await s.openPage(shared.browser, {hash: '#bits=10110001'});
     await s.screenShown(p.page);
     const shown = await p.page.$$eval('[data-code]', els => els.map(e => ({
         code: e.dataset.code, text: e.textContent, elements: e.children.length,

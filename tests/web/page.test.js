@@ -4,16 +4,10 @@
 // WebAudio is told so in one line, with no error.
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const s = require('./support.js');
 
-let browser;
-before(async () => {
-    browser = await s.launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const shared = s.sharedBrowser();
 
 async function errorLines(page) {
     return page.$$eval('#error > *', lines => lines.map(l => l.textContent));
@@ -22,7 +16,7 @@ async function errorLines(page) {
 test('the downloads are the native files: the PNG its pixels and texts, the SVG its bytes',
      s.bounded, async () => {
     const bits = '10110001';
-    const p = await s.openPage(browser, {hash: `#bits=${bits}`});
+    const p = await s.openPage(shared.browser, {hash: `#bits=${bits}`});
     await s.screenShown(p.page);
     await p.page.click('#save-png');
     const png = s.pngOf(await s.downloaded(p.downloads, 'linecodes.png'));
@@ -51,7 +45,7 @@ test('a sequence in the address that breaks a rule is refused as --bits refuses 
                      ['101010101010101010101', '101010101010101010101'],
                      ['1%200', '1 0'], ['1%000', '1\ufffd0']];
     for (const [address, bits] of refused) {
-        const p = await s.openPage(browser, {hash: `#bits=${address}`});
+        const p = await s.openPage(shared.browser, {hash: `#bits=${address}`});
         await s.menuShown(p.page);
         const r = s.native([`--bits=${bits}`]);
         assert.equal(r.status, 2, address);
@@ -60,7 +54,7 @@ test('a sequence in the address that breaks a rule is refused as --bits refuses 
         await p.close();
     }
     // %-escapes are undone before the rules are applied.
-    const p = await s.openPage(browser, {hash: '#bits=%31%30'});
+    const p = await s.openPage(shared.browser, {hash: '#bits=%31%30'});
     await s.screenShown(p.page);
     assert.deepEqual(await errorLines(p.page), []);
     await p.close();
@@ -68,7 +62,7 @@ test('a sequence in the address that breaks a rule is refused as --bits refuses 
 
 test('a browser without WebAssembly gets one line and nothing runs', s.bounded,
      async () => {
-    const p = await s.openPage(browser, {before: 'delete window.WebAssembly;'});
+    const p = await s.openPage(shared.browser, {before: 'delete window.WebAssembly;'});
     await s.until('the line', async () => (await errorLines(p.page)).length > 0);
     await new Promise(r => setTimeout(r, 200));
     assert.deepEqual(await errorLines(p.page),
@@ -79,7 +73,7 @@ test('a browser without WebAssembly gets one line and nothing runs', s.bounded,
 
 test('a browser without WebAudio gets one line, and the refusals still wait', s.bounded,
      async () => {
-    const p = await s.openPage(browser, {
+    const p = await s.openPage(shared.browser, {
         before: 'delete window.AudioContext; delete window.webkitAudioContext;',
     });
     await s.typeOnPage(p.page, [['2'], ['0'], ['1'], ['1']]);

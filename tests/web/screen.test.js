@@ -2,16 +2,10 @@
 // The page's screen: the canvas holds the native program's pixels for every sequence, the
 // random one drawn from the browser's clock; a key ends the run, and #again runs it afresh.
 const assert = require('node:assert/strict');
-const {test, before, after} = require('node:test');
+const {test} = require('node:test');
 const s = require('./support.js');
 
-let browser;
-before(async () => {
-    browser = await s.launch();
-});
-after(async () => {
-    await browser?.close();
-});
+const shared = s.sharedBrowser();
 
 function nativePixels(args, input = '') {
     return s.pngOf(s.nativeFile('screen.png', args, input)).pixels;
@@ -28,7 +22,7 @@ test('the canvas holds the native screen of each sequence given in the address',
         'twenty bits': '01101001100101101001',
     };
     for (const [what, bits] of Object.entries(sequences)) {
-        const p = await s.openPage(browser, {hash: `#bits=${bits}`});
+        const p = await s.openPage(shared.browser, {hash: `#bits=${bits}`});
         await s.screenShown(p.page);
         s.sameScreen(await s.canvasPixels(p.page), nativePixels([`--bits=${bits}`]), what);
         assert.deepEqual(await s.consoleRows(p.page), [], `${what}: no menu, no prompt`);
@@ -40,7 +34,7 @@ test('option 1 draws twenty bits that keep the run rule, seeded by the browser c
      s.bounded, async () => {
     const now = 1700000000123; // in milliseconds, as the page's clock gives it
     const seed = Math.floor(now / 1000) % 65536;
-    const p = await s.openPage(browser, {before: `Date.now = () => ${now};`});
+    const p = await s.openPage(shared.browser, {before: `Date.now = () => ${now};`});
     await s.typeOnPage(p.page, [['1']]);
     await s.screenShown(p.page);
     await p.page.click('#save-svg');
@@ -57,7 +51,7 @@ test('option 1 draws twenty bits that keep the run rule, seeded by the browser c
 test('a key ends the run; #again runs the program afresh from the menu', s.bounded,
      async () => {
     const first = '01010101010101010101', second = '0011';
-    const p = await s.openPage(browser, {hash: `#bits=${first}`});
+    const p = await s.openPage(shared.browser, {hash: `#bits=${first}`});
     await s.screenShown(p.page);
     assert.equal(await p.page.$eval('#again', b => b.hidden), true);
 

@@ -7,6 +7,7 @@ const {execFileSync, spawnSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const {before, after} = require('node:test');
 const {pathToFileURL} = require('node:url');
 const puppeteer = require('puppeteer-core');
 const {PNG} = require('pngjs');
@@ -32,6 +33,19 @@ function browserPath() {
             }
         }
     return '/usr/lib/chromium/chromium-headless-shell';
+}
+
+// One browser for a test file: launched before its tests and closed after them; pass
+// shared.browser to openPage.
+function sharedBrowser() {
+    const shared = {};
+    before(async () => {
+        shared.browser = await launch();
+    });
+    after(async () => {
+        await shared.browser?.close();
+    });
+    return shared;
 }
 
 async function launch() {
@@ -293,7 +307,7 @@ function keepsTheRunRule(bits) {
 const bounded = {timeout: 60000};
 
 module.exports = {
-    bounded, launch, openPage, rows, asking, consoleRows, until, isScreenShown, screenShown,
+    bounded, launch, sharedBrowser, openPage, rows, asking, consoleRows, until, isScreenShown, screenShown,
     menuShown, typeOnPage, nativeOnTerminal, native, nativeFile, pngOf, canvasPixels, sameScreen,
     downloaded, keepsTheRunRule,
 };

@@ -5,12 +5,11 @@
 #include "console/console.h"
 #include "sound/speaker.h"
 
-namespace {
-
-// A bit may not equal each of the three before it; the first three are free.
 bool fourth_equal(short i) {
     return i >= 3 && secv[i] == secv[i - 3] && secv[i] == secv[i - 2] && secv[i] == secv[i - 1];
 }
+
+namespace {
 
 bool incomplete() {
     pc::printf("\n\rSECVENTA NU A FOST INTRODUSA COMPLET !!!\n\r");

@@ -4,6 +4,9 @@
 // Asks on the console for the length (1 to 20) and then for each bit, refusing with a message
 // and a beep what breaks a rule. Sets n. False when the input ended before the last bit.
 bool secventa_data(short &n);
+// Whether bit i of secv equals each of the three before it, which a bit may not; the first
+// three are free.
+bool fourth_equal(short i);
 // Draws n random bits.
 void secventa_oarecare(short n);
 // Why bits, a sequence given whole as text, breaks a rule of the typed entry (1 to 20 bits, each

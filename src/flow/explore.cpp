@@ -39,7 +39,7 @@ short band_bottom() {
 // A bit may not equal the three before it, anywhere in the sequence.
 bool run_broken(short n) {
     for (short i = 3; i < n; i++)
-        if (secv[i] == secv[i - 1] && secv[i] == secv[i - 2] && secv[i] == secv[i - 3]) return true;
+        if (fourth_equal(i)) return true;
     return false;
 }
 
@@ -167,14 +167,9 @@ void draw_cursor(short n) {
 // The encoders write only what is not 0, into stores that start at 0: before every drawing the
 // stores are as at the start, and the positions after the last bit read 0 again, so that the
 // screen is the one a run given this sequence draws.
-void fresh_stores(short n) {
-    std::fill(secv + n, std::end(secv), 0);
-    for (short *store : {nrzi, fm, mfm, m2fm, pe}) std::fill(store, store + std::size(nrzi), 0);
-    for (short *store : {tb, duo, bip}) std::fill(store, store + std::size(tb), 0);
-}
-
 void redraw(short n, bool marked) {
-    fresh_stores(n);
+    std::fill(secv + n, std::end(secv), 0);
+    clear_code_stores();
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_screen(n);
@@ -186,7 +181,7 @@ void redraw(short n, bool marked) {
 
 } // namespace
 
-short explore(short n) {
+void explore(short n) {
     cursor = 0;
     pc::clicks_wanted = true;
     for (Outcome outcome = Outcome::Changed; outcome != Outcome::Ended;) {
@@ -197,5 +192,4 @@ short explore(short n) {
     pc::clicks_wanted = false;
     redraw(n, false);
     pc::save_shown();
-    return n;
 }

@@ -6,7 +6,7 @@
 extern bool explore_mode;
 
 // Explores the n bits in secv on the open graphics screen until Esc, Enter, Q or the end of
-// input; a change that breaks a rule of the sequence is refused with the beep. Returns the
-// length of the sequence left in secv, whose screen is then drawn again alone, without the
-// cursor and the help line, and saved to the files asked for.
-short explore(short n);
+// input; a change that breaks a rule of the sequence is refused with the beep. The sequence left
+// in secv is then drawn again alone, without the cursor and the help line, and saved to the
+// files asked for.
+void explore(short n);

@@ -47,13 +47,18 @@ void print_screen() {
 // once, or, where the screen is the terminal's alternate one, once the text screen is back.
 // Explored, they are those of the sequence it ended on.
 void finish(short n) {
-    if (explore_mode) n = explore(n);
+    if (explore_mode) explore(n);
     bool printed = print_codes && !pc::alternate_screen_on();
     if (printed) print_screen();
     // The page's button asks for the exploring while the screen already waits for its key.
     if (!explore_mode && pc::getch() == pc::key_explore) explore(n);
     pc::restorecrtmode();
     if (print_codes && !printed) print_screen();
+}
+
+// The generator seeded from seed, or from the clock when seed is below 0.
+void seed_generator(long seed) {
+    pc::srand(seed >= 0 ? static_cast<unsigned short>(seed) : pc::time(nullptr) & 0xFFFF);
 }
 
 } // namespace
@@ -100,11 +105,16 @@ void draw_screen(short n) {
     graph("TB", tb, n, 40, 7 * y, maxx + 1, 8 * y - 20, 0, 1, 0);
 }
 
-void clear_stores() {
-    for (auto zero : {std::span<short>(secv), std::span<short>(nrzi), std::span<short>(fm),
-                      std::span<short>(mfm), std::span<short>(m2fm), std::span<short>(pe),
-                      std::span<short>(tb), std::span<short>(duo), std::span<short>(bip)})
+void clear_code_stores() {
+    for (auto zero : {std::span<short>(nrzi), std::span<short>(fm), std::span<short>(mfm),
+                      std::span<short>(m2fm), std::span<short>(pe), std::span<short>(tb),
+                      std::span<short>(duo), std::span<short>(bip)})
         std::fill(zero.begin(), zero.end(), 0);
+}
+
+void clear_stores() {
+    std::fill(std::begin(secv), std::end(secv), 0);
+    clear_code_stores();
     maxx = maxy = 0;
 }
 
@@ -130,7 +140,7 @@ int program(long seed) {
     if (pc::scanf(&mod) != pc::read_number) mod = 0;
     pc::clrscr();
     if (mod == 2 && !secventa_data(n)) return 1;
-    pc::srand(seed >= 0 ? static_cast<unsigned short>(seed) : pc::time(nullptr) & 0xFFFF);
+    seed_generator(seed);
     open_screen();
     if (mod == 1) secventa_oarecare(n);
     draw_screen(n);
@@ -142,7 +152,7 @@ int program_given(const char *bits, long seed) {
     short n;
 
     secventa_gata(bits, n);
-    pc::srand(seed >= 0 ? static_cast<unsigned short>(seed) : pc::time(nullptr) & 0xFFFF);
+    seed_generator(seed);
     open_screen();
     draw_screen(n);
     finish(n);

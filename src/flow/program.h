@@ -16,6 +16,8 @@ extern bool print_codes;
 // Those nine lines for the sequence draw_screen drew last, each ending in a newline.
 std::string codes_text();
 
+// The eight code stores back to zero, as when the program starts; secv stays.
+void clear_code_stores();
 // Every store back to zero, and the screen's extents, as when the program starts: for a page,
 // which runs the program again without starting afresh. The program itself never clears them.
 void clear_stores();

@@ -10,7 +10,6 @@
 #include "console/console.h"
 #include "display/display.h"
 #include "draw/graph.h"
-#include "export/export.h"
 #include "flow/program.h"
 #include "sound/speaker.h"
 
@@ -56,12 +55,8 @@ const pc::Display no_screen{.name = "fuzz",
                             .try_open = opens,
                             .open = quiet,
                             .show = shown,
-                            .wait_key = pc::read_key,
+                            .wait_key = pc::standard_input_key,
                             .close = quiet};
-
-template <size_t N> void zero(short (&store)[N]) {
-    std::memset(store, 0, sizeof store);
-}
 
 size_t count(const std::string &text, const char *part) {
     size_t k = 0;
@@ -77,14 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     input_pos = 0;
     output.clear();
     tones = held_ms = open_tones = 0;
-    // Every run starts as a fresh program would: zero stores, nothing read ahead.
-    zero(secv), zero(nrzi), zero(fm), zero(mfm), zero(m2fm), zero(pe), zero(tb), zero(duo),
-        zero(bip);
-    maxx = maxy = 0;
+    // Every run starts as a fresh program would: nothing read ahead.
     pc::set_console_io({fuzz_read, fuzz_write, no_terminal, no_terminal});
     pc::set_speaker_io({tone_start, tone_stop, tone_wait});
     pc::set_display(&no_screen);
-    pc::save_screen_to({});
 
     int status = program();
 

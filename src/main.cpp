@@ -6,11 +6,10 @@
 
 #include "console/console.h"
 #include "display/display.h"
-#include "export/export.h"
 #include "export/safe_file.h"
-#include "flow/explore.h"
 #include "flow/program.h"
 #include "options.h"
+#include "saving.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // libdbus, which SDL's video starts, keeps for good what it read in a failed look for the
@@ -80,21 +79,19 @@ int main(int argc, char **argv) {
     }
     // A file that cannot be saved is said before the dialogue, not after twenty bits were typed.
     for (const std::string &path : options.saves)
-        if (std::string refused = pc::save_refused(path); !refused.empty()) {
+        if (std::string refused = save_refused(path); !refused.empty()) {
             say(refused);
             return 1;
         }
     pc::set_display(options.display);
-    print_codes = options.print;
-    explore_mode = options.explore;
-    pc::save_screen_to(options.saves);
-    int status = options.bits.empty() ? program(options.seed)
-                                      : program_given(options.bits.c_str(), options.seed);
+    save_screen_to(options.saves);
+    pc::set_keeper(save_files);
+    int status = program({options.bits, options.seed, options.explore, options.print});
     if (pc::output_error() != 0) {
         say(output_lost(pc::output_error()));
         status = 1;
     }
-    for (const std::string &error : pc::save_errors()) {
+    for (const std::string &error : save_errors()) {
         say(error);
         status = 1;
     }

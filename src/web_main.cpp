@@ -11,6 +11,7 @@
 #include "export/export.h"
 #include "flow/explain.h"
 #include "flow/program.h"
+#include "graphics/graphics.h"
 #include "options.h"
 #include "sound/speaker.h"
 
@@ -22,7 +23,7 @@ namespace {
 // The buttons that save the screen shown, and the one that copies its codes. The PNG is the
 // kept screen's pixels as a canvas writes them, with the texts the program's own PNG carries
 // put in after its header.
-EM_JS(void, saving_set_up, (), {
+EM_JS(void, saving_set_up, (int width, int height), {
     function download(name, parts, type) {
         var a = document.createElement("a");
         a.href = URL.createObjectURL(new Blob(parts, {type: type}));
@@ -59,11 +60,11 @@ EM_JS(void, saving_set_up, (), {
         var texts = [["Title", bytes(_linecodes_title())],
                      ["Description", bytes(_linecodes_description())]];
         var canvas = document.createElement("canvas");
-        canvas.width = 640;
-        canvas.height = 480;
+        canvas.width = width;
+        canvas.height = height;
         var at = _linecodes_pixels();
-        var pixels = new Uint8ClampedArray(HEAPU8.buffer, at, 640 * 480 * 4);
-        canvas.getContext("2d").putImageData(new ImageData(pixels, 640, 480), 0, 0);
+        var pixels = new Uint8ClampedArray(HEAPU8.buffer, at, width * height * 4);
+        canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
         canvas.toBlob(function (blob) {
             blob.arrayBuffer().then(function (buffer) {
                 var file = new Uint8Array(buffer), header = 8 + 25, parts = [file];
@@ -156,7 +157,23 @@ std::string bits_of_address() {
     return "";
 }
 
-std::string svg, title, description, codes; // kept for the page while it reads them
+// The screen the page offers for download: the last one the program kept, a screen still being
+// explored without what marks it as such. Nothing until the run keeps one.
+struct Kept {
+    bool any = false;
+    pc::Framebuffer fb;
+    std::vector<pc::Primitive> drawn;
+    pc::Caption caption;
+} kept;
+
+void keep(const pc::Settled &screen) {
+    kept.any = true;
+    kept.fb = screen.fb;
+    kept.drawn = screen.drawn;
+    kept.caption = screen.caption;
+}
+
+std::string svg; // kept for the page while it reads it
 
 // A pixel as the canvas has it: red, green, blue and alpha, a byte each, in one little-endian
 // word, as WebAssembly's memory always is.
@@ -166,52 +183,44 @@ uint32_t rgba[pc::screen_height][pc::screen_width];
 
 // What the save buttons take, read while the program waits for its key.
 extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_svg() {
-    svg = pc::kept_svg();
+    svg = kept.any ? pc::svg_image(kept.drawn, kept.caption) : "";
     return svg.c_str();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_title() {
-    title = pc::kept_caption().title;
-    return title.c_str();
+    return kept.caption.title.c_str();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_description() {
-    description = pc::kept_caption().description;
-    return description.c_str();
+    return kept.caption.description.c_str();
 }
 
 // The kept screen's pixels as a canvas takes them; black before a screen was kept.
 extern "C" EMSCRIPTEN_KEEPALIVE const uint32_t *linecodes_pixels() {
-    const pc::Framebuffer *fb = pc::kept_pixels();
     for (int y = 0; y < pc::screen_height; ++y)
         for (int x = 0; x < pc::screen_width; ++x) {
-            const uint8_t *c = pc::palette[fb ? fb->pixels[y][x] & 15 : 0];
+            const uint8_t *c = pc::palette[kept.any ? kept.fb.pixels[y][x] & 15 : 0];
             rgba[y][x] = 0xFF000000u | c[2] << 16 | c[1] << 8 | c[0];
         }
     return &rgba[0][0];
 }
 // The codes of the sequence shown, as --print writes them.
 extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_codes() {
-    codes = codes_text();
-    return codes.c_str();
+    return kept.caption.codes.c_str();
 }
 
 int main() {
     pc::set_console_io(pc::web_io);
     pc::set_speaker_io(pc::web_speaker);
     pc::set_display(pc::find_display("web"));
-    saving_set_up();
-    for (const char *code : {"NRZI", "FM", "MFM", "M2FM", "PE", "TB", "DUO", "BIP"})
-        code_explained(code, explanation(code));
+    pc::set_keeper(keep);
+    saving_set_up(pc::screen_width, pc::screen_height);
+    for (const char *code : explained_names()) code_explained(code, explanation(code));
     std::string bits = bits_of_address();
     for (;;) {
         // A fresh run, as if the page were opened again.
-        clear_stores();
-        pc::keep_screen();
+        kept.any = false;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
-        if (bits.empty())
-            program();
-        else
-            program_given(bits.c_str());
+        program({.bits = bits});
         bits.clear();
         pc::web_console_end();
         again_pressed();

@@ -78,7 +78,7 @@ const pc::Display counting{
     .try_open = [] { return true; },
     .open = [] { ++opened; },
     .show = [](const pc::Framebuffer &, const std::vector<pc::Primitive> &) {},
-    .wait_key = pc::read_key,
+    .wait_key = pc::standard_input_key,
     .close = [] {}};
 
 // A dialogue cut short after each of its tokens: the entry stops at once, with the one message

@@ -18,20 +18,17 @@
 
 namespace {
 
-constexpr int left = pc::key_left, right = pc::key_right;
+constexpr pc::Key left = pc::left_key, right = pc::right_key;
+constexpr pc::Key K(char c) {
+    return pc::char_key(c);
+}
 constexpr uint8_t cursor_colour = 14;
 
 // A click in the middle of bit k's cell of the SECV. band, of n bits.
-int click_on(int k, int n) {
+pc::Key click_on(int k, int n) {
     int width = 600 / n;
     return pc::click_key(40 + k * width + width / 2, 60);
 }
-
-// Explore and --print on for as long as it lives.
-struct Exploring {
-    Exploring() { explore_mode = print_codes = true; }
-    ~Exploring() { explore_mode = print_codes = false; }
-};
 
 struct Explored {
     std::string bits; // the sequence at the end, as --print writes it
@@ -39,13 +36,12 @@ struct Explored {
 };
 
 // A run given bits and explored with keys, then with the keys of input.
-Explored explore_run(const std::string &bits, const std::vector<int> &keys,
+Explored explore_run(const std::string &bits, const std::vector<pc::Key> &keys,
                      const std::string &input = "", long seed = 7) {
     fresh_stores({});
     FakePlatform fake(input);
     FakePlatform::keys = keys;
-    Exploring on;
-    EXPECT_EQ(program_given(bits.c_str(), seed), 0);
+    EXPECT_EQ(program({.bits = bits, .seed = seed, .explore = true, .print = true}), 0);
     const std::string &out = FakePlatform::output;
     EXPECT_EQ(out.rfind("SECV. ", 0), 0u) << out;
     return {out.substr(6, out.find('\n') - 6), FakePlatform::beeps};
@@ -54,7 +50,7 @@ Explored explore_run(const std::string &bits, const std::vector<int> &keys,
 struct KeyCase {
     const char *what;
     const char *before;
-    std::vector<int> keys; // Q ends each
+    std::vector<pc::Key> keys; // Q ends each
     const char *after;
     bool refused; // with one beep, the sequence as it was before that key
 };
@@ -62,33 +58,37 @@ struct KeyCase {
 TEST(Explore, KeysAndClicksChangeTheSequenceOrAreRefused) {
     const KeyCase cases[] = {
         {"Q alone", "1011", {}, "1011", false},
-        {"space flips the first bit", "1011", {' '}, "0011", false},
-        {"right, then space", "1001", {right, ' '}, "1101", false},
-        {"left stops at the first bit", "1011", {left, ' '}, "0011", false},
-        {"right stops at the last bit", "10", {right, right, right, ' '}, "11", false},
-        {"0 and 1 set the bit", "1011", {'0', right, '1'}, "0111", false},
-        {"a bit set to what it is", "1011", {'1'}, "1011", false},
-        {"space to four equal", "1011", {right, ' '}, "1011", true},
-        {"0 to four equal", "1000", {'0'}, "1000", true},
-        {"+ adds the opposite bit", "1011", {'+'}, "10011", false},
-        {"+ moves the cursor onto it", "1011", {'+', ' '}, "11011", false},
-        {"+ adds the same where the opposite makes four", "0111", {'+'}, "00111", false},
-        {"+ where both make four", "000111", {right, right, '+'}, "000111", true},
-        {"+ past 20 bits", "10101010101010101010", {'+'}, "10101010101010101010", true},
-        {"- removes the bit under the cursor", "1011", {'-'}, "011", false},
-        {"- of the last bit moves the cursor back", "101", {right, right, '-', ' '}, "11", false},
-        {"- that joins four equal", "11011", {right, right, '-'}, "11011", true},
-        {"- of the only bit", "1", {'-'}, "1", true},
+        {"space flips the first bit", "1011", {K(' ')}, "0011", false},
+        {"right, then space", "1001", {right, K(' ')}, "1101", false},
+        {"left stops at the first bit", "1011", {left, K(' ')}, "0011", false},
+        {"right stops at the last bit", "10", {right, right, right, K(' ')}, "11", false},
+        {"0 and 1 set the bit", "1011", {K('0'), right, K('1')}, "0111", false},
+        {"a bit set to what it is", "1011", {K('1')}, "1011", false},
+        {"space to four equal", "1011", {right, K(' ')}, "1011", true},
+        {"0 to four equal", "1000", {K('0')}, "1000", true},
+        {"+ adds the opposite bit", "1011", {K('+')}, "10011", false},
+        {"+ moves the cursor onto it", "1011", {K('+'), K(' ')}, "11011", false},
+        {"+ adds the same where the opposite makes four", "0111", {K('+')}, "00111", false},
+        {"+ where both make four", "000111", {right, right, K('+')}, "000111", true},
+        {"+ past 20 bits", "10101010101010101010", {K('+')}, "10101010101010101010", true},
+        {"- removes the bit under the cursor", "1011", {K('-')}, "011", false},
+        {"- of the last bit moves the cursor back",
+         "101",
+         {right, right, K('-'), K(' ')},
+         "11",
+         false},
+        {"- that joins four equal", "11011", {right, right, K('-')}, "11011", true},
+        {"- of the only bit", "1", {K('-')}, "1", true},
         {"a click flips its bit", "1011", {click_on(2, 4)}, "1001", false},
         {"a click on the last cell", "1011", {click_on(3, 4)}, "1010", false},
-        {"a refused click still moves the cursor", "1101", {click_on(2, 4), '-'}, "111", true},
+        {"a refused click still moves the cursor", "1101", {click_on(2, 4), K('-')}, "111", true},
         {"a click off the band", "1011", {pc::click_key(200, 300)}, "1011", false},
         {"a click on the labels", "1011", {pc::click_key(10, 60)}, "1011", false},
-        {"another key does nothing", "1011", {'x', 'z'}, "1011", false},
+        {"another key does nothing", "1011", {K('x'), K('z')}, "1011", false},
     };
     for (const KeyCase &c : cases) {
-        std::vector<int> keys = c.keys;
-        keys.push_back('q');
+        std::vector<pc::Key> keys = c.keys;
+        keys.push_back(K('q'));
         Explored r = explore_run(c.before, keys);
         EXPECT_EQ(r.bits, c.after) << c.what;
         EXPECT_EQ(r.beeps.size(), c.refused ? 1u : 0u) << c.what;
@@ -128,14 +128,12 @@ TEST(Explore, RDrawsTwentyBitsAsOptionOneDoesFromTheSeed) {
     std::string option_one;
     {
         FakePlatform fake("1\n");
-        print_codes = true;
-        program(1234);
-        print_codes = false;
+        program({.bits = "", .seed = 1234, .print = true});
         option_one = FakePlatform::output.substr(FakePlatform::output.find("SECV. ") + 6, 20);
     }
-    EXPECT_EQ(explore_run("1", {'R', 'q'}, "", 1234).bits, option_one);
-    EXPECT_EQ(explore_run("1", {'r', 'q'}, "", 1234).bits, option_one);
-    EXPECT_NE(explore_run("1", {'R', 'q'}, "", 1235).bits, option_one);
+    EXPECT_EQ(explore_run("1", {K('R'), K('q')}, "", 1234).bits, option_one);
+    EXPECT_EQ(explore_run("1", {K('r'), K('q')}, "", 1234).bits, option_one);
+    EXPECT_NE(explore_run("1", {K('R'), K('q')}, "", 1235).bits, option_one);
 }
 
 // Where on a shown screen the cursor's colour is, left to right; -1, -1 for nowhere.
@@ -173,9 +171,8 @@ Marks marks(const pc::Framebuffer &marked, const pc::Framebuffer &plain) {
 TEST(Explore, TheScreenIsDrawnAgainAfterEachChangeWithTheCursorOnItsCell) {
     fresh_stores({});
     FakePlatform fake("");
-    FakePlatform::keys = {right, 'x', ' ', 'q'};
-    Exploring on;
-    ASSERT_EQ(program_given("1010"), 0);
+    FakePlatform::keys = {right, K('x'), K(' '), K('q')};
+    ASSERT_EQ(program({.bits = "1010", .explore = true, .print = true}), 0);
     // At the start, after the move and after the flip; not after x, which changes nothing;
     // and the last, with neither the cursor nor the help line.
     ASSERT_EQ(FakePlatform::shown.size(), 4u);
@@ -196,13 +193,14 @@ TEST(Explore, TheScreenIsDrawnAgainAfterEachChangeWithTheCursorOnItsCell) {
 // the screen at the end is the one a run given the last sequence draws, every primitive and
 // pixel.
 TEST(Explore, TheLastScreenIsTheScreenOfTheLastSequence) {
-    Explored r = explore_run("1101100100", {'R', '-', '-', '-', right, '+', ' ', '1', right, '0'});
+    Explored r = explore_run("1101100100", {K('R'), K('-'), K('-'), K('-'), right, K('+'), K(' '),
+                                            K('1'), right, K('0')});
     pc::Framebuffer explored_screen = pc::screen();
     std::vector<pc::Primitive> explored_drawn = pc::drawn();
 
     fresh_stores({});
     FakePlatform fake("");
-    ASSERT_EQ(program_given(r.bits.c_str()), 0);
+    ASSERT_EQ(program({.bits = r.bits}), 0);
     EXPECT_EQ(std::memcmp(&explored_screen, &pc::screen(), sizeof(pc::Framebuffer)), 0);
     ASSERT_EQ(explored_drawn.size(), pc::drawn().size());
     for (size_t k = 0; k < explored_drawn.size(); ++k) {

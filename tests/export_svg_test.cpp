@@ -364,7 +364,7 @@ TEST(SvgWorkedExample, ItsLinesAreTheLinesTheProgramDrew) {
     std::string path = example_saved_as("figura.svg");
     std::string svg = read_file(path);
     // The saved file is the written one, with the caption that names its sequence.
-    const pc::Caption caption{shown::title, shown::title + ": 10110001"};
+    const pc::Caption caption{shown::title, shown::title + ": 10110001", ""};
     EXPECT_EQ(svg, read_file(written(example.drawn, caption)));
 
     std::vector<ScreenLine> lines = lines_in_file(svg);
@@ -482,33 +482,39 @@ TEST(SvgFile, ValidSmallAndGroupedByBand) {
     EXPECT_EQ(named(elements, "line").size(), lines_drawn(example.drawn).size());
 }
 
-// A page downloads the SVG rather than writing it: kept in memory, each run's is the same bytes
-// as the built program's file for that run, and names its own sequence.
+// A page downloads the SVG rather than writing it: the screen the run hands on at its end, with
+// its caption, is as SVG the same bytes as the built program's file for that run, and names its
+// own sequence.
+std::string kept_svg, kept_description;
+void keep_last(const pc::Settled &screen) {
+    if (!screen.last) return;
+    kept_svg = pc::svg_image(screen.drawn, screen.caption);
+    kept_description = screen.caption.description;
+}
+
 TEST(SvgFile, KeptForAPageItIsEachRunsFileByteForByte) {
-    struct Run {
+    struct Given {
         const char *input, *bits; // typed, or given beforehand when not null
         const char *shown;        // the sequence drawn
     };
-    const Run runs[] = {{example_input, nullptr, "10110001"}, {"", "0110", "0110"}};
-    pc::keep_screen();
-    EXPECT_EQ(pc::kept_svg(), "") << "nothing is kept before a screen";
-    for (const Run &run : runs) {
+    const Given runs[] = {{example_input, nullptr, "10110001"}, {"", "0110", "0110"}};
+    pc::set_keeper(keep_last);
+    for (const Given &run : runs) {
         std::string path = temp_dir() + "/figura.svg";
         std::vector<std::string> args{"--display=none", "--save=" + path};
         if (run.bits) args.push_back(std::string("--bits=") + run.bits);
         RunResult r = run_linecodes(args, run.input);
         ASSERT_EQ(r.status, 0) << r.err;
 
-        fresh_stores({});
-        pc::keep_screen();
+        kept_svg.clear();
         {
             FakePlatform fake(run.input);
-            ASSERT_EQ(run.bits ? program_given(run.bits) : program(), 0);
+            ASSERT_EQ(program({.bits = run.bits ? run.bits : ""}), 0);
         }
-        EXPECT_EQ(pc::kept_svg(), read_file(path)) << run.shown;
-        EXPECT_EQ(pc::kept_caption().description, shown::title + ": " + run.shown);
+        EXPECT_EQ(kept_svg, read_file(path)) << run.shown;
+        EXPECT_EQ(kept_description, shown::title + ": " + run.shown);
     }
-    pc::save_screen_to({});
+    pc::set_keeper(nullptr);
 }
 
 Primitive line_at(int x, int y, pc::Rect clip) {

@@ -49,9 +49,7 @@ TEST_P(PrintedCodes, AreWhatTheBandsDrawInTheScreensOrder) {
     const int n = static_cast<int>(bits.size());
     fresh_stores({});
     FakePlatform fake("");
-    print_codes = true;
-    int status = program_given(bits.c_str());
-    print_codes = false;
+    int status = program({.bits = bits, .print = true});
     ASSERT_EQ(status, 0);
     const std::vector<std::string> expected{
         "SECV. " + bits,

@@ -115,23 +115,24 @@ TEST(Program, OnlyTheLabelsAndTheTitleLieLeftOfTheCells) {
 
 // A page runs the program again in the same process. TB and DUO write an impulse only where
 // there is one, so that a sequence drawn before leaves its own behind where the next has
-// none: cleared, the second run draws its own screen.
-TEST(Program, ClearedStoresLetASecondRunDrawAsTheFirstRunWould) {
-    auto screen_after = [](const char *before, bool cleared) {
-        fresh_stores({});
-        if (before) {
-            FakePlatform fake("");
-            EXPECT_EQ(program_given(before), 0);
-            if (cleared) clear_stores();
-        }
-        FakePlatform fake("");
-        EXPECT_EQ(program_given("0011"), 0);
+// none: each run starts from cleared stores and draws its own screen.
+TEST(Program, ASecondRunDrawsAsTheFirstRunWould) {
+    auto pixels = [] {
         return std::vector<uint8_t>(&pc::screen().pixels[0][0],
                                     &pc::screen().pixels[0][0] + 640 * 480);
     };
-    std::vector<uint8_t> alone = screen_after(nullptr, false);
-    EXPECT_NE(screen_after("01010101010101010101", false), alone) << "the fault the clearing mends";
-    EXPECT_EQ(screen_after("01010101010101010101", true), alone);
+    fresh_stores({});
+    FakePlatform fake("");
+    ASSERT_EQ(program({.bits = "0011"}), 0);
+    std::vector<uint8_t> alone = pixels();
+    ASSERT_EQ(program({.bits = "01010101010101010101"}), 0);
+    // What the stores would draw, were they not cleared: the fault the clearing mends.
+    std::copy_n(std::vector<short>{0, 0, 1, 1, 0}.begin(), 5, secv);
+    open_screen();
+    draw_screen(4);
+    EXPECT_NE(pixels(), alone);
+    ASSERT_EQ(program({.bits = "0011"}), 0);
+    EXPECT_EQ(pixels(), alone);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ const pc::Display watching{
     .try_open = [] { return true; },
     .open = [] { secv_when_opened.assign(secv, secv + 22); },
     .show = [](const pc::Framebuffer &, const std::vector<pc::Primitive> &) {},
-    .wait_key = pc::read_key,
+    .wait_key = pc::standard_input_key,
     .close = [] {}};
 
 TEST(Random, OptionOneDrawsFromTheClockSeedOnceTheScreenIsOpen) {

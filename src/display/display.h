@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/keys.h"
 #include "picture/primitive.h"
 #include "picture/raster.h"
 
@@ -21,8 +22,10 @@ struct Display {
     // The finished screen, before the wait for a key: its pixels and what was drawn on it, in
     // the order it was drawn. Both stay as they are until close.
     void (*show)(const Framebuffer &fb, const std::vector<Primitive> &drawn);
-    int (*wait_key)(); // waits for one key; -1 when no key can come
-    void (*close)();   // when the display returns to text mode
+    // Waits for one key, a click on the screen too when clicks is true; the end when no key
+    // can come.
+    Key (*wait_key)(bool clicks);
+    void (*close)(); // when the display returns to text mode
 };
 
 // Every display, auto first and then in the order auto tries them; none comes last and always
@@ -30,6 +33,9 @@ struct Display {
 std::span<const Display *const> displays();
 // The display of that name, or null.
 const Display *find_display(std::string_view name);
+
+// The next key of standard input, for a display that reads no keys of its own.
+Key standard_input_key(bool clicks);
 
 // Shows nothing and takes the key from standard input: for runs with no screen at all, and
 // what every other display falls back to.

@@ -32,7 +32,7 @@ const Display display_window{
                        stderr);
         },
     .show = show_absent,
-    .wait_key = read_key,
+    .wait_key = standard_input_key,
     .close = close_absent,
 };
 #endif
@@ -50,7 +50,7 @@ const Display display_terminal{
                        stderr);
         },
     .show = show_absent,
-    .wait_key = read_key,
+    .wait_key = standard_input_key,
     .close = close_absent,
 };
 #endif

@@ -18,13 +18,17 @@ void close_none() {}
 
 } // namespace
 
+Key standard_input_key(bool) {
+    return byte_key(read_key());
+}
+
 const Display display_none{
     .name = "none",
     .about = "nimic; tasta vine de la intrarea standard",
     .try_open = try_open_none,
     .open = open_none,
     .show = show_none,
-    .wait_key = read_key,
+    .wait_key = standard_input_key,
     .close = close_none,
 };
 

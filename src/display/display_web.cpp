@@ -1,6 +1,6 @@
 // The screen in a web page: the canvas #screen, shown in place of the console.
 // Supports:
-//  - the 640x480 pixels exactly, in the screen's 16 colours, as the canvas's own pixels;
+//  - the screen's pixels exactly, in the screen's 16 colours, as the canvas's own pixels;
 //  - shown at the largest whole scale that fits the window, in the device's pixels, and sharp;
 //    fitted again when the window changes size;
 //  - the key pressed on the page while the screen is shown, the arrows Left and Right too; keys
@@ -27,15 +27,15 @@ namespace {
 // The screen's pixels as the canvas takes them, straight from the program's memory; shown at
 // the largest whole number of device pixels a screen pixel can take in the window, below the
 // bar of buttons, whose height is set here so that the fit needs no layout of the page.
-EM_JS(void, screen_show, (const uint32_t *rgba), {
+EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
     var canvas = document.getElementById("screen"), bar = document.getElementById("bar");
     var bar_height = 40;
     function fit() {
         var ratio = window.devicePixelRatio || 1;
-        var scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / 640,
-                                                     (window.innerHeight - bar_height) * ratio / 480)));
-        canvas.style.width = 640 * scale / ratio + "px";
-        canvas.style.height = 480 * scale / ratio + "px";
+        var scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / width,
+                                                     (window.innerHeight - bar_height) * ratio / height)));
+        canvas.style.width = width * scale / ratio + "px";
+        canvas.style.height = height * scale / ratio + "px";
     }
     if (!Module.fit_screen) {
         Module.fit_screen = fit;
@@ -43,20 +43,22 @@ EM_JS(void, screen_show, (const uint32_t *rgba), {
         window.addEventListener("resize", fit);
     }
     fit();
-    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4);
-    canvas.getContext("2d").putImageData(new ImageData(pixels, 640, 480), 0, 0);
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
     document.body.classList.add("screen-shown");
 });
 
-// The keys and clicks while the screen is shown, taken from when it is first shown: a byte,
-// or keys.h's arrows; with clicks wanted, a click on the canvas at the screen pixel under it;
-// #explore, when not exploring already, as keys.h's key_explore. What comes while the program
-// is busy (a beep) waits for it, as a terminal keeps the keys typed.
-EM_JS(void, screen_keys_set_up, (), {
+// The keys and clicks while the screen is shown, taken from when it is first shown, each as the
+// kind of keys.h's Key, its byte and its point: a byte, or the arrows; with clicks wanted, a
+// click on the canvas at the screen pixel under it; #explore, when not exploring already. What
+// comes while the program is busy (a beep) waits for it, as a terminal keeps the keys typed.
+EM_JS(void, screen_keys_set_up, (int width, int height), {
+    var CHAR = 1, LEFT = 2, RIGHT = 3, EXPLORE = 4, CLICK = 5;
     var not_keys = ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock",
                     "ScrollLock", "Fn", "FnLock", "Hyper", "Super", "Symbol", "SymbolLock",
                     "Dead", "Unidentified", "Process"];
-    var named = {Enter: 13, Escape: 27, ArrowLeft: 0x100, ArrowRight: 0x101};
+    var named = {Enter: [CHAR, 13], Escape: [CHAR, 27], ArrowLeft: [LEFT, 0],
+                 ArrowRight: [RIGHT, 0]};
     var canvas = document.getElementById("screen"), explore = document.getElementById("explore");
     var k = Module.screen_keys = {queue: [], waiter: null, clicks: false};
     function shown() { return document.body.classList.contains("screen-shown"); }
@@ -75,29 +77,32 @@ EM_JS(void, screen_keys_set_up, (), {
             return;
         e.preventDefault();
         e.stopImmediatePropagation();
-        give(e.key.length === 1 ? e.key.charCodeAt(0) & 127 : named[e.key] || 0);
+        var key = e.key.length === 1 ? [CHAR, e.key.charCodeAt(0) & 127] : named[e.key] || [CHAR, 0];
+        give([key[0], key[1], 0, 0]);
     }, true);
     /* The canvas is scaled: the screen pixel under the click, from where it is laid out. */
     canvas.addEventListener("mousedown", function (e) {
         if (!shown() || !k.clicks || e.button !== 0) return;
         var box = canvas.getBoundingClientRect();
-        var x = Math.floor((e.clientX - box.left) * 640 / box.width);
-        var y = Math.floor((e.clientY - box.top) * 480 / box.height);
-        if (x < 0 || y < 0 || x >= 640 || y >= 480) return;
+        var x = Math.floor((e.clientX - box.left) * width / box.width);
+        var y = Math.floor((e.clientY - box.top) * height / box.height);
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
         e.preventDefault();
-        give(0x10000 + y * 1024 + x);
+        give([CLICK, 0, x, y]);
     });
     explore.addEventListener("click", function () {
-        if (shown() && !k.clicks) give(0x102);
+        if (shown() && !k.clicks) give([EXPLORE, 0, 0, 0]);
     });
 });
 
-EM_ASYNC_JS(int, screen_key, (bool clicks), {
+// The next key into key[0] to key[3]: its kind, byte, x and y.
+EM_ASYNC_JS(void, screen_key, (bool clicks, int *key), {
     var k = Module.screen_keys;
     k.clicks = clicks;
     document.getElementById("explore").disabled = clicks;
-    if (k.queue.length) return k.queue.shift();
-    return await new Promise(function (done) { k.waiter = done; });
+    var next = k.queue.length ? k.queue.shift()
+                              : await new Promise(function (done) { k.waiter = done; });
+    HEAP32.set(next, key >> 2);
 });
 
 // Keys that came after the last one the program took go nowhere.
@@ -113,7 +118,7 @@ bool try_open_web() {
 }
 void open_web() {
     static bool set_up = false;
-    if (!set_up) screen_keys_set_up();
+    if (!set_up) screen_keys_set_up(screen_width, screen_height);
     set_up = true;
 }
 
@@ -127,13 +132,16 @@ void show_web(const Framebuffer &fb, const std::vector<Primitive> &) {
         colours[i] = 0xFF000000u | palette[i][2] << 16 | palette[i][1] << 8 | palette[i][0];
     for (int y = 0; y < screen_height; ++y)
         for (int x = 0; x < screen_width; ++x) rgba[y][x] = colours[fb.pixels[y][x] & 15];
-    screen_show(&rgba[0][0]);
+    screen_show(&rgba[0][0], screen_width, screen_height);
 }
 
-int wait_web() {
-    static_assert(key_left == 0x100 && key_right == 0x101 && key_explore == 0x102 &&
-                  click_key(0, 0) == 0x10000 && click_row == 1024);
-    return screen_key(clicks_wanted);
+Key wait_web(bool clicks) {
+    using K = Key::Kind;
+    static_assert(int(K::Char) == 1 && int(K::Left) == 2 && int(K::Right) == 3 &&
+                  int(K::Explore) == 4 && int(K::Click) == 5); // as the page's script has them
+    int key[4];
+    screen_key(clicks, key);
+    return {static_cast<K>(key[0]), static_cast<char>(key[1]), key[2], key[3]};
 }
 
 void close_web() {

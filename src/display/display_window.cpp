@@ -246,55 +246,59 @@ bool modifier(SDL_Keycode key) {
     }
 }
 
-// A key of the window as the program takes it: a byte, an arrow, or 0 for any other.
-int key_of(SDL_Keycode key) {
-    if (key == SDLK_LEFT) return key_left;
-    if (key == SDLK_RIGHT) return key_right;
-    return key < 128 ? key : 0;
+// A key of the window as the program takes it: a byte, an arrow, or a nul for any other.
+Key key_of(SDL_Keycode key) {
+    if (key == SDLK_LEFT) return left_key;
+    if (key == SDLK_RIGHT) return right_key;
+    return char_key(key < 128 ? static_cast<char>(key) : 0);
 }
 
 // A click at window pixel (x, y) as the screen pixel shown there, placed as present()
-// places it; -2 off the picture.
-int click_on_screen(int x, int y) {
+// places it; false off the picture.
+bool click_on_screen(int x, int y, Key &click) {
     SDL_Surface *surface = SDL_GetWindowSurface(window);
-    if (!surface) return -2;
+    if (!surface) return false;
     Place p = place_in(surface->w, surface->h);
-    if (x < p.left || y < p.top || x >= p.left + p.width || y >= p.top + p.height) return -2;
-    return click_key((x - p.left) * screen_width / p.width, (y - p.top) * screen_height / p.height);
+    if (x < p.left || y < p.top || x >= p.left + p.width || y >= p.top + p.height) return false;
+    click =
+        click_key((x - p.left) * screen_width / p.width, (y - p.top) * screen_height / p.height);
+    return true;
 }
 
-// The window's events that came so far: a key, -1 for a closed window, -2 for neither.
-int window_events() {
+// The window's events that came so far: true with a key, or the end for a closed window.
+bool window_events(bool clicks, Key &key) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) return -1;
-        if (event.type == SDL_KEYDOWN && !modifier(event.key.keysym.sym))
-            return key_of(event.key.keysym.sym);
-        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT &&
-            clicks_wanted) {
-            int click = click_on_screen(event.button.x, event.button.y);
-            if (click != -2) return click;
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            key = end_key;
+            return true;
         }
+        if (event.type == SDL_KEYDOWN && !modifier(event.key.keysym.sym)) {
+            key = key_of(event.key.keysym.sym);
+            return true;
+        }
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && clicks &&
+            click_on_screen(event.button.x, event.button.y, key))
+            return true;
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            return -1;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             present();
             break;
         }
     }
-    return -2;
+    return false;
 }
 
-int wait_window() {
-    if (!window) return read_key();
+Key wait_window(bool clicks) {
+    if (!window) return standard_input_key(clicks);
     for (;;) {
         // A key typed ahead, also while the bands were drawn, or the end of input.
-        if (key_ready()) return read_key();
-        int key = window_events();
-        if (key != -2) return key;
+        if (key_ready()) return byte_key(read_key());
+        Key key;
+        if (window_events(clicks, key)) return key;
         // SDL gives no descriptor to wait on for every driver: look at both every 10 ms.
         pollfd in{STDIN_FILENO, POLLIN, 0};
         if (poll(&in, 1, 10) > 0) read_ahead();

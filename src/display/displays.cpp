@@ -39,8 +39,8 @@ void show_auto(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     chosen->show(fb, drawn);
 }
 
-int wait_auto() {
-    return chosen->wait_key();
+Key wait_auto(bool clicks) {
+    return chosen->wait_key(clicks);
 }
 
 void close_auto() {

@@ -1,4 +1,4 @@
-// The screen as a 640x480 palette PNG, pixel for pixel the framebuffer.
+// The screen as a palette PNG, pixel for pixel the framebuffer.
 #include <csetjmp>
 #include <png.h>
 #include <zlib.h>

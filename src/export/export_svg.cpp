@@ -1,5 +1,5 @@
 // The screen as an SVG 1.1 image: what the program drew, as vectors, sharp at any size and,
-// rendered at 640x480, on the same pixels as the PNG.
+// rendered at the screen's size, on the same pixels as the PNG.
 //
 // Pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1). A line runs through the centres
 // of its pixels and reaches half a step past its first and last one, with flat ends, so that it
@@ -104,8 +104,9 @@ class SvgWriter {
     std::string document() {
         collect_clips();
         out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"640\" "
-                "height=\"480\" viewBox=\"0 0 640 480\"" +
+        const std::string width = number(screen_width), height = number(screen_height);
+        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"" + attr("width", width) +
+                attr("height", height) + attr("viewBox", "0 0 " + width + " " + height) +
                 attr("fill", "none") + attr("stroke", colour(15)) + ">\n";
         if (!caption_.title.empty()) out_ += "<title>" + escaped(caption_.title) + "</title>\n";
         if (!caption_.description.empty())
@@ -121,7 +122,7 @@ class SvgWriter {
             }
             out_ += "</defs>\n";
         }
-        out_ += "<rect width=\"640\" height=\"480\"" + attr("fill", colour(0)) +
+        out_ += "<rect" + attr("width", width) + attr("height", height) + attr("fill", colour(0)) +
                 attr("stroke", "none") + "/>\n";
         bool in_band = false;
         int group_clip = -1;

@@ -4,8 +4,9 @@
 #include "flow/explain.h"
 
 #include <cstring>
-#include <iterator>
 #include <string>
+
+#include "flow/bands.h"
 
 namespace {
 
@@ -100,21 +101,28 @@ std::string explained(const char *code) {
     return text ? wrapped(text, 78) : "";
 }
 
+std::vector<const char *> explained_names() {
+    std::vector<const char *> names;
+    for (const Band *b : bands_from_top())
+        if (b->encode) names.push_back(b->name);
+    return names;
+}
+
 std::string explanations_of_all() {
     std::string all;
-    for (const Explanation &e : explanations) {
+    for (const char *code : explained_names()) {
         if (!all.empty()) all += '\n';
-        all += wrapped(e.text, 78);
+        all += explained(code);
     }
     return all;
 }
 
 std::string explained_codes() {
     std::string names;
-    const size_t count = std::size(explanations);
-    for (size_t k = 0; k < count; ++k) {
-        if (k > 0) names += k + 1 == count ? " sau " : ", ";
-        names += explanations[k].code;
+    const std::vector<const char *> all = explained_names();
+    for (size_t k = 0; k < all.size(); ++k) {
+        if (k > 0) names += k + 1 == all.size() ? " sau " : ", ";
+        names += all[k];
     }
     return names;
 }

@@ -7,11 +7,10 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "draw/graph.h"
+#include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
-
-bool explore_mode = false;
 
 namespace {
 
@@ -24,16 +23,15 @@ enum class Outcome { Unchanged, Changed, Refused, Ended };
 
 short cursor = 0;
 
-// The SECV. band's cells as draw_screen lays them out: from x 40 to the right edge, the
-// band from y to 2y - 20 where y is a tenth of the screen's height.
+// The SECV. band's cells as draw_screen lays them out, to the screen's right edge.
 short cell_width(short n) {
-    return static_cast<short>((maxx + 1 - 40) / n);
+    return static_cast<short>((maxx + 1 - cells_left) / n);
 }
 short band_top() {
-    return static_cast<short>(maxy / 10);
+    return band_top(sequence_band());
 }
 short band_bottom() {
-    return static_cast<short>(2 * (maxy / 10) - 20);
+    return band_bottom(sequence_band());
 }
 
 // A bit may not equal the three before it, anywhere in the sequence.
@@ -89,37 +87,46 @@ Outcome remove_bit(short &n) {
 }
 
 Outcome click(short n, int x, int y) {
-    if (y < band_top() || y > band_bottom() || x < 40) return Outcome::Unchanged;
-    int i = (x - 40) / cell_width(n);
+    if (y < band_top() || y > band_bottom() || x < cells_left) return Outcome::Unchanged;
+    int i = (x - cells_left) / cell_width(n);
     if (i >= n) return Outcome::Unchanged;
     cursor = static_cast<short>(i);
     Outcome flipped = set_bit(n, cursor, static_cast<short>(1 - secv[cursor]));
     return flipped == Outcome::Refused ? Outcome::Refused : Outcome::Changed;
 }
 
-Outcome act(int key, short &n) {
-    if (pc::is_click(key)) return click(n, pc::click_x(key), pc::click_y(key));
-    switch (key) {
-    case -1:
+Outcome act(const pc::Key &key, short &n) {
+    using K = pc::Key::Kind;
+    switch (key.kind) {
+    case K::End:
+        return Outcome::Ended;
+    case K::Click:
+        return click(n, key.x, key.y);
+    case K::Left:
+        if (cursor == 0) return Outcome::Unchanged;
+        cursor--;
+        return Outcome::Changed;
+    case K::Right:
+        if (cursor == n - 1) return Outcome::Unchanged;
+        cursor++;
+        return Outcome::Changed;
+    case K::Explore:
+        return Outcome::Unchanged;
+    case K::Char:
+        break;
+    }
+    switch (key.c) {
     case pc::key_escape:
     case '\r':
     case '\n':
     case 'q':
     case 'Q':
         return Outcome::Ended;
-    case pc::key_left:
-        if (cursor == 0) return Outcome::Unchanged;
-        cursor--;
-        return Outcome::Changed;
-    case pc::key_right:
-        if (cursor == n - 1) return Outcome::Unchanged;
-        cursor++;
-        return Outcome::Changed;
     case ' ':
         return set_bit(n, cursor, static_cast<short>(1 - secv[cursor]));
     case '0':
     case '1':
-        return set_bit(n, cursor, static_cast<short>(key - '0'));
+        return set_bit(n, cursor, static_cast<short>(key.c - '0'));
     case '+':
         return add_bit(n);
     case '-':
@@ -137,15 +144,16 @@ Outcome act(int key, short &n) {
 
 // The next key; an arrow typed in a terminal comes as Esc, then [ or O, then C or D, all
 // at once, where an Esc alone comes with nothing after it.
-int next_key() {
-    int key = pc::display_key();
-    if (key != pc::key_escape || !pc::key_ready()) return key;
-    int second = pc::display_key();
-    if (second != '[' && second != 'O') return pc::key_escape;
-    int third = pc::key_ready() ? pc::display_key() : -1;
-    if (third == 'C') return pc::key_right;
-    if (third == 'D') return pc::key_left;
-    return pc::key_escape;
+pc::Key next_key() {
+    const pc::Key escape = pc::char_key(pc::key_escape);
+    pc::Key key = pc::display_key(true);
+    if (key != escape || !pc::key_ready()) return key;
+    pc::Key second = pc::display_key(true);
+    if (second != pc::char_key('[') && second != pc::char_key('O')) return escape;
+    pc::Key third = pc::key_ready() ? pc::display_key(true) : pc::end_key;
+    if (third == pc::char_key('C')) return pc::right_key;
+    if (third == pc::char_key('D')) return pc::left_key;
+    return escape;
 }
 
 void draw_cursor(short n) {
@@ -161,7 +169,7 @@ void draw_cursor(short n) {
     pc::setcolor(15);
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, 466, help);
+    pc::outtextxy(maxx / 2, maxy - 13, help); // under the last band, clear of the grid's end
 }
 
 // The encoders write only what is not 0, into stores that start at 0: before every drawing the
@@ -174,22 +182,19 @@ void redraw(short n, bool marked) {
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_screen(n);
     // The page offers the sequence shown for download, not the cursor and the help line.
-    pc::keep_shown();
+    pc::keep_screen(screen_caption(n), !marked);
     if (marked) draw_cursor(n);
     pc::show_screen();
 }
 
 } // namespace
 
-void explore(short n) {
+void explore(short &n) {
     cursor = 0;
-    pc::clicks_wanted = true;
     for (Outcome outcome = Outcome::Changed; outcome != Outcome::Ended;) {
         if (outcome == Outcome::Changed) redraw(n, true);
         outcome = act(next_key(), n);
         if (outcome == Outcome::Refused) beep();
     }
-    pc::clicks_wanted = false;
     redraw(n, false);
-    pc::save_shown();
 }

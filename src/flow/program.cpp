@@ -1,59 +1,43 @@
 #include "flow/program.h"
 
 #include <algorithm>
-#include <span>
-#include <string>
 
-#include "codes/codes.h"
 #include "codes/stores.h"
 #include "console/clock.h"
 #include "console/console.h"
-#include "console/keys.h"
 #include "console/terminal.h"
 #include "draw/graph.h"
-#include "export/export.h"
+#include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/explore.h"
-#include "graphics/graphics.h"
 
 namespace {
 
 const char title[] = "Metode de codare a informatiei pe suport magnetic";
 
-// The saved files say what they show: the title and the sequence, as --bits takes it again.
-void caption(short n) {
-    std::string bits;
-    for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
-    pc::caption_screen({title, std::string(title) + ": " + bits});
-}
-
-// A band's label padded to six columns, then what it draws: bits or levels as 0 and 1,
-// impulses as +, - and 0.
-std::string band_text(const char *label, const short *sir, short count, bool impulses) {
-    std::string line = label;
+// A band's label padded to six columns, then what it draws.
+std::string band_text(const Band &b, short n) {
+    std::string line = label(b);
     line.resize(6, ' ');
-    for (short i = 0; i < count; i++)
-        line += impulses ? (sir[i] > 0 ? '+' : sir[i] < 0 ? '-' : '0') : (sir[i] == 1 ? '1' : '0');
+    for (short sir : b.store.first(b.per_bit * n))
+        line += impulses(b) ? (sir > 0 ? '+' : sir < 0 ? '-' : '0') : (sir == 1 ? '1' : '0');
     return line + "\n";
-}
-
-short drawn_bits = 0; // the length of the sequence draw_screen drew last
-
-void print_screen() {
-    pc::printf(codes_text().c_str());
 }
 
 // The screen waited on, or explored, and closed, its codes written as text when asked: at
 // once, or, where the screen is the terminal's alternate one, once the text screen is back.
 // Explored, they are those of the sequence it ended on.
-void finish(short n) {
-    if (explore_mode) explore(n);
-    bool printed = print_codes && !pc::alternate_screen_on();
-    if (printed) print_screen();
-    // The page's button asks for the exploring while the screen already waits for its key.
-    if (!explore_mode && pc::getch() == pc::key_explore) explore(n);
+void finish(short n, const Run &run) {
+    if (run.explore) explore(n);
+    bool printed = run.print && !pc::alternate_screen_on();
+    if (printed) pc::printf(codes_text(n).c_str());
+    if (!run.explore) {
+        pc::keep_screen(screen_caption(n), true);
+        // The page's button asks for the exploring while the screen already waits for its key.
+        if (pc::getch().kind == pc::Key::Kind::Explore) explore(n);
+    }
     pc::restorecrtmode();
-    if (print_codes && !printed) print_screen();
+    if (run.print && !printed) pc::printf(codes_text(n).c_str());
 }
 
 // The generator seeded from seed, or from the clock when seed is below 0.
@@ -61,60 +45,59 @@ void seed_generator(long seed) {
     pc::srand(seed >= 0 ? static_cast<unsigned short>(seed) : pc::time(nullptr) & 0xFFFF);
 }
 
+// The menu, and the sequence it asks for; false when the input ended before the sequence was
+// complete.
+bool dialogue(short &mod, short &n) {
+    pc::clrscr();
+    pc::printf("Codarea se executa pentru :\n\r\n\r");
+    pc::printf("1. O secventa oarecare\n\r");
+    pc::printf("2. O secventa data\n\r\n\r");
+    pc::printf("Optiune : ");
+    // What is no number, or no input at all, is an option other than 1 and 2.
+    if (pc::scanf(&mod) != pc::read_number) mod = 0;
+    pc::clrscr();
+    return mod != 2 || secventa_data(n);
+}
+
 } // namespace
 
-bool print_codes = false;
+std::string codes_text(short n) {
+    std::string text;
+    for (const Band *b : bands_from_top()) text += band_text(*b, n);
+    return text;
+}
 
-std::string codes_text() {
-    short n = drawn_bits;
-    return band_text("SECV.", secv, n, false) + band_text("NRZI", nrzi, 2 * n, false) +
-           band_text("FM", fm, 2 * n, false) + band_text("MFM", mfm, 2 * n, false) +
-           band_text("M2FM", m2fm, 2 * n, false) + band_text("PE", pe, 2 * n, false) +
-           band_text("TB", tb, n, true) + band_text("DUO", duo, n, true) +
-           band_text("BIP", bip, n, true);
+pc::Caption screen_caption(short n) {
+    std::string bits;
+    for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
+    return {title, std::string(title) + ": " + bits, codes_text(n)};
 }
 
 void draw_screen(short n) {
     short y = maxy / 10;
 
-    drawn_bits = n;
-    caption(n);
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
     pc::outtextxy(maxx / 2, 10, title);
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(0, 1);
 
-    // The bands in call order; TB comes last although its band lies between PE and DUO.
-    graph("SECV.", secv, n, 40, y, maxx + 1, 2 * y - 20, 1, 0, 0);
-    NRZI(2 * n);
-    graph("NRZI", nrzi, 2 * n, 40, 2 * y, maxx + 1, 3 * y - 20, 0, 0, 0);
-    FM(2 * n);
-    graph("FM", fm, 2 * n, 40, 3 * y, maxx + 1, 4 * y - 20, 0, 0, 0);
-    MFM(2 * n);
-    graph("MFM", mfm, 2 * n, 40, 4 * y, maxx + 1, 5 * y - 20, 0, 0, 0);
-    M2FM(2 * n);
-    graph("M2FM", m2fm, 2 * n, 40, 5 * y, maxx + 1, 6 * y - 20, 0, 0, 0);
-    PE(2 * n);
-    graph("PE", pe, 2 * n, 40, 6 * y, maxx + 1, 7 * y - 20, 0, 0, 0);
-    DUO(n);
-    graph("DUO", duo, n, 40, 8 * y, maxx + 1, 9 * y - 20, 0, 1, 0);
-    BIP(n);
-    graph("BIP", bip, n, 40, 9 * y, maxx + 1, 10 * y - 20, 0, 1, 1);
-    TB(n);
-    graph("TB", tb, n, 40, 7 * y, maxx + 1, 8 * y - 20, 0, 1, 0);
+    // Each band's encoder fills its store, then the band is drawn from it.
+    for (const Band &b : bands) {
+        short count = static_cast<short>(b.per_bit * n);
+        if (b.encode) b.encode(count);
+        graph(label(b), b.store.data(), count, cells_left, b.row * y, maxx + 1,
+              (b.row + 1) * y - 20, b.dot, b.tip, b.dfz);
+    }
 }
 
 void clear_code_stores() {
-    for (auto zero : {std::span<short>(nrzi), std::span<short>(fm), std::span<short>(mfm),
-                      std::span<short>(m2fm), std::span<short>(pe), std::span<short>(tb),
-                      std::span<short>(duo), std::span<short>(bip)})
-        std::fill(zero.begin(), zero.end(), 0);
+    for (const Band &b : bands)
+        if (b.encode) std::fill(b.store.begin(), b.store.end(), 0);
 }
 
 void clear_stores() {
-    std::fill(std::begin(secv), std::end(secv), 0);
-    clear_code_stores();
+    for (const Band &b : bands) std::fill(b.store.begin(), b.store.end(), 0);
     maxx = maxy = 0;
 }
 
@@ -127,34 +110,18 @@ void open_screen() {
     pc::setviewport(0, 0, maxx, maxy, 1);
 }
 
-int program(long seed) {
-    short mod, n;
+int program(const Run &run) {
+    short mod = 0, n = 20;
 
-    n = 20;
-    pc::clrscr();
-    pc::printf("Codarea se executa pentru :\n\r\n\r");
-    pc::printf("1. O secventa oarecare\n\r");
-    pc::printf("2. O secventa data\n\r\n\r");
-    pc::printf("Optiune : ");
-    // What is no number, or no input at all, is an option other than 1 and 2.
-    if (pc::scanf(&mod) != pc::read_number) mod = 0;
-    pc::clrscr();
-    if (mod == 2 && !secventa_data(n)) return 1;
-    seed_generator(seed);
+    clear_stores();
+    if (!run.bits.empty())
+        secventa_gata(run.bits.c_str(), n);
+    else if (!dialogue(mod, n))
+        return 1;
+    seed_generator(run.seed);
     open_screen();
     if (mod == 1) secventa_oarecare(n);
     draw_screen(n);
-    finish(n);
-    return 0;
-}
-
-int program_given(const char *bits, long seed) {
-    short n;
-
-    secventa_gata(bits, n);
-    seed_generator(seed);
-    open_screen();
-    draw_screen(n);
-    finish(n);
+    finish(n, run);
     return 0;
 }

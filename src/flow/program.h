@@ -2,6 +2,17 @@
 #pragma once
 #include <string>
 
+#include "graphics/graphics.h"
+
+// How a run goes, as the command line or the page asks for it.
+struct Run {
+    std::string bits;     // a sequence given beforehand, which breaks no rule of
+                          // secventa_gresita: no menu, no prompt; empty for the menu
+    long seed = -1;       // the random sequences drawn from it (0 to 65535); below 0 the clock
+    bool explore = false; // keys change the bits and the screen is drawn again after each
+    bool print = false;   // the codes also written as text once the screen is drawn
+};
+
 // The title and the nine bands of the n bits in secv, on the graphics screen just opened,
 // its extents in maxx and maxy and its viewport the whole screen.
 void draw_screen(short n);
@@ -10,23 +21,18 @@ void draw_screen(short n);
 // the viewport the whole screen.
 void open_screen();
 
-// Whether a run also writes its codes as text on standard output once its screen is drawn
-// (--print): nine lines in the bands' order on the screen.
-extern bool print_codes;
-// Those nine lines for the sequence draw_screen drew last, each ending in a newline.
-std::string codes_text();
+// The nine bands as text for the n bits in secv, once their stores are filled, in the bands'
+// order on the screen: the label padded to 6 columns, then bits or levels as 0 and 1,
+// impulses as +, - and 0; each line ends in a newline.
+std::string codes_text(short n);
+// What the screen of the n bits in secv shows, for the files and the page that keep it.
+pc::Caption screen_caption(short n);
 
 // The eight code stores back to zero, as when the program starts; secv stays.
 void clear_code_stores();
-// Every store back to zero, and the screen's extents, as when the program starts: for a page,
-// which runs the program again without starting afresh. The program itself never clears them.
+// Every store back to zero, and the screen's extents, as when the program starts.
 void clear_stores();
 
-// Runs the program once; 0 when it ran to its end, 1 when the input ended before the
-// sequence was complete. A random sequence is drawn from seed (0 to 65535), or from the clock
-// when seed is below 0.
-int program(long seed = -1);
-// Runs it for a sequence given beforehand, as a figure is made: no menu and no prompt, the
-// screen at once, then the last key. bits breaks no rule of secventa_gresita; seed is for the
-// random sequences of --explore, as in program.
-int program_given(const char *bits, long seed = -1);
+// Runs the program once, from stores as at the start; 0 when it ran to its end, 1 when the
+// input ended before the sequence was complete.
+int program(const Run &run = {});

@@ -1,34 +1,37 @@
-// getch, the key the program waits for. On the graphics screen this is also where the finished
-// screen is saved to the file asked for and shown on the display: the program draws nothing
-// more once it waits.
+// getch, the key the program waits for, and the screen handed on to whoever keeps it. On the
+// graphics screen the key comes from the display, once the screen is shown.
 #include "console/console.h"
 #include "display/display.h"
-#include "export/export.h"
 #include "graphics/graphics.h"
 
 namespace pc {
 
-short getch() {
-    if (!graphics_open()) return static_cast<short>(read_key());
-    save_screen(screen(), drawn());
-    display().show(screen(), drawn());
-    return static_cast<short>(display().wait_key());
+namespace {
+
+Keeper keeper = nullptr;
+
+} // namespace
+
+Key getch() {
+    if (!graphics_open()) return byte_key(read_key());
+    show_screen();
+    return display().wait_key(false);
 }
 
 void show_screen() {
     display().show(screen(), drawn());
 }
 
-int display_key() {
-    return display().wait_key();
+Key display_key(bool clicks) {
+    return display().wait_key(clicks);
 }
 
-void save_shown() {
-    save_screen(screen(), drawn());
+void set_keeper(Keeper k) {
+    keeper = k;
 }
 
-void keep_shown() {
-    keep_drawn(screen(), drawn());
+void keep_screen(const Caption &caption, bool last) {
+    if (keeper) keeper({screen(), drawn(), caption, last});
 }
 
 } // namespace pc

@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "console/keys.h"
+#include "picture/caption.h"
 #include "picture/primitive.h"
 #include "picture/raster.h"
 
@@ -32,18 +34,27 @@ bool graphics_open();
 const Framebuffer &screen();
 const std::vector<Primitive> &drawn();
 
-// One key. On the graphics screen the picture is finished once the program waits: this is
-// where it is saved to the file asked for, then shown, and the key read from the display.
-// On the console it is the next key of standard input. -1 at the end of input.
-short getch();
+// One key. On the graphics screen the screen is shown as it stands and the key read from the
+// display; on the console it is the next key of standard input.
+Key getch();
 
-// For a screen drawn again while it is shown: shows it as it stands, saving nothing; and the
-// next key of the display (console/keys.h: arrows and clicks too).
+// For a screen drawn again while it is shown: shows it as it stands; and the next key of the
+// display, a click on the screen too when clicks is true.
 void show_screen();
-int display_key();
-// Saves the screen as it stands to the files asked for, as getch would, without a wait.
-void save_shown();
-// Keeps the screen as it stands as the one a page downloads, writing no file.
-void keep_shown();
+Key display_key(bool clicks);
+
+// The screen as it stands, what was drawn on it and what it shows, for whoever keeps it: the
+// native program writes the files asked for from the last, a page keeps each for download.
+struct Settled {
+    const Framebuffer &fb;
+    const std::vector<Primitive> &drawn;
+    const Caption &caption;
+    bool last; // the screen the run ends on; else one still being explored
+};
+using Keeper = void (*)(const Settled &);
+// Who keeps the screens; none until set.
+void set_keeper(Keeper keeper);
+// Hands the screen as it stands to the keeper.
+void keep_screen(const Caption &caption, bool last);
 
 } // namespace pc

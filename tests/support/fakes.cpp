@@ -10,7 +10,7 @@
 std::string FakePlatform::output;
 std::vector<Beep> FakePlatform::beeps;
 int FakePlatform::keys_waited;
-std::vector<int> FakePlatform::keys;
+std::vector<pc::Key> FakePlatform::keys;
 std::vector<pc::Framebuffer> FakePlatform::shown;
 
 namespace {
@@ -51,12 +51,15 @@ void open_fake() {}
 void show_fake(const pc::Framebuffer &fb, const std::vector<pc::Primitive> &) {
     FakePlatform::shown.push_back(fb);
 }
-int wait_fake() {
+// As a real display: a click is a key only where the wait takes clicks, else it goes by.
+pc::Key wait_fake(bool clicks) {
     ++FakePlatform::keys_waited;
-    if (FakePlatform::keys.empty()) return pc::read_key();
-    int key = FakePlatform::keys.front();
-    FakePlatform::keys.erase(FakePlatform::keys.begin());
-    return key;
+    while (!FakePlatform::keys.empty()) {
+        pc::Key key = FakePlatform::keys.front();
+        FakePlatform::keys.erase(FakePlatform::keys.begin());
+        if (key.kind != pc::Key::Kind::Click || clicks) return key;
+    }
+    return pc::byte_key(pc::read_key());
 }
 void close_fake() {}
 const pc::Display fake_display{.name = "fake",

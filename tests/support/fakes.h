@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/keys.h"
 #include "picture/raster.h"
 
 struct Beep {
@@ -20,8 +21,8 @@ class FakePlatform {
     static std::string output;      // everything written to the console
     static std::vector<Beep> beeps; // every tone, in order
     static int keys_waited;         // getch calls on the graphics screen
-    // The display's keys (console/keys.h: arrows and clicks too), given before any of the
-    // input's; set after the platform is put in place.
-    static std::vector<int> keys;
+    // The display's keys (arrows and clicks too), given before any of the input's; set after
+    // the platform is put in place.
+    static std::vector<pc::Key> keys;
     static std::vector<pc::Framebuffer> shown; // every screen the display showed, in order
 };

@@ -1,4 +1,4 @@
-// Fresh stores for each test case: the program never clears them, so a case starts from zero.
+// Fresh stores for each test case: every store at zero, as when the program starts.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "codes/stores.h"
 #include "draw/graph.h"
+#include "flow/program.h"
 
 template <std::size_t N> void fill_store(short (&s)[N], short v) {
     std::fill(s, s + N, v);
@@ -16,16 +17,7 @@ template <std::size_t N> void fill_store(short (&s)[N], short v) {
 
 // Zeroes every store, then puts bits into secv from position 0.
 inline void fresh_stores(const std::vector<short> &bits) {
-    fill_store(secv, 0);
-    fill_store(nrzi, 0);
-    fill_store(fm, 0);
-    fill_store(mfm, 0);
-    fill_store(m2fm, 0);
-    fill_store(pe, 0);
-    fill_store(tb, 0);
-    fill_store(duo, 0);
-    fill_store(bip, 0);
-    maxx = maxy = 0;
+    clear_stores();
     std::copy(bits.begin(), bits.end(), secv);
 }
 

@@ -1,0 +1,34 @@
+// The nine bands of the screen, in the order they are drawn: what every view of the codes walks
+// (the drawing, --print, --explain, clearing the stores, exploring the bits, the page).
+#pragma once
+#include <span>
+#include <vector>
+
+struct Band {
+    const char *name;        // the code's name ("NRZI", ...), "SECV." for the sequence itself
+    void (*encode)(short n); // fills the store from secv, given the store's count; none for secv
+    std::span<short> store;  // what the band draws
+    short per_bit;           // entries per bit: 2 for a level code, 1 for bits and impulses
+    short row;               // 1 to 9 from the top of the screen
+    short dot, tip, dfz;     // how graph draws it: digits and grid, impulses, impulses mid-cell
+};
+
+// The sequence first, TB last although its band lies between PE and DUO.
+extern const Band bands[9];
+// The first of them, the bits themselves.
+const Band &sequence_band();
+// All of them from the top of the screen down: SECV., NRZI, ... PE, TB, DUO, BIP.
+std::vector<const Band *> bands_from_top();
+
+// The band's label on the screen and in --print.
+const char *label(const Band &b);
+// Whether it draws impulses (+, - and 0) rather than two levels.
+inline bool impulses(const Band &b) {
+    return b.tip == 1;
+}
+
+// Where a band lies on the screen whose largest y is maxy: its top and bottom line, and the
+// left end of its cells, which run to the screen's right edge.
+constexpr short cells_left = 40;
+short band_top(const Band &b);
+short band_bottom(const Band &b);

@@ -1,0 +1,53 @@
+#include "saving.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "export/export.h"
+#include "export/safe_file.h"
+
+namespace {
+
+std::vector<std::string> targets;
+bool saved = false;
+std::vector<std::string> errors;
+
+std::string cannot_write(const std::string &path, const std::string &why) {
+    return "linecodes: nu pot scrie fisierul " + path + ": " + why;
+}
+
+} // namespace
+
+void save_screen_to(const std::vector<std::string> &paths) {
+    targets.clear();
+    for (const std::string &path : paths) {
+        auto same = [&](const std::string &t) {
+            return t == path || std::filesystem::path(t).lexically_normal() ==
+                                    std::filesystem::path(path).lexically_normal();
+        };
+        if (std::none_of(targets.begin(), targets.end(), same)) targets.push_back(path);
+    }
+    saved = false;
+    errors.clear();
+}
+
+void save_files(const pc::Settled &screen) {
+    if (!screen.last || saved) return;
+    saved = true;
+    for (const std::string &path : targets) {
+        std::string why;
+        if (!pc::write_image(path, screen.fb, screen.drawn, why, screen.caption))
+            errors.push_back(cannot_write(path, why));
+    }
+}
+
+const std::vector<std::string> &save_errors() {
+    return errors;
+}
+
+std::string save_refused(const std::string &path) {
+    if (pc::format_of(path) == pc::FileFormat::Png && !pc::png_written)
+        return cannot_write(path, "aceasta versiune nu scrie PNG");
+    pc::SafeFile probe(path.c_str());
+    return probe.ok() ? "" : cannot_write(path, probe.failure());
+}

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -206,6 +209,25 @@ TEST(Raster, StrokesAreExactlyThePixelsOfTheirLines) {
         EXPECT_EQ(std::memcmp(&fb, &expected, sizeof fb), 0)
             << "all at once, clip " << clip.left << "," << clip.top;
     }
+}
+
+// The screen's size is written once, in the framebuffer's header; every other file takes it
+// from there.
+TEST(Raster, TheScreensSizeIsWrittenInOnePlace) {
+    namespace fs = std::filesystem;
+    const std::regex size_number(R"(\b(640|480)\b)");
+    std::vector<std::string> files;
+    for (const auto &entry :
+         fs::recursive_directory_iterator(fs::path(LINECODES_SOURCE_DIR) / "src")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, size_number)) {
+                files.push_back(fs::relative(entry.path(), LINECODES_SOURCE_DIR).string());
+                break;
+            }
+    }
+    EXPECT_EQ(files, std::vector<std::string>{"src/picture/raster.h"});
 }
 
 } // namespace

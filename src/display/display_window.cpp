@@ -20,7 +20,7 @@
 //  - high-DPI scaling: the scale counts desktop pixels;
 //  - borders not yet known when the window has just opened: it is then as big as the usable
 //    desktop without them, and the picture follows whatever size the window manager gives it;
-//  - a window smaller than 640x480, should a window manager force one: it shows the middle of
+//  - a window smaller than the screen, should a window manager force one: it shows the middle of
 //    the screen at 1x, cut at the edges;
 //  - showing the drawing as it goes: the picture appears whole when the program waits.
 #include <SDL.h>
@@ -110,13 +110,13 @@ Place place_in(int width, int height) {
 
 // The screen on the window, centred on black, as runs of one colour along its rows; black
 // until there is a screen to show.
-// Scaled by nearest neighbour: the window's pixel X shows the screen's pixel X * 640 / width.
-// At a fractional scale a line one pixel thin is then 1 or 2 pixels thick, in its own colour.
-// A linear filter would keep it even but spread it over two pixels in grey: at 1.6x (1024x768,
-// a 1366x768 laptop) nearly every lit pixel of these white lines on black would come out grey,
-// at under half their brightness. The screen's column x starts at the window's column
-// ceil(x * width / 640), at least one column after the one before from 1x up: no pixel is
-// lost, and a run of one colour is still one filled rectangle.
+// Scaled by nearest neighbour: the window's pixel X shows the screen's pixel
+// X * screen_width / width. At a fractional scale a line one pixel thin is then 1 or 2 pixels
+// thick, in its own colour. A linear filter would keep it even but spread it over two pixels in
+// grey: at 1.6x (1024x768, a 1366x768 laptop) nearly every lit pixel of these white lines on
+// black would come out grey, at under half their brightness. The screen's column x starts at
+// the window's column ceil(x * width / screen_width), at least one column after the one before
+// from 1x up: no pixel is lost, and a run of one colour is still one filled rectangle.
 void present() {
     SDL_Surface *surface = SDL_GetWindowSurface(window); // a new one after every resize
     if (!surface) return;

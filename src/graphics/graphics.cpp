@@ -32,7 +32,7 @@ Rect clip_area() {
 } // namespace
 
 void initgraph(short *driver, short *mode, const char *) {
-    // Only the 640x480 16-colour mode exists; whatever was asked for, that is what opens.
+    // Only the one 16-colour mode of the screen exists; whatever was asked for, that is what opens.
     *driver = 9;
     *mode = 2;
     state = State{};

@@ -19,9 +19,16 @@ Framebuffer kept_pixels_of;
 Caption kept_as;
 bool kept_any = false;
 
-bool ends_with(const std::string &s, const std::string &suffix) {
-    return s.size() >= suffix.size() &&
-           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+// Whether s ends with suffix, given in lower case, in any case: "fig.PNG" is a PNG too.
+bool ends_in_any_case(const std::string &s, const std::string &suffix) {
+    if (s.size() < suffix.size()) return false;
+    const char *end = s.c_str() + s.size() - suffix.size();
+    for (size_t k = 0; k < suffix.size(); ++k) {
+        char c = end[k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[k]) return false;
+    }
+    return true;
 }
 
 std::string cannot_write(const std::string &path, const std::string &why) {
@@ -50,8 +57,8 @@ std::string save_one(const std::string &path, const Framebuffer &fb,
 } // namespace
 
 FileFormat format_of(const std::string &path) {
-    if (ends_with(path, ".png")) return FileFormat::Png;
-    if (ends_with(path, ".svg")) return FileFormat::Svg;
+    if (ends_in_any_case(path, ".png")) return FileFormat::Png;
+    if (ends_in_any_case(path, ".svg")) return FileFormat::Svg;
     return FileFormat::None;
 }
 

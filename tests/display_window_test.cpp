@@ -590,6 +590,42 @@ TEST_F(Window, ExploredTakesKeysAndAClickThenSavesTheLastSequence) {
     EXPECT_EQ(read_file(svg), read_file(ref_svg));
 }
 
+// + and - add and remove a bit as typed on the main keys (+ wants Shift on this layout, and
+// its key's symbol is =) and on the keypad, each press one key and drawn again; the keypad's
+// Enter ends the run as Enter does.
+TEST_F(Window, ExploredTakesPlusAndMinusFromTheMainKeysAndTheKeypad) {
+    std::vector<std::string> args{LINECODES_BINARY, "--display=window", "--explore", "--print",
+                                  "--bits=10110001"};
+    Child child(Spawn(args, run_environment({"DISPLAY=" + display}))
+                    .in(Stream::pipe())
+                    .out(Stream::file(dir + "/out"))
+                    .err(Stream::file(dir + "/err")));
+    unsigned long window = find_window();
+    ASSERT_NE(window, 0u) << "no window came";
+    std::string w = std::to_string(window);
+    EXPECT_TRUE(eventually([&] { return cursor_on(screenshot(window), 0, 8); }, 5000));
+
+    // + puts the other bit after the cursor's and moves there; - takes the cursor's bit out.
+    struct Step {
+        const char *key;
+        int cursor, bits;
+    };
+    for (Step step : {Step{"plus", 1, 9},           // 100110001
+                      Step{"KP_Add", 2, 10},        // 1010110001
+                      Step{"KP_Add", 3, 11},        // 10100110001
+                      Step{"minus", 3, 10},         // 1010110001
+                      Step{"KP_Subtract", 3, 9}}) { // 101110001
+        xdotool({"windowfocus", "--sync", w, "key", "--clearmodifiers", step.key});
+        EXPECT_TRUE(
+            eventually([&] { return cursor_on(screenshot(window), step.cursor, step.bits); }, 5000))
+            << step.key;
+    }
+    xdotool({"windowfocus", "--sync", w, "key", "--clearmodifiers", "KP_Enter"});
+    EXPECT_EQ(child.wait(10000), 0);
+    EXPECT_EQ(err(), "");
+    EXPECT_EQ(read_file(dir + "/out").substr(0, 16), "SECV. 101110001\n");
+}
+
 // Without --explore a click is no key: the run waits on for one.
 TEST_F(Window, AClickDoesNotEndTheRunThatWaitsForAKey) {
     Running app;

@@ -11,8 +11,9 @@
 //    pixel kept in its own colour (a line one pixel thin comes out 1 or 2 pixels thick);
 //  - drawn straight on the window's own surface, with no renderer: no GL stack is loaded and
 //    the screen is not copied again on its way to the window;
-//  - the key from the window (the arrows too, and, where the program asks for them, a click
-//    on the picture as the screen pixel under it), or from the terminal that started the program
+//  - the key from the window (the character it types, whatever the layout and on the keypad
+//    too, else the key: the arrows, Esc, Enter; where the program asks for them, a click on the
+//    picture as the screen pixel under it), or from the terminal that started the program
 //    (raw, no echo), or from a pipe, whichever comes first; the end of input and closing the window
 //    end the wait as a key does.
 // Lacks:
@@ -194,6 +195,7 @@ bool open_window() {
                               desktop.y + top + std::max(0, inside.top));
     }
     SDL_SetWindowMinimumSize(window, screen_width, screen_height);
+    SDL_StartTextInput(); // the characters keys type, taken in pressed_key
     present();
     raw_keys = raw_keys_begin(); // keys typed in the terminal, while drawing too, are not echoed
     return true;
@@ -246,11 +248,33 @@ bool modifier(SDL_Keycode key) {
     }
 }
 
-// A key of the window as the program takes it: a byte, an arrow, or a nul for any other.
+// A key that types nothing as the program takes it: a byte (Esc, Enter, a key with Ctrl), an
+// arrow, or a nul for any other.
 Key key_of(SDL_Keycode key) {
     if (key == SDLK_LEFT) return left_key;
     if (key == SDLK_RIGHT) return right_key;
+    if (key == SDLK_KP_ENTER) return char_key('\r');
     return char_key(key < 128 ? static_cast<char>(key) : 0);
+}
+
+// A character typed, as SDL's text input gives it (UTF-8): its byte, or a nul beyond ASCII.
+Key typed_key(const char *text) {
+    unsigned char first = static_cast<unsigned char>(text[0]);
+    return char_key(first < 128 ? static_cast<char>(first) : 0);
+}
+
+// The key of a key press. The key's symbol is that of the unshifted layout (Shift+= is =, the
+// keypad's + is no byte at all), so a key that types a character is taken as that character,
+// whatever the layout: SDL sends it as text right after the press, in the same look at the
+// window's events, and it is taken from the queue here, so that one press is one key.
+Key pressed_key(const SDL_KeyboardEvent &press) {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+        next.type == SDL_TEXTINPUT) {
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+        return typed_key(next.text.text);
+    }
+    return key_of(press.keysym.sym);
 }
 
 // A click at window pixel (x, y) as the screen pixel shown there, placed as present()
@@ -275,7 +299,12 @@ bool window_events(bool clicks, Key &key) {
             return true;
         }
         if (event.type == SDL_KEYDOWN && !modifier(event.key.keysym.sym)) {
-            key = key_of(event.key.keysym.sym);
+            key = pressed_key(event.key);
+            return true;
+        }
+        // Text with no press before it: an input method's, which keeps the presses it composes.
+        if (event.type == SDL_TEXTINPUT) {
+            key = typed_key(event.text.text);
             return true;
         }
         if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && clicks &&

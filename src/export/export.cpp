@@ -4,16 +4,23 @@ namespace pc {
 
 namespace {
 
-bool ends_with(const std::string &s, const std::string &suffix) {
-    return s.size() >= suffix.size() &&
-           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+// Whether s ends with suffix, given in lower case, in any case: "fig.PNG" is a PNG too.
+bool ends_in_any_case(const std::string &s, const std::string &suffix) {
+    if (s.size() < suffix.size()) return false;
+    const char *end = s.c_str() + s.size() - suffix.size();
+    for (size_t k = 0; k < suffix.size(); ++k) {
+        char c = end[k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[k]) return false;
+    }
+    return true;
 }
 
 } // namespace
 
 FileFormat format_of(const std::string &path) {
-    if (ends_with(path, ".png")) return FileFormat::Png;
-    if (ends_with(path, ".svg")) return FileFormat::Svg;
+    if (ends_in_any_case(path, ".png")) return FileFormat::Png;
+    if (ends_in_any_case(path, ".svg")) return FileFormat::Svg;
     return FileFormat::None;
 }
 

@@ -9,8 +9,8 @@
 
 namespace pc {
 
-// The kinds of file the screen is saved as, told apart by the file's name; the command line
-// refuses a name of no kind, the writer picks by it.
+// The kinds of file the screen is saved as, told apart by the end of the file's name in any
+// case (.png, .PNG); the command line refuses a name of no kind, the writer picks by it.
 enum class FileFormat { None, Png, Svg };
 FileFormat format_of(const std::string &path);
 

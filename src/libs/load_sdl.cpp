@@ -45,6 +45,11 @@ PC_FORWARD(sdl, SDL_FillRect, -1, (SDL_Surface * dst, const SDL_Rect *rect, Uint
 PC_FORWARD(sdl, SDL_UpdateWindowSurface, -1, (SDL_Window * window), (window))
 PC_FORWARD(sdl, SDL_PumpEvents, , (void), ())
 PC_FORWARD(sdl, SDL_PollEvent, 0, (SDL_Event * event), (event))
+PC_FORWARD(sdl, SDL_PeepEvents, -1,
+           (SDL_Event * events, int numevents, SDL_eventaction action, Uint32 minType,
+            Uint32 maxType),
+           (events, numevents, action, minType, maxType))
+PC_FORWARD(sdl, SDL_StartTextInput, , (void), ())
 
 // The sound card.
 PC_FORWARD(sdl, SDL_OpenAudioDevice, 0,

@@ -18,8 +18,8 @@ std::string help_text() {
                        "  --display=MOD   cum se arata ecranul grafic:\n";
     for (const pc::Display *d : pc::displays()) {
         std::string name = d->name;
-        text +=
-            "                    " + name + std::string(10 - name.size(), ' ') + d->about + "\n";
+        text += "                    " + name + std::string(10 - name.size(), ' ') +
+                ::text(d->about) + "\n";
     }
     text +=
         "  --save=FISIER   scrie ecranul terminat in FISIER, imagine PNG (.png) sau SVG (.svg);\n"

@@ -20,7 +20,7 @@ void close_none() {}
 
 const Display display_none{
     .name = "none",
-    .about = "nimic; tasta vine de la intrarea standard",
+    .about = Text::about_none,
     .try_open = try_open_none,
     .open = open_none,
     .show = show_none,

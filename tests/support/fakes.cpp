@@ -60,7 +60,7 @@ int wait_fake() {
 }
 void close_fake() {}
 const pc::Display fake_display{.name = "fake",
-                               .about = "",
+                               .about = Text::about_none,
                                .try_open = try_open_fake,
                                .open = open_fake,
                                .show = show_fake,

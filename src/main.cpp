@@ -11,6 +11,7 @@
 #include "flow/explore.h"
 #include "flow/program.h"
 #include "options.h"
+#include "texts/texts.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // libdbus, which SDL's video starts, keeps for good what it read in a failed look for the
@@ -52,9 +53,8 @@ void say(const std::string &message) {
 
 // Why standard output could not take what was written to it.
 std::string output_lost(int err) {
-    if (err == EPIPE)
-        return "linecodes: iesirea standard s-a inchis; textul nu s-a putut scrie tot";
-    return "linecodes: nu pot scrie la iesirea standard: " + pc::reason(err, true);
+    if (err == EPIPE) return text(Text::output_closed);
+    return text(Text::output_failed, {pc::reason(err, true)});
 }
 
 } // namespace

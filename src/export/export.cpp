@@ -1,6 +1,7 @@
 #include "export/export.h"
 
 #include "export/safe_file.h"
+#include "texts/texts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,7 +26,7 @@ bool ends_with(const std::string &s, const std::string &suffix) {
 }
 
 std::string cannot_write(const std::string &path, const std::string &why) {
-    return "linecodes: nu pot scrie fisierul " + path + ": " + why;
+    return text(Text::save_failed, {path, why});
 }
 
 // The message saying why path could not be written; empty when it was.
@@ -41,7 +42,7 @@ std::string save_one(const std::string &path, const Framebuffer &fb,
         ok = write_svg(drawn, path.c_str(), why, caption);
         break;
     case FileFormat::None:
-        why = "se poate scrie doar .png sau .svg";
+        why = text(Text::save_format_unknown);
         break;
     }
     return ok ? "" : cannot_write(path, why);
@@ -61,7 +62,7 @@ void caption_screen(const Caption &c) {
 
 std::string save_refused(const std::string &path) {
     if (format_of(path) == FileFormat::Png && !png_written)
-        return cannot_write(path, "aceasta versiune nu scrie PNG");
+        return cannot_write(path, text(Text::save_png_absent));
     SafeFile probe(path.c_str());
     return probe.ok() ? "" : cannot_write(path, probe.failure());
 }

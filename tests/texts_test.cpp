@@ -5,11 +5,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "display/display.h"
+#include "export/export.h"
+#include "export/safe_file.h"
+#include "libs/shared_library.h"
 #include "picture/font.h"
+#include "support/files.h"
 #include "texts/texts.h"
 
 namespace {
@@ -41,6 +48,11 @@ std::vector<std::string> lines_of(const std::string &text) {
 class Languages : public testing::Test {
   protected:
     void TearDown() override { set_lang(Lang::ro); }
+};
+
+class InEnglish : public Languages {
+  protected:
+    void SetUp() override { set_lang(Lang::en); }
 };
 
 TEST(Catalogue, EveryTextIsPlainAsciiInEveryLanguage) {
@@ -223,6 +235,53 @@ TEST_F(Languages, EachPlaceIsFilledByTheNextArgumentInTheLanguagesOrder) {
     EXPECT_EQ(text(Text::output_failed, {"why", "more"}),
               "linecodes: cannot write to standard output: why");
     EXPECT_EQ(text(Text::entry_bit_prompt, {"7"}), "\n\r seq[ %d] =  ") << "%d is the console's";
+}
+
+// Every module that says something says it in the run's language.
+TEST_F(InEnglish, ASaveThatCannotBeWrittenSaysWhyInEnglish) {
+    std::string path = temp_dir() + "/missing/figure.svg";
+    EXPECT_EQ(pc::save_refused(path),
+              "linecodes: cannot write the file " + path + ": the directory does not exist");
+    EXPECT_EQ(pc::reason(ENOSPC, true), "no space left on the disk");
+    EXPECT_EQ(pc::reason(12345, true), "system error 12345");
+}
+
+TEST_F(InEnglish, ALibraryThatIsNotThereIsSaidInEnglish) {
+    testing::internal::CaptureStderr();
+    pc::SharedLibrary none{"libno-such-library-here.so.0"};
+    EXPECT_EQ(none.symbol("f"), nullptr);
+    pc::SharedLibrary z{"libz.so.1"};
+    EXPECT_EQ(z.symbol("no_such_function_here"), nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("linecodes: cannot load libno-such-library-here.so.0: ", 0), 0u) << err;
+    EXPECT_NE(err.find("\nlinecodes: libz.so.1 has no function no_such_function_here\n"),
+              std::string::npos)
+        << err;
+}
+
+TEST_F(InEnglish, ADisplayTellsWhatItShowsAndWhyItCannotInEnglish) {
+    EXPECT_STREQ(text(pc::find_display("none")->about),
+                 "nothing; the key comes from standard input");
+    EXPECT_STREQ(text(pc::find_display("auto")->about),
+                 "a window, else the terminal, else none (default)");
+    // The window asked for where no desktop is named.
+    std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    testing::internal::CaptureStderr();
+    const pc::Display *window = pc::find_display("window");
+    window->open();
+    window->close();
+    std::string err = testing::internal::GetCapturedStderr();
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+#if LINECODES_WINDOW
+    EXPECT_EQ(err, "linecodes: cannot open a window: no display is given (DISPLAY, "
+                   "WAYLAND_DISPLAY); the graphics screen is not shown\n");
+#else
+    EXPECT_EQ(err, "linecodes: this build has no window; the graphics screen is not shown\n");
+#endif
 }
 
 } // namespace

@@ -51,7 +51,7 @@ bool opens() {
 void quiet() {}
 void shown(const pc::Framebuffer &, const std::vector<pc::Primitive> &) {}
 const pc::Display no_screen{.name = "fuzz",
-                            .about = "",
+                            .about = Text::about_none,
                             .try_open = opens,
                             .open = quiet,
                             .show = shown,

@@ -10,6 +10,7 @@
 #include "flow/program.h"
 #include "options.h"
 #include "saving.h"
+#include "texts/texts.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // libdbus, which SDL's video starts, keeps for good what it read in a failed look for the
@@ -51,9 +52,8 @@ void say(const std::string &message) {
 
 // Why standard output could not take what was written to it.
 std::string output_lost(int err) {
-    if (err == EPIPE)
-        return "linecodes: iesirea standard s-a inchis; textul nu s-a putut scrie tot";
-    return "linecodes: nu pot scrie la iesirea standard: " + pc::reason(err, true);
+    if (err == EPIPE) return text(Text::output_closed);
+    return text(Text::output_failed, {pc::reason(err, true)});
 }
 
 } // namespace
@@ -86,7 +86,7 @@ int main(int argc, char **argv) {
     pc::set_display(options.display);
     save_screen_to(options.saves);
     pc::set_keeper(save_files);
-    int status = program({options.bits, options.seed, options.explore, options.print});
+    int status = program(options.run);
     if (pc::output_error() != 0) {
         say(output_lost(pc::output_error()));
         status = 1;

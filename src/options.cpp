@@ -6,52 +6,34 @@
 #include "export/export.h"
 #include "flow/entry.h"
 #include "flow/explain.h"
+#include "texts/texts.h"
 
 namespace {
 
-// --help, in lines under 80 columns; its list of displays taken from their table.
-std::string help_text() {
-    std::string text =
-        "Utilizare: linecodes [OPTIUNI]\n"
-        "Cere o secventa de biti si arata cum se inregistreaza pe suport magnetic in opt\n"
-        "coduri: NRZI, FM, MFM, M2FM, PE, TB, DUO si BIP.\n"
-        "\n"
-        "  --display=MOD   cum se arata ecranul grafic (valorile MOD sunt la sfarsit)\n"
-        "  --save=FISIER   scrie ecranul terminat in FISIER, imagine PNG (.png) sau SVG\n"
-        "                  (.svg); se poate da de mai multe ori\n"
-        "  --bits=BITI     arata direct secventa BITI (1 pana la 20 de 0 si 1, cel mult\n"
-        "                  3 la rand la fel), fara meniu si fara intrebari\n"
-        "  --seed=N        secventa oarecare (optiunea 1) pornind de la N (0 pana la\n"
-        "                  65535), aceeasi la fiecare rulare, in loc de ceas\n"
-        "  --print         scrie codurile ca text la iesirea standard, dupa desen\n"
-        "  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
-        "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
-        "                  adauga si sterg un bit, R da o secventa oarecare, Esc, Enter\n"
-        "                  sau Q termina (--save si --print iau secventa de la sfarsit)\n"
-        "  --explain[=COD] explica ce este fiecare cod (sau doar COD: NRZI, FM, MFM,\n"
-        "                  M2FM, PE, TB, DUO, BIP)\n"
-        "  -h, --help      arata acest text\n"
-        "  -V, --version   arata versiunea\n"
-        "\n"
-        "Valoarea unei optiuni se poate da si dupa un spatiu: --bits 10110001.\n"
-        "\n"
-        "MOD pentru --display:\n";
-    for (const pc::Display *d : pc::displays()) {
-        std::string name = d->name;
-        text += "  " + name + std::string(10 - name.size(), ' ') + d->about + "\n";
+// "a, b or c", with the word for or (list_or) or for and (list_and).
+std::string listed(const std::vector<const char *> &names, Text last) {
+    std::string list;
+    for (size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) list += k + 1 == names.size() ? text(last) : ", ";
+        list += names[k];
     }
-    return text;
+    return list;
 }
 
-// "auto, window, terminal sau none": the names of the displays, as a sentence lists them.
-std::string display_names() {
-    std::string names;
-    auto all = pc::displays();
-    for (size_t k = 0; k < all.size(); ++k) {
-        if (k > 0) names += k + 1 == all.size() ? " sau " : ", ";
-        names += all[k]->name;
-    }
+std::vector<const char *> display_names() {
+    std::vector<const char *> names;
+    for (const pc::Display *d : pc::displays()) names.push_back(d->name);
     return names;
+}
+
+// --help, in lines under 80 columns; its codes and displays taken from their tables.
+std::string help_text() {
+    std::string help = text(Text::help, {listed(explained_names(), Text::list_and)});
+    for (const pc::Display *d : pc::displays()) {
+        std::string name = d->name;
+        help += "  " + name + std::string(10 - name.size(), ' ') + text(d->about) + "\n";
+    }
+    return help;
 }
 
 // Digits alone, 0 to most.
@@ -70,14 +52,14 @@ bool whole_number(const std::string &text, long most, long &number) {
 bool take_display(const std::string &value, Options &options, std::string &message) {
     options.display = pc::find_display(value);
     if (options.display) return true;
-    message = "linecodes: valoare necunoscuta pentru --display: \"" + value + "\" (se poate " +
-              display_names() + ")\n";
+    message = text(Text::option_unknown_value,
+                   {"--display", value, listed(display_names(), Text::list_or)});
     return false;
 }
 
 bool take_save(const std::string &value, Options &options, std::string &message) {
     if (pc::format_of(value) == pc::FileFormat::None) {
-        message = "linecodes: --save cere un fisier .png sau .svg, nu \"" + value + "\"\n";
+        message = text(Text::option_save_format, {value});
         return false;
     }
     options.saves.push_back(value);
@@ -86,34 +68,39 @@ bool take_save(const std::string &value, Options &options, std::string &message)
 
 bool take_bits(const std::string &value, Options &options, std::string &message) {
     message = sequence_refused(value, "--bits");
-    if (!message.empty()) {
-        message += "\n";
-        return false;
-    }
-    options.bits = value;
+    if (!message.empty()) return false;
+    options.run.bits = value;
     return true;
 }
 
 bool take_seed(const std::string &value, Options &options, std::string &message) {
-    if (whole_number(value, 65535, options.seed)) return true;
-    message = "linecodes: --seed cere un numar intre 0 si 65535, nu \"" + value + "\"\n";
+    if (whole_number(value, 65535, options.run.seed)) return true;
+    message = text(Text::option_seed_range, {value});
+    return false;
+}
+
+bool take_lang(const std::string &value, Options &options, std::string &message) {
+    if (lang_named(value, options.run.lang)) return true;
+    message =
+        text(Text::option_unknown_value, {"--lang", value, listed({"ro", "en"}, Text::list_or)});
     return false;
 }
 
 struct ValueOption {
-    const char *name;  // "--save"
-    const char *value; // what it takes, as --help names it
-    bool once;         // one value makes sense: given twice is refused
+    const char *name; // "--save"
+    Text value;       // what it takes, as --help names it
+    bool once;        // one value makes sense: given twice is refused
     bool (*take)(const std::string &value, Options &options, std::string &message);
 };
 
-// A new option with a value (--lang, next) is its take_ function above, one more row here and
-// its lines in --help; the two-word form and the check for one given twice come with the row.
+// A new option with a value is its take_ function above, one more row here and its lines in
+// --help; the two-word form and the check for one given twice come with the row.
 const ValueOption value_options[] = {
-    {"--display", "MOD", true, take_display},
-    {"--save", "FISIER", false, take_save}, // once for each file
-    {"--bits", "BITI", true, take_bits},
-    {"--seed", "N", true, take_seed},
+    {"--display", Text::name_mode, true, take_display},
+    {"--save", Text::name_file, false, take_save}, // once for each file
+    {"--bits", Text::name_bits, true, take_bits},
+    {"--seed", Text::name_number, true, take_seed},
+    {"--lang", Text::name_lang, true, take_lang},
 };
 
 // The row that arg names, as --name=VALUE or as --name alone (its value the next word);
@@ -141,15 +128,32 @@ std::string label_of(std::string code) {
     return code;
 }
 
+// The language the command line asks for, taken before the rest so that every message is in
+// it: the first --lang of a known language, its value as the word after it or after '='.
+void choose_language(int argc, const char *const *argv) {
+    for (int k = 1; k < argc; ++k) {
+        const char *value = nullptr;
+        const ValueOption *option = value_option(argv[k], value);
+        if (!option) continue;
+        if (!value && k + 1 < argc) value = argv[++k];
+        Lang l;
+        if (value && std::strcmp(option->name, "--lang") == 0 && lang_named(value, l)) {
+            set_lang(l);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::string sequence_refused(const std::string &bits, const char *where) {
     const char *fault = secventa_gresita(bits.c_str());
-    return fault ? "linecodes: secventa din " + std::string(where) + " \"" + bits + "\" " + fault
-                 : "";
+    return fault ? text(Text::sequence_refused, {where, bits, fault}) : "";
 }
 
 Parsed parse_options(int argc, const char *const *argv, Options &options, std::string &message) {
+    choose_language(argc, argv);
+    options.run.lang = lang();
     bool given[std::size(value_options)] = {};
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
@@ -171,37 +175,35 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
                 message = explained(code.c_str());
                 return Parsed::Message;
             }
-            message = std::string("linecodes: nu exista codul \"") + (arg + 10) + "\" (se poate " +
-                      explained_codes() + ")\n";
+            message = text(Text::option_unknown_code,
+                           {arg + 10, listed(explained_names(), Text::list_or)});
             return Parsed::Error;
         }
         if (std::strcmp(arg, "--print") == 0) {
-            options.print = true;
+            options.run.print = true;
             continue;
         }
         if (std::strcmp(arg, "--explore") == 0) {
-            options.explore = true;
+            options.run.explore = true;
             continue;
         }
         const char *value = nullptr;
         const ValueOption *option = value_option(arg, value);
         if (!option) {
-            message = std::string("linecodes: optiune necunoscuta: \"") + arg +
-                      "\" (linecodes --help arata optiunile)\n";
+            message = text(Text::option_unknown, {arg});
             return Parsed::Error;
         }
         if (!value) {
             if (k + 1 == argc) {
-                message = std::string("linecodes: optiunea ") + option->name + " cere o valoare (" +
-                          option->name + " " + option->value + ")\n";
+                message =
+                    text(Text::option_no_value, {option->name, option->name, text(option->value)});
                 return Parsed::Error;
             }
             value = argv[++k];
         }
         bool &seen = given[option - value_options];
         if (seen && option->once) {
-            message =
-                std::string("linecodes: optiunea ") + option->name + " este data de doua ori\n";
+            message = text(Text::option_once, {option->name});
             return Parsed::Error;
         }
         seen = true;

@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "display/display.h"
+#include "flow/program.h"
 
 struct Options {
     const pc::Display *display = pc::find_display("auto"); // as --display names it
     std::vector<std::string> saves; // the files for the finished screen, .png or .svg
-    std::string bits;               // --bits: the sequence, with no dialogue; empty for none
-    long seed = -1;                 // --seed: 0 to 65535 for the random sequence; -1: the clock
-    bool print = false;             // --print: the codes as text once the screen is drawn
-    bool explore = false;           // --explore: keys change the bits and the screen follows
+    Run run; // --bits, --seed, --explore, --print and --lang: how the program runs
 };
 
 // The outcome of reading the command line.
@@ -22,6 +20,8 @@ enum class Parsed {
     Error,   // print message on standard error and end with status 2
 };
 
+// Reads the command line into options; the language it asks for is the language of every text
+// from then on, its messages' too.
 Parsed parse_options(int argc, const char *const *argv, Options &options, std::string &message);
 // Why a sequence given beforehand (bits, from where: "--bits") breaks a rule of the typed entry,
 // as one line without its end; empty when it breaks none.

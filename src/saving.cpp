@@ -5,6 +5,7 @@
 
 #include "export/export.h"
 #include "export/safe_file.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ bool saved = false;
 std::vector<std::string> errors;
 
 std::string cannot_write(const std::string &path, const std::string &why) {
-    return "linecodes: nu pot scrie fisierul " + path + ": " + why;
+    return text(Text::save_failed, {path, why});
 }
 
 } // namespace
@@ -47,7 +48,7 @@ const std::vector<std::string> &save_errors() {
 
 std::string save_refused(const std::string &path) {
     if (pc::format_of(path) == pc::FileFormat::Png && !pc::png_written)
-        return cannot_write(path, "aceasta versiune nu scrie PNG");
+        return cannot_write(path, text(Text::save_png_absent));
     pc::SafeFile probe(path.c_str());
     return probe.ok() ? "" : cannot_write(path, probe.failure());
 }

@@ -23,8 +23,9 @@ TEST(DisplayTable, HelpAndTheCommandLineTakeEveryDisplayOfTheTable) {
     std::string names;
     for (const pc::Display *d : pc::displays()) {
         std::string name = d->name;
-        EXPECT_NE(help.out.find(" " + name + std::string(10 - name.size(), ' ') + d->about + "\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            help.out.find(" " + name + std::string(10 - name.size(), ' ') + text(d->about) + "\n"),
+            std::string::npos)
             << name << " in:\n"
             << help.out;
         EXPECT_NE(unknown.err.find(name), std::string::npos) << name;

@@ -74,7 +74,7 @@ TEST(Entry, TypedSequenceTakesTheLengthAndTheAcceptedBits) {
 int opened = 0;
 const pc::Display counting{
     .name = "counting",
-    .about = "",
+    .about = Text::about_none,
     .try_open = [] { return true; },
     .open = [] { ++opened; },
     .show = [](const pc::Framebuffer &, const std::vector<pc::Primitive> &) {},

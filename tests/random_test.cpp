@@ -65,7 +65,7 @@ TEST(Random, EverySeedGivesTwentyBitsNeverFourEqualInARow) {
 std::vector<short> secv_when_opened;
 const pc::Display watching{
     .name = "watching",
-    .about = "",
+    .about = Text::about_none,
     .try_open = [] { return true; },
     .open = [] { secv_when_opened.assign(secv, secv + 22); },
     .show = [](const pc::Framebuffer &, const std::vector<pc::Primitive> &) {},

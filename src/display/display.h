@@ -10,12 +10,13 @@
 #include "console/keys.h"
 #include "picture/primitive.h"
 #include "picture/raster.h"
+#include "texts/texts.h"
 
 namespace pc {
 
 struct Display {
     const char *name;   // its value of --display
-    const char *about;  // what it shows, for --help
+    Text about;         // what it shows, for --help, in the run's language
     bool (*try_open)(); // for --display=auto: opens when it can, printing nothing; whether it did
     void (*open)();     // when the screen opens, this display asked for by name: when it cannot,
                         // it says why on standard error and shows nothing

@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "display/display.h"
+#include "texts/texts.h"
 
 namespace pc {
 
@@ -24,13 +25,9 @@ void close_absent() {}
 extern const Display display_window;
 const Display display_window{
     .name = "window",
-    .about = "o fereastra pe ecran (nu in aceasta versiune)",
+    .about = Text::about_window_absent,
     .try_open = try_open_absent,
-    .open =
-        [] {
-            std::fputs("linecodes: aceasta versiune nu are fereastra; ecranul grafic nu se arata\n",
-                       stderr);
-        },
+    .open = [] { std::fprintf(stderr, "%s\n", text(Text::window_absent)); },
     .show = show_absent,
     .wait_key = standard_input_key,
     .close = close_absent,
@@ -41,14 +38,9 @@ const Display display_window{
 extern const Display display_terminal;
 const Display display_terminal{
     .name = "terminal",
-    .about = "imaginea in terminal (nu in aceasta versiune)",
+    .about = Text::about_terminal_absent,
     .try_open = try_open_absent,
-    .open =
-        [] {
-            std::fputs("linecodes: aceasta versiune nu arata imaginea in terminal; ecranul grafic "
-                       "nu se arata\n",
-                       stderr);
-        },
+    .open = [] { std::fprintf(stderr, "%s\n", text(Text::terminal_absent)); },
     .show = show_absent,
     .wait_key = standard_input_key,
     .close = close_absent,

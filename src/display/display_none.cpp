@@ -24,7 +24,7 @@ Key standard_input_key(bool) {
 
 const Display display_none{
     .name = "none",
-    .about = "nimic; tasta vine de la intrarea standard",
+    .about = Text::about_none,
     .try_open = try_open_none,
     .open = open_none,
     .show = show_none,

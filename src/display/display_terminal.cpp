@@ -38,6 +38,7 @@
 #include "display/display.h"
 #include "libs/load_chafa.h"
 #include "picture/text_cells.h"
+#include "texts/texts.h"
 
 extern char **environ;
 
@@ -320,9 +321,7 @@ bool try_open_terminal() {
 
 void open_asked() {
     if (!open_terminal() && !isatty(STDOUT_FILENO))
-        std::fputs("linecodes: iesirea standard nu este un terminal; ecranul grafic nu se "
-                   "arata\n",
-                   stderr);
+        std::fprintf(stderr, "%s\n", text(Text::terminal_not_tty));
 }
 
 void show_terminal(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
@@ -361,7 +360,7 @@ void close_terminal() {
 extern const Display display_terminal;
 const Display display_terminal{
     .name = "terminal",
-    .about = "imaginea in terminal",
+    .about = Text::about_terminal,
     .try_open = try_open_terminal,
     .open = open_asked,
     .show = show_terminal,

@@ -153,7 +153,7 @@ void close_web() {
 extern const Display display_web;
 const Display display_web{
     .name = "web",
-    .about = "ecranul in pagina web",
+    .about = Text::about_web,
     .try_open = try_open_web,
     .open = open_web,
     .show = show_web,

@@ -39,12 +39,11 @@
 #include "display/desktop.h"
 #include "display/display.h"
 #include "libs/load_sdl.h"
+#include "texts/texts.h"
 
 namespace pc {
 
 namespace {
-
-const char title[] = "Metode de codare a informatiei pe suport magnetic";
 
 SDL_Window *window = nullptr;
 const Framebuffer *shown = nullptr; // the finished screen, which stays as it is while shown
@@ -176,8 +175,8 @@ bool open_window() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = {0, 0, screen_width, screen_height};
     Place p = place_in(desktop.w, desktop.h);
     window =
-        SDL_CreateWindow(title, desktop.x + std::max(0, p.left), desktop.y + std::max(0, p.top),
-                         p.width, p.height, SDL_WINDOW_RESIZABLE);
+        SDL_CreateWindow(text(Text::screen_title), desktop.x + std::max(0, p.left),
+                         desktop.y + std::max(0, p.top), p.width, p.height, SDL_WINDOW_RESIZABLE);
     if (!window || !SDL_GetWindowSurface(window)) {
         close_window();
         return false;
@@ -209,17 +208,11 @@ bool try_open_window() {
 void open_asked() {
     if (open_window()) return;
     if (wanted_drivers().empty())
-        std::fputs("linecodes: nu se poate deschide o fereastra: niciun ecran nu este dat "
-                   "(DISPLAY, WAYLAND_DISPLAY); ecranul grafic nu se arata\n",
-                   stderr);
+        std::fprintf(stderr, "%s\n", text(Text::window_no_desktop));
     else if (desktop_silent)
-        std::fputs("linecodes: ecranul dat nu raspunde in 2 secunde; ecranul grafic nu se "
-                   "arata\n",
-                   stderr);
+        std::fprintf(stderr, "%s\n", text(Text::window_desktop_silent));
     else
-        std::fputs("linecodes: nu se poate deschide o fereastra pe ecranul dat; ecranul grafic "
-                   "nu se arata\n",
-                   stderr);
+        std::fprintf(stderr, "%s\n", text(Text::window_failed));
 }
 
 void show_window(const Framebuffer &fb, const std::vector<Primitive> &) {
@@ -339,7 +332,7 @@ Key wait_window(bool clicks) {
 extern const Display display_window;
 const Display display_window{
     .name = "window",
-    .about = "o fereastra pe ecran",
+    .about = Text::about_window,
     .try_open = try_open_window,
     .open = open_asked,
     .show = show_window,

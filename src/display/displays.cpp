@@ -52,7 +52,7 @@ void close_auto() {
 
 const Display display_auto{
     .name = "auto",
-    .about = "fereastra daca se poate, altfel terminalul, altfel nimic (implicit)",
+    .about = Text::about_auto,
     .try_open = try_open_auto,
     .open = open_auto,
     .show = show_auto,

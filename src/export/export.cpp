@@ -1,5 +1,7 @@
 #include "export/export.h"
 
+#include "texts/texts.h"
+
 namespace pc {
 
 namespace {
@@ -34,7 +36,7 @@ bool write_image(const std::string &path, const Framebuffer &fb,
     case FileFormat::None:
         break;
     }
-    error = "se poate scrie doar .png sau .svg";
+    error = text(Text::save_format_unknown);
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "export/export.h"
 #include "export/safe_file.h"
+#include "texts/texts.h"
 
 namespace pc {
 
@@ -71,7 +72,7 @@ bool write_png(const Framebuffer &fb, const char *path, std::string &error,
     SafeFile file(path);
     // A failed write keeps its reason in the file; libpng may also fail on its own.
     if (file.ok() && !encode(fb, file, caption) && file.ok()) {
-        error = "eroare la scrierea imaginii";
+        error = text(Text::save_image_failed);
         return false;
     }
     return file.commit(error);

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "texts/texts.h"
+
 namespace pc {
 
 namespace {
@@ -162,40 +164,40 @@ std::string reason(int err, bool folder_found) {
     switch (err) {
     case ENOENT:
         // A folder that is there but takes no new file: /proc, or one removed meanwhile.
-        return folder_found ? "in acest director nu se pot crea fisiere" : "directorul nu exista";
+        return text(folder_found ? Text::why_no_new_files : Text::why_no_folder);
     case ENOTDIR:
-        return "o parte a caii nu este director";
+        return text(Text::why_not_folder);
     case EISDIR:
     case ENOTEMPTY: // renaming onto a folder
-        return "este un director";
+        return text(Text::why_is_folder);
     case EACCES:
     case EPERM:
-        return "acces interzis";
+        return text(Text::why_denied);
     case EROFS:
-        return "sistemul de fisiere poate fi doar citit";
+        return text(Text::why_read_only);
     case ENOSPC:
-        return "nu mai este loc pe disc";
+        return text(Text::why_no_space);
     case EDQUOT:
-        return "cota de disc este depasita";
+        return text(Text::why_quota);
     case EFBIG:
-        return "fisierul ar depasi marimea permisa";
+        return text(Text::why_too_big);
     case ENAMETOOLONG:
-        return "numele este prea lung";
+        return text(Text::why_name_too_long);
     case ELOOP:
-        return "prea multe legaturi simbolice in cale";
+        return text(Text::why_link_loop);
     case EIO:
-        return "eroare de intrare/iesire";
+        return text(Text::why_io);
     case ETXTBSY:
-        return "fisierul este un program care ruleaza";
+        return text(Text::why_running_program);
     case EEXIST:
-        return "numele este deja folosit";
+        return text(Text::why_name_taken);
     case EMFILE:
     case ENFILE:
-        return "prea multe fisiere deschise";
+        return text(Text::why_too_many_open);
     case ENOMEM:
-        return "memorie insuficienta";
+        return text(Text::why_no_memory);
     default:
-        return "eroare de sistem " + std::to_string(err);
+        return text(Text::why_system_error, {std::to_string(err)});
     }
 }
 

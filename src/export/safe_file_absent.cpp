@@ -1,6 +1,7 @@
 // A build with no files of its own (the web page's, which hands its pictures to the browser to
 // download): no file is made, and a save says so in one line.
 #include "export/safe_file.h"
+#include "texts/texts.h"
 
 // The state of a file being written (safe_file.cpp) has nothing to keep here.
 #pragma clang diagnostic ignored "-Wunused-private-field"
@@ -20,7 +21,7 @@ bool SafeFile::commit(std::string &why) {
 }
 
 std::string reason(int, bool) {
-    return "aceasta versiune nu scrie fisiere";
+    return text(Text::save_files_absent);
 }
 
 } // namespace pc

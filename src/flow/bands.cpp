@@ -6,13 +6,20 @@
 #include "codes/stores.h"
 #include "draw/graph.h"
 
+// clang-format off
 const Band bands[9] = {
-    {"SECV.", nullptr, secv, 1, 1, 1, 0, 0}, {"NRZI", NRZI, nrzi, 2, 2, 0, 0, 0},
-    {"FM", FM, fm, 2, 3, 0, 0, 0},           {"MFM", MFM, mfm, 2, 4, 0, 0, 0},
-    {"M2FM", M2FM, m2fm, 2, 5, 0, 0, 0},     {"PE", PE, pe, 2, 6, 0, 0, 0},
-    {"DUO", DUO, duo, 1, 8, 0, 1, 0},        {"BIP", BIP, bip, 1, 9, 0, 1, 1},
-    {"TB", TB, tb, 1, 7, 0, 1, 0},
+    // name    encode  store per_bit row dot tip dfz  paragraph
+    {"SECV.",  nullptr, secv,  1,    1,  1,  0,  0,   Text::count},
+    {"NRZI",   NRZI,    nrzi,  2,    2,  0,  0,  0,   Text::explain_nrzi},
+    {"FM",     FM,      fm,    2,    3,  0,  0,  0,   Text::explain_fm},
+    {"MFM",    MFM,     mfm,   2,    4,  0,  0,  0,   Text::explain_mfm},
+    {"M2FM",   M2FM,    m2fm,  2,    5,  0,  0,  0,   Text::explain_m2fm},
+    {"PE",     PE,      pe,    2,    6,  0,  0,  0,   Text::explain_pe},
+    {"DUO",    DUO,     duo,   1,    8,  0,  1,  0,   Text::explain_duo},
+    {"BIP",    BIP,     bip,   1,    9,  0,  1,  1,   Text::explain_bip},
+    {"TB",     TB,      tb,    1,    7,  0,  1,  0,   Text::explain_tb},
 };
+// clang-format on
 
 const Band &sequence_band() {
     return bands[0];
@@ -27,7 +34,7 @@ std::vector<const Band *> bands_from_top() {
 }
 
 const char *label(const Band &b) {
-    return b.name;
+    return b.encode ? b.name : text(Text::band_sequence);
 }
 
 // Ten rows of a tenth of the screen's height: the title in the first, a band in each other,

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "texts/texts.h"
+
 struct Band {
     const char *name;        // the code's name ("NRZI", ...), "SECV." for the sequence itself
     void (*encode)(short n); // fills the store from secv, given the store's count; none for secv
@@ -11,6 +13,7 @@ struct Band {
     short per_bit;           // entries per bit: 2 for a level code, 1 for bits and impulses
     short row;               // 1 to 9 from the top of the screen
     short dot, tip, dfz;     // how graph draws it: digits and grid, impulses, impulses mid-cell
+    Text paragraph;          // what --explain says of the code; Text::count for the sequence
 };
 
 // The sequence first, TB last although its band lies between PE and DUO.
@@ -20,7 +23,8 @@ const Band &sequence_band();
 // All of them from the top of the screen down: SECV., NRZI, ... PE, TB, DUO, BIP.
 std::vector<const Band *> bands_from_top();
 
-// The band's label on the screen and in --print.
+// The band's label on the screen and in --print: the code's name, or the sequence's in the
+// program's language.
 const char *label(const Band &b);
 // Whether it draws impulses (+, - and 0) rather than two levels.
 inline bool impulses(const Band &b) {

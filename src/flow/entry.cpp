@@ -4,6 +4,7 @@
 #include "console/clock.h"
 #include "console/console.h"
 #include "sound/speaker.h"
+#include "texts/texts.h"
 
 bool fourth_equal(short i) {
     return i >= 3 && secv[i] == secv[i - 3] && secv[i] == secv[i - 2] && secv[i] == secv[i - 1];
@@ -12,7 +13,7 @@ bool fourth_equal(short i) {
 namespace {
 
 bool incomplete() {
-    pc::printf("\n\rSECVENTA NU A FOST INTRODUSA COMPLET !!!\n\r");
+    pc::printf(text(Text::entry_incomplete));
     return false;
 }
 
@@ -30,24 +31,24 @@ bool secventa_data(short &n) {
 
     // A length outside 1 to 20 would overflow the stores or leave no cell to draw.
     for (;;) {
-        pc::printf("Lungimea secventei ( <=20 ) ?   ");
+        pc::printf(text(Text::entry_length_prompt));
         r = pc::scanf(&len);
         if (r == pc::read_end) return incomplete();
         if (r == pc::read_number && len >= 1 && len <= 20) break;
-        pc::printf("\n\rLUNGIMEA SECVENTEI TREBUIE SA FIE INTRE 1 SI 20 !!!\n\r");
+        pc::printf(text(Text::entry_length_refused));
         beep();
     }
     n = len;
-    pc::printf("\n\rIntroduceti secventa bit cu bit ");
+    pc::printf(text(Text::entry_bits_prompt));
     for (i = 0; i < n;) {
-        pc::printf("\n\r secv[ %d] =  ", i);
+        pc::printf(text(Text::entry_bit_prompt), i);
         r = pc::scanf(&secv[i]);
         if (r == pc::read_end) return incomplete();
         if (r == pc::read_number && fourth_equal(i)) {
-            pc::printf("\n\rNU POT EXISTA MAI MULT DE 3 BITI SUCCESIVI DE ACELASI FEL !!!");
+            pc::printf(text(Text::entry_too_many_equal));
             beep();
         } else if (r != pc::read_number || (secv[i] != 0 && secv[i] != 1)) {
-            pc::printf("\n\rUN BIT NU POATE LUA DECIT VALOAREA 1 SAU 0 !!!");
+            pc::printf(text(Text::entry_bit_refused));
             beep();
         } else {
             i++;
@@ -66,12 +67,12 @@ void secventa_oarecare(short n) {
 const char *secventa_gresita(const char *bits) {
     short n = 0;
     for (; bits[n]; n++) {
-        if (n == 20) return "are mai mult de 20 de biti";
-        if (bits[n] != '0' && bits[n] != '1') return "poate avea doar biti 0 si 1";
+        if (n == 20) return text(Text::bits_too_long);
+        if (bits[n] != '0' && bits[n] != '1') return text(Text::bits_not_binary);
         if (n >= 3 && bits[n] == bits[n - 1] && bits[n] == bits[n - 2] && bits[n] == bits[n - 3])
-            return "are mai mult de 3 biti succesivi de acelasi fel";
+            return text(Text::bits_too_many_equal);
     }
-    return n == 0 ? "este goala" : nullptr;
+    return n == 0 ? text(Text::bits_empty) : nullptr;
 }
 
 void secventa_gata(const char *bits, short &n) {

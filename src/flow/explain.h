@@ -12,5 +12,3 @@ std::string explained(const char *code);
 std::vector<const char *> explained_names();
 // All eight so, in the order of the screen's bands, a blank line between them.
 std::string explanations_of_all();
-// "NRZI, FM, ... sau BIP": the codes that can be asked for.
-std::string explained_codes();

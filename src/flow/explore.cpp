@@ -11,11 +11,10 @@
 #include "flow/entry.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
+#include "texts/texts.h"
 
 namespace {
 
-const char help[] = "<- ->: bitul  spatiu, 0, 1, clic: il schimba  + -: adauga, sterge  "
-                    "R: oarecare  Esc, Q: gata";
 constexpr short cursor_colour = 14; // yellow
 constexpr short most_bits = 20;
 
@@ -169,7 +168,8 @@ void draw_cursor(short n) {
     pc::setcolor(15);
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, maxy - 13, help); // under the last band, clear of the grid's end
+    pc::outtextxy(maxx / 2, maxy - 13,
+                  text(Text::explore_help)); // under the last band, clear of the grid's end
 }
 
 // The encoders write only what is not 0, into stores that start at 0: before every drawing the

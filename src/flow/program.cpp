@@ -13,8 +13,6 @@
 
 namespace {
 
-const char title[] = "Metode de codare a informatiei pe suport magnetic";
-
 // A band's label padded to six columns, then what it draws.
 std::string band_text(const Band &b, short n) {
     std::string line = label(b);
@@ -49,10 +47,10 @@ void seed_generator(long seed) {
 // complete.
 bool dialogue(short &mod, short &n) {
     pc::clrscr();
-    pc::printf("Codarea se executa pentru :\n\r\n\r");
-    pc::printf("1. O secventa oarecare\n\r");
-    pc::printf("2. O secventa data\n\r\n\r");
-    pc::printf("Optiune : ");
+    pc::printf(text(Text::menu_heading));
+    pc::printf(text(Text::menu_random));
+    pc::printf(text(Text::menu_given));
+    pc::printf(text(Text::menu_prompt));
     // What is no number, or no input at all, is an option other than 1 and 2.
     if (pc::scanf(&mod) != pc::read_number) mod = 0;
     pc::clrscr();
@@ -70,6 +68,7 @@ std::string codes_text(short n) {
 pc::Caption screen_caption(short n) {
     std::string bits;
     for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
+    const char *title = text(Text::screen_title);
     return {title, std::string(title) + ": " + bits, codes_text(n)};
 }
 
@@ -78,7 +77,7 @@ void draw_screen(short n) {
 
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, 10, title);
+    pc::outtextxy(maxx / 2, 10, text(Text::screen_title));
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(0, 1);
 
@@ -113,6 +112,7 @@ void open_screen() {
 int program(const Run &run) {
     short mod = 0, n = 20;
 
+    set_lang(run.lang);
     clear_stores();
     if (!run.bits.empty())
         secventa_gata(run.bits.c_str(), n);

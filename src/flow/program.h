@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/graphics.h"
+#include "texts/texts.h"
 
 // How a run goes, as the command line or the page asks for it.
 struct Run {
@@ -11,6 +12,7 @@ struct Run {
     long seed = -1;       // the random sequences drawn from it (0 to 65535); below 0 the clock
     bool explore = false; // keys change the bits and the screen is drawn again after each
     bool print = false;   // the codes also written as text once the screen is drawn
+    Lang lang = Lang::ro; // the language of every text the run shows
 };
 
 // The title and the nine bands of the n bits in secv, on the graphics screen just opened,

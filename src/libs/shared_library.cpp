@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <dlfcn.h>
 
+#include "texts/texts.h"
+
 namespace pc {
 
 bool SharedLibrary::available() {
@@ -17,12 +19,14 @@ bool SharedLibrary::available() {
 
 void *SharedLibrary::symbol(const char *name) {
     if (!available()) {
-        if (!told_) std::fprintf(stderr, "linecodes: nu se poate incarca %s: %s\n", soname_, why_);
+        if (!told_)
+            std::fprintf(stderr, "%s\n", text(Text::library_missing, {soname_, why_}).c_str());
         told_ = true;
         return nullptr;
     }
     void *function = dlsym(handle_, name);
-    if (!function) std::fprintf(stderr, "linecodes: %s nu are functia %s\n", soname_, name);
+    if (!function)
+        std::fprintf(stderr, "%s\n", text(Text::library_function_missing, {soname_, name}).c_str());
     return function;
 }
 

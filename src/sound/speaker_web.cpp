@@ -11,6 +11,7 @@
 #include <emscripten.h>
 
 #include "sound/speaker.h"
+#include "texts/texts.h"
 
 namespace pc {
 
@@ -20,7 +21,9 @@ namespace {
 // clang-format off
 
 // The tone sounding now: its oscillator, its start and how long it is held so far, in seconds.
-EM_JS(void, tone_start, (int hertz), {
+// When the browser will not make it, the page says so in the words of failed, its "%s" the
+// browser's reason.
+EM_JS(void, tone_start, (int hertz, const char *failed), {
     var s = Module.speaker || (Module.speaker = {});
     if (s.tone) s.tone.stop();
     s.tone = null;
@@ -42,7 +45,8 @@ EM_JS(void, tone_start, (int hertz), {
         s.tone = tone;
     } catch (e) {
         s.broken = true;
-        if (Module.note) Module.note("Sunetul nu a putut porni (" + e.message + "); programul merge fara el.");
+        if (Module.note)
+            Module.note(UTF8ToString(failed).replace("%s", function () { return e.message; }));
     }
 });
 
@@ -67,7 +71,7 @@ EM_ASYNC_JS(void, pause_for, (int milliseconds), {
 // clang-format on
 
 void start(int hertz) {
-    tone_start(hertz);
+    tone_start(hertz, text(Text::sound_failed));
 }
 
 void stop() {

@@ -63,7 +63,7 @@ pc::Key wait_fake(bool clicks) {
 }
 void close_fake() {}
 const pc::Display fake_display{.name = "fake",
-                               .about = "",
+                               .about = Text::about_none,
                                .try_open = try_open_fake,
                                .open = open_fake,
                                .show = show_fake,

@@ -89,3 +89,24 @@ test('a browser without WebAudio gets one line, and the refusals still wait', s.
     assert.ok(after >= 500, `the prompt ${after} ms after the refusal`);
     await p.close();
 });
+
+test('a browser whose WebAudio will not make the tone says why in one line, as the browser put ' +
+     'it, and the refusals still wait', s.bounded, async () => {
+    // The reason holds what a replacement pattern would take as its own: it comes as written.
+    const p = await s.openPage(shared.browser, {
+        before: 'AudioContext.prototype.createOscillator = function () { ' +
+                'throw new Error("no oscillator $& here"); };',
+    });
+    await s.typeOnPage(p.page, [['2'], ['0'], ['1'], ['1']]);
+    await s.screenShown(p.page);
+    assert.deepEqual(await errorLines(p.page),
+                     ['Sunetul nu a putut porni (no oscillator $& here); programul merge fara el.']);
+    // The line comes while the console still shows the length asked for: the next prompt is
+    // the one after the refusal is shown.
+    const recorded = await p.page.evaluate(() => window.recorded);
+    const refused = recorded.enters[1];
+    const shown = recorded.console.find(c => c.at > refused && !s.asking(s.rows(c.text)));
+    const next = recorded.console.find(c => c.at > shown.at && s.asking(s.rows(c.text)));
+    assert.ok(next.at - refused >= 500, `the prompt ${next.at - refused} ms after the refusal`);
+    await p.close();
+});

@@ -1,0 +1,388 @@
+// The catalogue: every text the program shows, a row a text in the order of Text, a column a
+// language in the order of Lang. Romanian is written without diacritics, as the program always
+// wrote it; English is plain, for students. The code names stay as they are in every language.
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+#include "texts/texts.h"
+
+namespace {
+
+constexpr const char *lang_names[] = {"ro", "en"}; // in the order of Lang, and of the columns
+constexpr size_t lang_count = std::size(lang_names);
+static_assert(static_cast<size_t>(Lang::en) + 1 == lang_count, "a name for each language");
+
+struct Row {
+    Text name;
+    const char *in[lang_count];
+};
+
+constexpr Row rows[] = {
+    {Text::menu_heading,
+     {"Codarea se executa pentru :\n\r\n\r", "Choose the sequence to code :\n\r\n\r"}},
+    {Text::menu_random, {"1. O secventa oarecare\n\r", "1. A random sequence\n\r"}},
+    {Text::menu_given, {"2. O secventa data\n\r\n\r", "2. A given sequence\n\r\n\r"}},
+    {Text::menu_prompt, {"Optiune : ", "Option : "}},
+    {Text::entry_length_prompt,
+     {"Lungimea secventei ( <=20 ) ?   ", "Length of the sequence ( <=20 ) ?   "}},
+    {Text::entry_length_refused,
+     {"\n\rLUNGIMEA SECVENTEI TREBUIE SA FIE INTRE 1 SI 20 !!!\n\r",
+      "\n\rTHE LENGTH OF THE SEQUENCE MUST BE BETWEEN 1 AND 20 !!!\n\r"}},
+    {Text::entry_bits_prompt,
+     {"\n\rIntroduceti secventa bit cu bit ", "\n\rEnter the sequence bit by bit "}},
+    {Text::entry_bit_prompt, {"\n\r secv[ %d] =  ", "\n\r seq[ %d] =  "}},
+    {Text::entry_too_many_equal,
+     {"\n\rNU POT EXISTA MAI MULT DE 3 BITI SUCCESIVI DE ACELASI FEL !!!",
+      "\n\rTHERE CANNOT BE MORE THAN 3 EQUAL BITS IN A ROW !!!"}},
+    {Text::entry_bit_refused,
+     {"\n\rUN BIT NU POATE LUA DECIT VALOAREA 1 SAU 0 !!!",
+      "\n\rA BIT CAN ONLY TAKE THE VALUE 1 OR 0 !!!"}},
+    {Text::entry_incomplete,
+     {"\n\rSECVENTA NU A FOST INTRODUSA COMPLET !!!\n\r",
+      "\n\rTHE SEQUENCE WAS NOT ENTERED IN FULL !!!\n\r"}},
+
+    {Text::bits_too_long, {"are mai mult de 20 de biti", "has more than 20 bits"}},
+    {Text::bits_not_binary, {"poate avea doar biti 0 si 1", "can hold only the bits 0 and 1"}},
+    {Text::bits_too_many_equal,
+     {"are mai mult de 3 biti succesivi de acelasi fel", "has more than 3 equal bits in a row"}},
+    {Text::bits_empty, {"este goala", "is empty"}},
+
+    {Text::screen_title,
+     {"Metode de codare a informatiei pe suport magnetic",
+      "Methods of coding information on magnetic media"}},
+    {Text::band_sequence, {"SECV.", "SEQ."}},
+    {Text::explore_help,
+     {"<- ->: bitul  spatiu, 0, 1, clic: il schimba  + -: adauga, sterge  R: oarecare  Esc, Q: "
+      "gata",
+      "<- ->: bit  space, 0, 1, click: change it  + -: add, remove  R: random  Esc, Q: done"}},
+
+    {Text::explain_nrzi,
+     {"NRZI (fara intoarcere la zero, inversat): un bit 1 schimba nivelul semnalului in mijlocul "
+      "celulei lui, un bit 0 il lasa cum este. Nivelul nu spune nimic, doar schimbarea conteaza. "
+      "Nu poarta ceasul: un sir lung de 0 nu are nicio schimbare dupa care cititorul sa se "
+      "sincronizeze. Are componenta continua, care depinde de date. Este referinta pentru banda: "
+      "cel mult o schimbare pe celula. Folosit pe benzile magnetice de 9 piste la 800 bpi; o "
+      "varianta a lui se foloseste si azi pe USB.",
+      "NRZI (non-return to zero, inverted): a 1 bit changes the level of the signal in the "
+      "middle of its cell, a 0 bit leaves it as it is. The level itself means nothing, only the "
+      "change counts. It does not carry the clock: a long run of 0s has no change for the reader "
+      "to synchronise on. It has a DC component, which depends on the data. It is the reference "
+      "for bandwidth: at most one change per cell. Used on 9-track magnetic tape at 800 bpi; a "
+      "variant of it is still used today on USB."}},
+    {Text::explain_fm,
+     {"FM (modulatie de frecventa, densitate simpla): la inceputul fiecarei celule de bit nivelul "
+      "se schimba (impulsul de ceas), iar un bit 1 mai adauga o schimbare in mijlocul celulei. "
+      "Poarta ceasul in fiecare celula, deci se citeste sigur. Componenta continua este mica. "
+      "Cere o banda dubla fata de NRZI: pana la doua schimbari pe celula. Folosit pe dischetele "
+      "de densitate simpla.",
+      "FM (frequency modulation, single density): at the start of every bit cell the level "
+      "changes (the clock pulse), and a 1 bit adds one more change in the middle of the cell. It "
+      "carries the clock in every cell, so it reads reliably. Its DC component is small. It "
+      "needs twice the bandwidth of NRZI: up to two changes per cell. Used on single-density "
+      "floppy disks."}},
+    {Text::explain_mfm,
+     {"MFM (FM modificat): un bit 1 schimba nivelul in mijlocul celulei; intre doi biti 0 nivelul "
+      "se schimba la granita dintre ei; in rest nu se schimba nimic. Ceasul se reface din date: "
+      "schimbarile vin destul de des ca un oscilator sa ramana sincronizat. Componenta continua "
+      "este mica. Banda este aceeasi ca la NRZI (schimbarile sunt la cel putin o celula una de "
+      "alta), deci incap de doua ori mai multi biti decat cu FM. Folosit pe dischetele de "
+      "densitate dubla si pe primele discuri dure.",
+      "MFM (modified FM): a 1 bit changes the level in the middle of the cell; between two 0 "
+      "bits the level changes at the boundary between them; otherwise nothing changes. The clock "
+      "is recovered from the data: the changes come often enough for an oscillator to stay in "
+      "step. Its DC component is small. Its bandwidth is the same as that of NRZI (the changes "
+      "are at least one cell apart), so twice as many bits fit as with FM. Used on double-density "
+      "floppy disks and on the first hard disks."}},
+    {Text::explain_m2fm,
+     {"M2FM (MFM modificat inca o data): ca MFM, dar intr-un sir de biti 0 schimbarea de la "
+      "granita ramane doar dupa un bit 1 (sau intre primii doi biti); granitele urmatoare dintre "
+      "0 raman fara schimbare. Are mai putine schimbari decat MFM, cu intervale mai lungi intre "
+      "ele; ceasul se reface din date, mai greu decat la MFM. Componenta continua este mica, "
+      "banda ca la NRZI. Folosit la unele unitati de dischete de 8 inci cu densitate dubla din "
+      "anii 1970.",
+      "M2FM (MFM modified once more): like MFM, but in a run of 0 bits the change at the "
+      "boundary stays only after a 1 bit (or between the first two bits); the later boundaries "
+      "between 0s have no change. It has fewer changes than MFM, with longer gaps between them; "
+      "the clock is recovered from the data, less easily than with MFM. Its DC component is "
+      "small, its bandwidth that of NRZI. Used in some double-density 8-inch floppy disk drives "
+      "of the 1970s."}},
+    {Text::explain_pe,
+     {"PE (codare de faza): fiecare bit are o schimbare in mijlocul celulei: 1 trece de sus in "
+      "jos, 0 de jos in sus; intre doi biti egali nivelul se mai schimba o data la granita, ca sa "
+      "fie gata pentru schimbarea urmatoare. Poarta ceasul in fiecare bit. Nu are componenta "
+      "continua: fiecare celula sta jumatate sus, jumatate jos. Cere o banda dubla fata de NRZI. "
+      "Folosit pe benzile magnetice de 9 piste la 1600 bpi; acelasi cod (Manchester) se foloseste "
+      "in Ethernetul de 10 Mbit/s.",
+      "PE (phase encoding): every bit has a change in the middle of its cell: 1 goes from high "
+      "to low, 0 from low to high; between two equal bits the level changes once more at the "
+      "boundary, to be ready for the next change. It carries the clock in every bit. It has no "
+      "DC component: every cell spends half its time high and half low. It needs twice the "
+      "bandwidth of NRZI. Used on 9-track magnetic tape at 1600 bpi; the same code (Manchester) "
+      "is used in 10 Mbit/s Ethernet."}},
+    {Text::explain_tb,
+     {"TB (impulsuri la tranzitii): un impuls la fiecare granita unde valoarea bitului se schimba, "
+      "cu semnul alternant, primul in sus; unde bitii vecini sunt egali nu este niciun impuls. "
+      "Asa arata semnalul dat de capul de citire: o tensiune doar acolo unde magnetizarea se "
+      "intoarce. Nu poarta ceasul intr-un sir de biti egali. Nu are componenta continua, "
+      "impulsurile alternand. Banda este ca la NRZI: cel mult un impuls pe celula.",
+      "TB (pulses at transitions): a pulse at every boundary where the value of the bit changes, "
+      "with alternating sign, the first one upward; where neighbouring bits are equal there is "
+      "no pulse. This is what the signal from the read head looks like: a voltage only where the "
+      "magnetisation reverses. It does not carry the clock in a run of equal bits. It has no DC "
+      "component, as the pulses alternate. Its bandwidth is that of NRZI: at most one pulse per "
+      "cell."}},
+    {Text::explain_duo,
+     {"DUO (duobinar): la fiecare granita dintre doi biti egali un impuls, in sus pentru doi de 1, "
+      "in jos pentru doi de 0; intre biti diferiti nimic. Fiecare simbol amesteca doi biti vecini, "
+      "asa ca semnalul se schimba mai incet: cere cam jumatate din banda lui NRZI. Nu poarta "
+      "ceasul si are componenta continua. Folosit in transmisiile de date pe linii cu banda "
+      "ingusta si, ca raspuns partial, in canalele de citire ale discurilor.",
+      "DUO (duobinary): at every boundary between two equal bits a pulse, upward for two 1s, "
+      "downward for two 0s; between different bits nothing. Each symbol mixes two neighbouring "
+      "bits, so the signal changes more slowly: it needs about half the bandwidth of NRZI. It "
+      "does not carry the clock and it has a DC component. Used in data transmission over "
+      "narrow-band lines and, as partial response, in the read channels of disks."}},
+    {Text::explain_bip,
+     {"BIP (bipolar, inversarea alternanta a marcilor): fiecare bit 1 da un impuls in mijlocul "
+      "celulei lui, pe rand in sus si in jos, primul in sus; un bit 0 nu da nimic. Nu are "
+      "componenta continua, iar o greseala se vede: doua impulsuri la rand cu acelasi semn. Nu "
+      "poarta ceasul intr-un sir de biti 0. Banda este ca la NRZI. Folosit pe liniile telefonice "
+      "digitale (T1, E1).",
+      "BIP (bipolar, alternate mark inversion): every 1 bit gives a pulse in the middle of its "
+      "cell, upward and downward in turn, the first one upward; a 0 bit gives nothing. It has no "
+      "DC component, and an error shows: two pulses in a row with the same sign. It does not "
+      "carry the clock in a run of 0 bits. Its bandwidth is that of NRZI. Used on digital "
+      "telephone lines (T1, E1)."}},
+
+    {Text::list_or, {" sau ", " or "}},
+    {Text::list_and, {" si ", " and "}},
+
+    {Text::help,
+     {"Utilizare: linecodes [OPTIUNI]\n"
+      "Cere o secventa de biti si arata cum se inregistreaza pe suport magnetic in\n"
+      "codurile %s.\n"
+      "\n"
+      "  --display=MOD   cum se arata ecranul grafic (valorile MOD sunt la sfarsit)\n"
+      "  --save=FISIER   scrie ecranul terminat in FISIER, imagine PNG (.png) sau SVG\n"
+      "                  (.svg); se poate da de mai multe ori\n"
+      "  --bits=BITI     arata direct secventa BITI (1 pana la 20 de 0 si 1, cel mult\n"
+      "                  3 la rand la fel), fara meniu si fara intrebari\n"
+      "  --seed=N        secventa oarecare (optiunea 1) pornind de la N (0 pana la\n"
+      "                  65535), aceeasi la fiecare rulare, in loc de ceas\n"
+      "  --lang=LIMBA    limba textelor: ro (romana, implicit) sau en (engleza)\n"
+      "  --print         scrie codurile ca text la iesirea standard, dupa desen\n"
+      "  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
+      "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
+      "                  adauga si sterg un bit, R da o secventa oarecare, Esc, Enter\n"
+      "                  sau Q termina (--save si --print iau secventa de la sfarsit)\n"
+      "  --explain[=COD] explica ce este fiecare cod (sau doar COD, unul dintre cele\n"
+      "                  de mai sus, scris cu litere mari sau mici)\n"
+      "  -h, --help      arata acest text\n"
+      "  -V, --version   arata versiunea\n"
+      "\n"
+      "Valoarea unei optiuni se poate da si dupa un spatiu: --bits 10110001.\n"
+      "\n"
+      "MOD pentru --display:\n",
+      "Usage: linecodes [OPTIONS]\n"
+      "Asks for a bit sequence and shows how it is recorded on magnetic media in the\n"
+      "codes %s.\n"
+      "\n"
+      "  --display=MODE  how the graphics screen is shown (the MODEs are at the end)\n"
+      "  --save=FILE     saves the finished screen as FILE, a PNG (.png) or SVG (.svg)\n"
+      "                  image; may be given more than once\n"
+      "  --bits=BITS     shows the sequence BITS at once (1 to 20 of 0 and 1, no more\n"
+      "                  than 3 equal in a row), with no menu and no questions\n"
+      "  --seed=N        the random sequence (option 1) made from N (0 to 65535), the\n"
+      "                  same on every run, instead of from the clock\n"
+      "  --lang=LANG     the language: ro (Romanian, the default) or en (English)\n"
+      "  --print         writes the codes as text on standard output, once drawn\n"
+      "  --explore       once drawn, keys change the bits and the screen is redrawn:\n"
+      "                  <- -> choose the bit, space, 0, 1 or a click changes it,\n"
+      "                  + and - add and remove a bit, R gives a random sequence,\n"
+      "                  Esc, Enter or Q end it (--save and --print then take the\n"
+      "                  sequence shown last)\n"
+      "  --explain[=CODE] says what each code is (or only CODE, one of those above, in\n"
+      "                  capitals or small letters)\n"
+      "  -h, --help      shows this text\n"
+      "  -V, --version   shows the version\n"
+      "\n"
+      "The value of an option may also follow it after a space: --bits 10110001.\n"
+      "\n"
+      "MODE for --display:\n"}},
+    {Text::name_mode, {"MOD", "MODE"}},
+    {Text::name_file, {"FISIER", "FILE"}},
+    {Text::name_bits, {"BITI", "BITS"}},
+    {Text::name_number, {"N", "N"}},
+    {Text::name_lang, {"LIMBA", "LANG"}},
+
+    {Text::about_auto,
+     {"fereastra daca se poate, altfel terminalul, altfel nimic (implicit)",
+      "a window, else the terminal, else none (default)"}},
+    {Text::about_window, {"o fereastra pe ecran", "a window on the screen"}},
+    {Text::about_window_absent,
+     {"o fereastra pe ecran (nu in aceasta versiune)",
+      "a window on the screen (not in this build)"}},
+    {Text::about_terminal, {"imaginea in terminal", "the picture in the terminal"}},
+    {Text::about_terminal_absent,
+     {"imaginea in terminal (nu in aceasta versiune)",
+      "the picture in the terminal (not in this build)"}},
+    {Text::about_none,
+     {"nimic; tasta vine de la intrarea standard", "nothing; the key comes from standard input"}},
+    {Text::about_web, {"ecranul in pagina web", "the screen in the web page"}},
+
+    {Text::option_unknown,
+     {"linecodes: optiune necunoscuta: \"%s\" (linecodes --help arata optiunile)",
+      "linecodes: unknown option: \"%s\" (linecodes --help shows the options)"}},
+    {Text::option_unknown_value,
+     {"linecodes: valoare necunoscuta pentru %s: \"%s\" (se poate %s)",
+      "linecodes: unknown value for %s: \"%s\" (it can be %s)"}},
+    {Text::option_unknown_code,
+     {"linecodes: nu exista codul \"%s\" (se poate %s)",
+      "linecodes: there is no code \"%s\" (it can be %s)"}},
+    {Text::option_save_format,
+     {"linecodes: --save cere un fisier .png sau .svg, nu \"%s\"",
+      "linecodes: --save needs a .png or .svg file, not \"%s\""}},
+    {Text::option_seed_range,
+     {"linecodes: --seed cere un numar intre 0 si 65535, nu \"%s\"",
+      "linecodes: --seed needs a number from 0 to 65535, not \"%s\""}},
+    {Text::option_once,
+     {"linecodes: optiunea %s este data de doua ori", "linecodes: the option %s is given twice"}},
+    {Text::option_no_value,
+     {"linecodes: optiunea %s cere o valoare (%s %s)",
+      "linecodes: the option %s needs a value (%s %s)"}},
+    {Text::sequence_refused,
+     {"linecodes: secventa din %s \"%s\" %s", "linecodes: the sequence in %s \"%s\" %s"}},
+
+    {Text::output_closed,
+     {"linecodes: iesirea standard s-a inchis; textul nu s-a putut scrie tot",
+      "linecodes: standard output was closed; not all of the text could be written"}},
+    {Text::output_failed,
+     {"linecodes: nu pot scrie la iesirea standard: %s",
+      "linecodes: cannot write to standard output: %s"}},
+
+    {Text::save_failed,
+     {"linecodes: nu pot scrie fisierul %s: %s", "linecodes: cannot write the file %s: %s"}},
+    {Text::save_format_unknown,
+     {"se poate scrie doar .png sau .svg", "only .png or .svg can be written"}},
+    {Text::save_png_absent, {"aceasta versiune nu scrie PNG", "this build does not write PNG"}},
+    {Text::save_image_failed, {"eroare la scrierea imaginii", "error while writing the image"}},
+    {Text::save_files_absent,
+     {"aceasta versiune nu scrie fisiere", "this build does not write files"}},
+
+    {Text::why_no_new_files,
+     {"in acest director nu se pot crea fisiere", "no files can be created in this directory"}},
+    {Text::why_no_folder, {"directorul nu exista", "the directory does not exist"}},
+    {Text::why_not_folder,
+     {"o parte a caii nu este director", "a part of the path is not a directory"}},
+    {Text::why_is_folder, {"este un director", "it is a directory"}},
+    {Text::why_denied, {"acces interzis", "permission denied"}},
+    {Text::why_read_only,
+     {"sistemul de fisiere poate fi doar citit", "the file system is read-only"}},
+    {Text::why_no_space, {"nu mai este loc pe disc", "no space left on the disk"}},
+    {Text::why_quota, {"cota de disc este depasita", "the disk quota is exceeded"}},
+    {Text::why_too_big,
+     {"fisierul ar depasi marimea permisa", "the file would exceed the size allowed"}},
+    {Text::why_name_too_long, {"numele este prea lung", "the name is too long"}},
+    {Text::why_link_loop,
+     {"prea multe legaturi simbolice in cale", "too many symbolic links in the path"}},
+    {Text::why_io, {"eroare de intrare/iesire", "input/output error"}},
+    {Text::why_running_program,
+     {"fisierul este un program care ruleaza", "the file is a program that is running"}},
+    {Text::why_name_taken, {"numele este deja folosit", "the name is already in use"}},
+    {Text::why_too_many_open, {"prea multe fisiere deschise", "too many open files"}},
+    {Text::why_no_memory, {"memorie insuficienta", "not enough memory"}},
+    {Text::why_system_error, {"eroare de sistem %s", "system error %s"}},
+
+    {Text::window_absent,
+     {"linecodes: aceasta versiune nu are fereastra; ecranul grafic nu se arata",
+      "linecodes: this build has no window; the graphics screen is not shown"}},
+    {Text::window_no_desktop,
+     {"linecodes: nu se poate deschide o fereastra: niciun ecran nu este dat "
+      "(DISPLAY, WAYLAND_DISPLAY); ecranul grafic nu se arata",
+      "linecodes: cannot open a window: no display is given (DISPLAY, WAYLAND_DISPLAY); the "
+      "graphics screen is not shown"}},
+    {Text::window_desktop_silent,
+     {"linecodes: ecranul dat nu raspunde in 2 secunde; ecranul grafic nu se arata",
+      "linecodes: the display given does not answer within 2 seconds; the graphics screen is "
+      "not shown"}},
+    {Text::window_failed,
+     {"linecodes: nu se poate deschide o fereastra pe ecranul dat; ecranul grafic nu se arata",
+      "linecodes: cannot open a window on the display given; the graphics screen is not shown"}},
+    {Text::terminal_absent,
+     {"linecodes: aceasta versiune nu arata imaginea in terminal; ecranul grafic nu se arata",
+      "linecodes: this build does not show the picture in the terminal; the graphics screen is "
+      "not shown"}},
+    {Text::terminal_not_tty,
+     {"linecodes: iesirea standard nu este un terminal; ecranul grafic nu se arata",
+      "linecodes: standard output is not a terminal; the graphics screen is not shown"}},
+
+    {Text::library_missing,
+     {"linecodes: nu se poate incarca %s: %s", "linecodes: cannot load %s: %s"}},
+    {Text::library_function_missing,
+     {"linecodes: %s nu are functia %s", "linecodes: %s has no function %s"}},
+
+    {Text::page_noscript,
+     {"Pagina are nevoie de JavaScript ca sa ruleze programul.",
+      "The page needs JavaScript to run the program."}},
+    {Text::page_help,
+     {"Scrieti cu tastatura, aici in pagina: cifre, Backspace, Enter.\n"
+      "Pe ecranul grafic, orice tasta incheie programul.",
+      "Type on the keyboard, here in the page: digits, Backspace, Enter.\n"
+      "On the graphics screen, any key ends the program."}},
+    {Text::page_again, {"Din nou", "Again"}},
+    {Text::page_save_png, {"Salveaza PNG", "Save PNG"}},
+    {Text::page_save_svg, {"Salveaza SVG", "Save SVG"}},
+    {Text::page_copy, {"Copiaza codurile", "Copy the codes"}},
+    {Text::page_explore, {"Exploreaza", "Explore"}},
+    // The button that switches to the other language names it in its own words.
+    {Text::page_lang, {"English", "Romana"}},
+    {Text::page_no_webassembly,
+     {"Acest browser nu are WebAssembly: programul nu poate rula in el.",
+      "This browser has no WebAssembly: the program cannot run in it."}},
+    {Text::page_no_webaudio,
+     {"Acest browser nu are WebAudio: programul merge, dar fara sunet.",
+      "This browser has no WebAudio: the program works, but without sound."}},
+    {Text::page_failed, {"Programul nu a putut porni: %s", "The program could not start: %s"}},
+    {Text::sound_failed,
+     {"Sunetul nu a putut porni (%s); programul merge fara el.",
+      "The sound could not start (%s); the program goes on without it."}},
+};
+
+// The first row out of Text's order, or the number of rows when there is none.
+constexpr size_t first_misplaced_row() {
+    for (size_t k = 0; k < std::size(rows); ++k)
+        if (rows[k].name != static_cast<Text>(k)) return k;
+    return std::size(rows);
+}
+
+// The first row with a language missing, or the number of rows when there is none.
+constexpr size_t first_incomplete_row() {
+    for (size_t k = 0; k < std::size(rows); ++k)
+        for (const char *t : rows[k].in)
+            if (!t || !*t) return k;
+    return std::size(rows);
+}
+
+static_assert(std::size(rows) == static_cast<size_t>(Text::count), "a row for every Text");
+static_assert(first_misplaced_row() == std::size(rows), "the rows stand in Text's order");
+static_assert(first_incomplete_row() == std::size(rows), "every language of every row filled");
+
+} // namespace
+
+const char *text(Text t, Lang l) {
+    return rows[static_cast<size_t>(t)].in[static_cast<size_t>(l)];
+}
+
+const char *lang_name(Lang l) {
+    return lang_names[static_cast<size_t>(l)];
+}
+
+bool lang_named(std::string_view name, Lang &l) {
+    for (size_t k = 0; k < lang_count; ++k)
+        if (name == lang_names[k]) {
+            l = static_cast<Lang>(k);
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,136 @@
+// Every text the program shows, in each of its languages: one catalogue, Romanian and English
+// side by side (catalogue.cpp). The program asks for a text by its name and gets it in the
+// language chosen for the run; Romanian until another is chosen.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+enum class Lang { ro, en }; // a new language is one more value and one more column
+
+void set_lang(Lang l); // the language of every text from now on; ro until set
+Lang lang();
+bool lang_named(std::string_view name, Lang &l); // "ro", "en"; false for anything else
+const char *lang_name(Lang l);                   // "ro", "en"
+
+// One name a text, grouped by where it is shown. A text with "%s" in it is filled in by the
+// third form of text(); the entry's prompt keeps its "%d" for the console's printf. One-line
+// messages are kept without their line end.
+enum class Text {
+    // The menu and the typed entry of a sequence.
+    menu_heading,
+    menu_random,
+    menu_given,
+    menu_prompt,
+    entry_length_prompt,
+    entry_length_refused,
+    entry_bits_prompt,
+    entry_bit_prompt, // %d: the bit's index
+    entry_too_many_equal,
+    entry_bit_refused,
+    entry_incomplete,
+    // Why a sequence given beforehand (--bits, #bits) is refused: the end of sequence_refused.
+    bits_too_long,
+    bits_not_binary,
+    bits_too_many_equal,
+    bits_empty,
+    // The graphics screen: its title (also the window's and the page's) and the label of the
+    // band of bits; explore's line of keys.
+    screen_title,
+    band_sequence,
+    explore_help,
+    // --explain: what each code is.
+    explain_nrzi,
+    explain_fm,
+    explain_mfm,
+    explain_m2fm,
+    explain_pe,
+    explain_tb,
+    explain_duo,
+    explain_bip,
+    // Between the last two names of a list ("a, b or c"), and of a list of all ("a, b and c").
+    list_or,
+    list_and,
+    // --help: the options, %s the codes there are, then the displays' lines; the names of
+    // the values the options take.
+    help,
+    name_mode,
+    name_file,
+    name_bits,
+    name_number,
+    name_lang,
+    // The displays' lines of --help.
+    about_auto,
+    about_window,
+    about_window_absent,
+    about_terminal,
+    about_terminal_absent,
+    about_none,
+    about_web,
+    // The command line refused.
+    option_unknown,       // %s: the option
+    option_unknown_value, // %s: the option, its value, the values it takes
+    option_unknown_code,  // %s: the code asked for, the codes there are
+    option_save_format,   // %s: the file
+    option_seed_range,    // %s: the value
+    option_once,          // %s: the option
+    option_no_value,      // %s: the option; it, and the name of its value, as it is given
+    sequence_refused,     // %s: where from (--bits, #bits), the bits, why (bits_*)
+    // Standard output lost.
+    output_closed,
+    output_failed, // %s: why (why_*)
+    // A screen not saved.
+    save_failed, // %s: the file, why
+    save_format_unknown,
+    save_png_absent,
+    save_image_failed,
+    save_files_absent,
+    // Why a file could not be written, by the system's error.
+    why_no_new_files,
+    why_no_folder,
+    why_not_folder,
+    why_is_folder,
+    why_denied,
+    why_read_only,
+    why_no_space,
+    why_quota,
+    why_too_big,
+    why_name_too_long,
+    why_link_loop,
+    why_io,
+    why_running_program,
+    why_name_taken,
+    why_too_many_open,
+    why_no_memory,
+    why_system_error, // %s: the error's number
+    // A display asked for by name that cannot show the screen.
+    window_absent,
+    window_no_desktop,
+    window_desktop_silent,
+    window_failed,
+    terminal_absent,
+    terminal_not_tty,
+    // A library loaded at its first call that is not there.
+    library_missing,          // %s: the library, why
+    library_function_missing, // %s: the library, the function
+    // The web page.
+    page_noscript,
+    page_help,
+    page_again,
+    page_save_png,
+    page_save_svg,
+    page_copy,
+    page_explore,
+    page_lang,
+    page_no_webassembly,
+    page_no_webaudio,
+    page_failed,  // %s: the browser's error
+    sound_failed, // %s: the browser's error
+    count         // not a text: how many there are
+};
+
+const char *text(Text t); // in the current language
+const char *text(Text t, Lang l);
+// The text with each "%s" in it replaced, in order, by the next of args; a "%s" past the last
+// of them stays as it is, and what an argument holds is never replaced in turn.
+std::string text(Text t, std::initializer_list<std::string_view> args);

@@ -1,6 +1,6 @@
 // The source tree's shape: each folder of src/ one job, includes running one way between the
-// folders, no folder holding most of the program, and the third-party headers only in the
-// backend files that need them.
+// folders and exactly as the map in docs/DEVELOPING.md draws them, no folder holding most of
+// the program, and the third-party headers only in the backend files that need them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,17 +42,58 @@ const std::vector<Source> &sources() {
     return all;
 }
 
-// The folders each folder includes headers of, itself left out.
-std::map<std::string, std::set<std::string>> folder_includes() {
+using Arrows = std::map<std::string, std::set<std::string>>;
+
+// The folders each folder includes headers of, itself left out. The files directly in src/
+// (the command line and the two mains) stand together as "main".
+Arrows folder_includes(std::map<std::string, std::string> *first_file = nullptr) {
     static const std::regex include(R"(^\s*#\s*include\s*"([a-z_]+)/)");
-    std::map<std::string, std::set<std::string>> arrows;
+    Arrows arrows;
     for (const Source &s : sources()) {
-        if (s.folder.empty()) continue;
-        arrows[s.folder];
+        const std::string from = s.folder.empty() ? "main" : s.folder;
+        arrows[from];
         for (const std::string &line : s.lines) {
             std::smatch m;
-            if (std::regex_search(line, m, include) && m[1] != s.folder)
-                arrows[s.folder].insert(m[1]);
+            if (std::regex_search(line, m, include) && m[1] != s.folder) {
+                arrows[from].insert(m[1]);
+                if (first_file) first_file->emplace(from + " -> " + m[1].str(), s.path);
+            }
+        }
+    }
+    return arrows;
+}
+
+// The map of docs/DEVELOPING.md: the lines of its fenced block "```arrows", each
+// "folder -> other, other" or "folder ->" for one that includes none of the others. A line of
+// any other form is kept in bad, so that the map stays one a test can read.
+Arrows documented_arrows(std::vector<std::string> &bad, bool &found) {
+    static const std::regex arrow(R"(^\s*([a-z_]+)\s*->\s*(.*?)\s*$)");
+    static const std::regex name(R"(^[a-z_]+$)");
+    Arrows arrows;
+    found = false;
+    std::ifstream in(fs::path(LINECODES_SOURCE_DIR) / "docs" / "DEVELOPING.md");
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!inside) {
+            if (line.rfind("```arrows", 0) == 0) inside = found = true;
+            continue;
+        }
+        if (line.rfind("```", 0) == 0) break;
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        std::smatch m;
+        if (!std::regex_match(line, m, arrow) || arrows.count(m[1])) {
+            bad.push_back(line);
+            continue;
+        }
+        std::set<std::string> &to = arrows[m[1]];
+        std::stringstream list(m[2].str());
+        for (std::string item; std::getline(list, item, ',');) {
+            item.erase(0, item.find_first_not_of(" \t"));
+            item.erase(item.find_last_not_of(" \t") + 1);
+            if (std::regex_match(item, name))
+                to.insert(item);
+            else
+                bad.push_back(line);
         }
     }
     return arrows;
@@ -71,6 +113,42 @@ bool reaches(const std::map<std::string, std::set<std::string>> &arrows, const s
         }
     path.pop_back();
     return false;
+}
+
+TEST(Layout, TheMapInTheDeveloperPageIsTheIncludes) {
+    std::map<std::string, std::string> where;
+    const Arrows code = folder_includes(&where);
+    std::vector<std::string> bad;
+    bool found = false;
+    const Arrows map = documented_arrows(bad, found);
+    ASSERT_TRUE(found) << "docs/DEVELOPING.md has no fenced block ```arrows";
+    for (const std::string &line : bad)
+        ADD_FAILURE() << "docs/DEVELOPING.md: not a line \"folder -> other, other\" (or a folder "
+                         "given twice): \""
+                      << line << "\"";
+    for (const auto &[folder, to] : code) {
+        if (!map.count(folder)) {
+            std::string line = folder + " ->";
+            for (const std::string &other : to) line += (line.back() == '>' ? " " : ", ") + other;
+            ADD_FAILURE() << "src/" << (folder == "main" ? "" : folder + "/")
+                          << " has no line in the map of docs/DEVELOPING.md (the code's: \"" << line
+                          << "\")";
+        }
+        for (const std::string &other : to)
+            if (map.count(folder) && !map.at(folder).count(other))
+                ADD_FAILURE() << "in the code but not in docs/DEVELOPING.md: " << folder << " -> "
+                              << other << " (src/" << where[folder + " -> " + other] << ")";
+    }
+    for (const auto &[folder, to] : map) {
+        if (!code.count(folder)) {
+            ADD_FAILURE() << "in docs/DEVELOPING.md but not in src/: the folder " << folder;
+            continue;
+        }
+        for (const std::string &other : to)
+            if (!code.at(folder).count(other))
+                ADD_FAILURE() << "in docs/DEVELOPING.md but not in the code: " << folder << " -> "
+                              << other;
+    }
 }
 
 TEST(Layout, IncludesRunOneWayBetweenTheFolders) {

@@ -1,5 +1,7 @@
 // The program's data: the bit sequence and the code stores.
-// All start at zero and nothing ever clears them: an entry that no encoder writes reads 0.
+// All start at zero, and an entry that no encoder writes reads 0. clear_stores and
+// clear_code_stores (src/flow/program.cpp) set them back to zero: for a page that runs the
+// program again, and for explore before each redraw.
 #pragma once
 
 // secv: the bits, then two trailing positions that are never written and read 0.

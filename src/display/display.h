@@ -1,4 +1,5 @@
-// How the graphics screen is shown to the user: a window, the terminal, or nothing at all.
+// How the graphics screen is shown to the user: a window, the terminal, the web page's canvas,
+// or nothing at all.
 // Each way is one file, display_*.cpp, and one line of the table in displays.cpp; the command
 // line, --help and --display=auto all walk that table. Tests can put a display of their own in
 // place.

@@ -14,6 +14,7 @@
 #include "graphics/graphics.h"
 #include "options.h"
 #include "sound/speaker.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -112,22 +113,44 @@ EM_JS(void, code_explained, (const char *code, const char *text), {
     document.getElementById("codes").appendChild(p);
 });
 
-// The address's "#bits=" part, its %-escapes undone: its length in bytes, -1 when there is none;
-// then its bytes.
-EM_JS(int, address_bits_size, (), {
-    var hash = location.hash;
-    if (hash.slice(0, 6) !== "#bits=") return -1;
-    var bits = hash.slice(6);
-    try {
-        bits = decodeURIComponent(bits);
-    } catch (e) {
-    }
-    Module.bits = bits.split(String.fromCharCode(0)).join(String.fromCharCode(0xfffd));
-    return lengthBytesUTF8(Module.bits);
+// A part of the address (#bits=...&lang=...) as the page read it, its %-escapes undone: its
+// length in bytes, -1 when there is none; then its bytes, a nul shown as the replacement mark.
+EM_JS(int, address_part_size, (const char *name), {
+    var value = (Module.address || {})[UTF8ToString(name)];
+    if (value === undefined) return -1;
+    Module.part = value.split(String.fromCharCode(0)).join(String.fromCharCode(0xfffd));
+    return lengthBytesUTF8(Module.part);
 });
 
-EM_JS(void, address_bits_copy, (char *to, int size), {
-    stringToUTF8(Module.bits, to, size + 1);
+EM_JS(void, address_part_copy, (char *to, int size), {
+    stringToUTF8(Module.part, to, size + 1);
+});
+
+// The page's own texts in the run's language: its title, language, help line and buttons. The
+// language button names the other language and opens the page afresh in it, the rest of the
+// address kept.
+EM_JS(void, page_texts_set, (const char *lang, const char *title, const char *help,
+                             const char *again, const char *png, const char *svg,
+                             const char *copy, const char *explore, const char *other,
+                             const char *other_lang), {
+    document.documentElement.lang = UTF8ToString(lang);
+    document.title = UTF8ToString(title);
+    document.getElementById("help").textContent = UTF8ToString(help);
+    [["again", again], ["save-png", png], ["save-svg", svg], ["copy", copy],
+     ["explore", explore], ["lang", other]].forEach(function (b) {
+        document.getElementById(b[0]).textContent = UTF8ToString(b[1]);
+    });
+    var button = document.getElementById("lang"), to = UTF8ToString(other_lang);
+    button.hidden = false;
+    button.addEventListener("mousedown", function (e) { e.preventDefault(); });
+    button.addEventListener("click", function () {
+        var parts = location.hash.slice(1).split("&").filter(function (part) {
+            return part !== "" && part.slice(0, 5) !== "lang=";
+        });
+        parts.push("lang=" + to);
+        location.hash = parts.join("&");
+        location.reload();
+    });
 });
 
 EM_JS(void, page_note, (const char *text), {
@@ -143,18 +166,46 @@ EM_ASYNC_JS(void, again_pressed, (), {
 });
 // clang-format on
 
+// The part of the address of that name; false when there is none.
+bool address_part(const char *name, std::string &value) {
+    int size = address_part_size(name);
+    if (size < 0) return false;
+    value.assign(static_cast<size_t>(size) + 1, '\0');
+    address_part_copy(value.data(), size);
+    value.resize(static_cast<size_t>(size));
+    return true;
+}
+
 // The sequence the address gives, when it breaks no rule; else the page says why, and the
 // run starts from the menu.
 std::string bits_of_address() {
-    int size = address_bits_size();
-    if (size < 0) return "";
-    std::string bits(static_cast<size_t>(size) + 1, '\0');
-    address_bits_copy(bits.data(), size);
-    bits.resize(static_cast<size_t>(size));
+    std::string bits;
+    if (!address_part("bits", bits)) return "";
     std::string refused = sequence_refused(bits, "#bits");
     if (refused.empty()) return bits;
     page_note(refused.c_str());
     return "";
+}
+
+// The language the address asks for, Romanian when it asks for none; one it does not know is
+// said on the page.
+Lang lang_of_address() {
+    std::string name;
+    Lang l = Lang::ro;
+    if (address_part("lang", name) && !lang_named(name, l))
+        page_note(text(Text::option_unknown_value,
+                       {"#lang", name, std::string("ro") + text(Text::list_or) + "en"})
+                      .c_str());
+    return l;
+}
+
+// The page's texts, once its language is known.
+void page_texts() {
+    Lang other = lang() == Lang::ro ? Lang::en : Lang::ro;
+    page_texts_set(lang_name(lang()), text(Text::screen_title), text(Text::page_help),
+                   text(Text::page_again), text(Text::page_save_png), text(Text::page_save_svg),
+                   text(Text::page_copy), text(Text::page_explore), text(Text::page_lang),
+                   lang_name(other));
 }
 
 // The screen the page offers for download: the last one the program kept, a screen still being
@@ -213,14 +264,17 @@ int main() {
     pc::set_display(pc::find_display("web"));
     pc::set_keeper(keep);
     saving_set_up(pc::screen_width, pc::screen_height);
+    set_lang(lang_of_address());
+    page_texts();
     for (const char *code : explained_names()) code_explained(code, explanation(code));
     std::string bits = bits_of_address();
+    const Lang language = lang();
     for (;;) {
         // A fresh run, as if the page were opened again.
         kept.any = false;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
-        program({.bits = bits});
+        program({.bits = bits, .lang = language});
         bits.clear();
         pc::web_console_end();
         again_pressed();

@@ -12,6 +12,7 @@ std::vector<Beep> FakePlatform::beeps;
 int FakePlatform::keys_waited;
 std::vector<pc::Key> FakePlatform::keys;
 std::vector<pc::Framebuffer> FakePlatform::shown;
+std::vector<std::string> FakePlatform::texts_shown;
 
 namespace {
 
@@ -48,8 +49,10 @@ bool try_open_fake() {
     return true;
 }
 void open_fake() {}
-void show_fake(const pc::Framebuffer &fb, const std::vector<pc::Primitive> &) {
+void show_fake(const pc::Framebuffer &fb, const std::vector<pc::Primitive> &drawn) {
     FakePlatform::shown.push_back(fb);
+    for (const pc::Primitive &p : drawn)
+        if (p.kind == pc::Primitive::Kind::Text) FakePlatform::texts_shown.push_back(p.text);
 }
 // As a real display: a click is a key only where the wait takes clicks, else it goes by.
 pc::Key wait_fake(bool clicks) {
@@ -81,6 +84,7 @@ FakePlatform::FakePlatform(const std::string &in, bool is_terminal) {
     keys_waited = 0;
     keys.clear();
     shown.clear();
+    texts_shown.clear();
     tone = 0;
     pc::set_console_io({fake_read, fake_write, [] { return false; }, fake_terminal});
     pc::set_speaker_io({fake_start, fake_stop, fake_wait});

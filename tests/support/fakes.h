@@ -24,5 +24,6 @@ class FakePlatform {
     // The display's keys (arrows and clicks too), given before any of the input's; set after
     // the platform is put in place.
     static std::vector<pc::Key> keys;
-    static std::vector<pc::Framebuffer> shown; // every screen the display showed, in order
+    static std::vector<pc::Framebuffer> shown;   // every screen the display showed, in order
+    static std::vector<std::string> texts_shown; // the texts of every screen shown, in order
 };

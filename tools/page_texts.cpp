@@ -3,6 +3,7 @@
 // program, all from the catalogue of texts.
 //   page_texts web/page.html page_with_texts.html
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,19 +12,14 @@
 
 namespace {
 
+// A text as the page's HTML: the catalogue's page texts are plain words, with no character
+// that HTML would take as markup; one that had one would stop the build here.
 std::string html(const std::string &text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
+    if (text.find_first_of("<>&") != std::string::npos) {
+        std::fprintf(stderr, "page_texts: \"%s\" would need escaping in the page\n", text.c_str());
+        std::exit(1);
     }
-    return out;
+    return text;
 }
 
 // A JavaScript string of ASCII text: quoted, its quotes, backslashes and line ends escaped, and

@@ -1,13 +1,30 @@
-// A key as a display's wait gives it: a character, an arrow, a click on the screen with where it
-// fell, in the screen's pixels, the page's button that asks to explore, or the end of input.
+// A key as a display's wait gives it: a character, an arrow or another key that types nothing, a
+// click on the screen with where it fell, in the screen's pixels, the page's button that asks to
+// explore, or the end of input. A terminal's mouse gives a click on one of its character cells,
+// which the display that drew there turns into a click on the screen.
 #pragma once
 
 namespace pc {
 
 struct Key {
-    enum class Kind { End, Char, Left, Right, Explore, Click } kind = Kind::End;
+    // Numbered as the page's script has them: new kinds go last.
+    enum class Kind {
+        InputEnd,
+        Char,
+        Left,
+        Right,
+        Explore,
+        Click,
+        Up,
+        Down,
+        Home,
+        End,
+        Delete,
+        Cell
+    };
+    Kind kind = Kind::InputEnd;
     char c = 0;       // a Char's byte
-    int x = 0, y = 0; // a Click's screen pixel
+    int x = 0, y = 0; // a Click's screen pixel; a Cell's column and row, from 0
     bool operator==(const Key &) const = default;
 };
 
@@ -20,10 +37,16 @@ constexpr Key click_key(int x, int y) {
     return {Key::Kind::Click, 0, x, y};
 }
 constexpr Key left_key{Key::Kind::Left}, right_key{Key::Kind::Right};
-constexpr Key explore_key{Key::Kind::Explore}, end_key{Key::Kind::End};
+constexpr Key up_key{Key::Kind::Up}, down_key{Key::Kind::Down};
+constexpr Key home_key{Key::Kind::Home}, end_key{Key::Kind::End};
+constexpr Key delete_key{Key::Kind::Delete};
+constexpr Key cell_key(int column, int row) {
+    return {Key::Kind::Cell, 0, column, row};
+}
+constexpr Key explore_key{Key::Kind::Explore}, input_end{Key::Kind::InputEnd};
 // A byte of standard input as read_key gives it, -1 at its end.
 constexpr Key byte_key(int byte) {
-    return byte < 0 ? end_key : char_key(static_cast<char>(byte));
+    return byte < 0 ? input_end : char_key(static_cast<char>(byte));
 }
 
 } // namespace pc

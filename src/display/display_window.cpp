@@ -288,7 +288,7 @@ bool window_events(bool clicks, Key &key) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
-            key = end_key;
+            key = input_end;
             return true;
         }
         if (event.type == SDL_KEYDOWN && !modifier(event.key.keysym.sym)) {

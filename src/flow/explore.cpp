@@ -97,7 +97,7 @@ Outcome click(short n, int x, int y) {
 Outcome act(const pc::Key &key, short &n) {
     using K = pc::Key::Kind;
     switch (key.kind) {
-    case K::End:
+    case K::InputEnd:
         return Outcome::Ended;
     case K::Click:
         return click(n, key.x, key.y);
@@ -149,7 +149,7 @@ pc::Key next_key() {
     if (key != escape || !pc::key_ready()) return key;
     pc::Key second = pc::display_key(true);
     if (second != pc::char_key('[') && second != pc::char_key('O')) return escape;
-    pc::Key third = pc::key_ready() ? pc::display_key(true) : pc::end_key;
+    pc::Key third = pc::key_ready() ? pc::display_key(true) : pc::input_end;
     if (third == pc::char_key('C')) return pc::right_key;
     if (third == pc::char_key('D')) return pc::left_key;
     return escape;

@@ -85,6 +85,12 @@ Outcome remove_bit(short &n) {
     return Outcome::Changed;
 }
 
+Outcome move_to(short i) {
+    if (cursor == i) return Outcome::Unchanged;
+    cursor = i;
+    return Outcome::Changed;
+}
+
 Outcome click(short n, int x, int y) {
     if (y < band_top() || y > band_bottom() || x < cells_left) return Outcome::Unchanged;
     int i = (x - cells_left) / cell_width(n);
@@ -109,7 +115,16 @@ Outcome act(const pc::Key &key, short &n) {
         if (cursor == n - 1) return Outcome::Unchanged;
         cursor++;
         return Outcome::Changed;
+    case K::Home:
+        return move_to(0);
+    case K::End:
+        return move_to(static_cast<short>(n - 1));
+    case K::Delete:
+        return remove_bit(n);
     case K::Explore:
+    case K::Up:   // free for a cursor among the bands
+    case K::Down: //
+    case K::Cell: // a display that draws on cells gives it as a click
         return Outcome::Unchanged;
     case K::Char:
         break;
@@ -129,6 +144,8 @@ Outcome act(const pc::Key &key, short &n) {
     case '+':
         return add_bit(n);
     case '-':
+    case '\b':
+    case 0x7F: // Backspace, as terminals send it
         return remove_bit(n);
     case 'r':
     case 'R':

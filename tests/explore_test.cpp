@@ -47,11 +47,13 @@ Explored explore_run(const std::string &bits, const std::vector<pc::Key> &keys,
     return {out.substr(6, out.find('\n') - 6), FakePlatform::beeps};
 }
 
+const std::string zeros(20, '0');
+
 struct KeyCase {
     const char *what;
-    const char *before;
+    std::string before;
     std::vector<pc::Key> keys; // Q ends each
-    const char *after;
+    std::string after;
     bool refused; // with one beep, the sequence as it was before that key
 };
 
@@ -84,6 +86,28 @@ TEST(Explore, KeysAndClicksChangeTheSequenceOrAreRefused) {
         {"a refused click still moves the cursor", "1101", {click_on(2, 4), K('-')}, "111", true},
         {"a click off the band", "1011", {pc::click_key(200, 300)}, "1011", false},
         {"a click on the labels", "1011", {pc::click_key(10, 60)}, "1011", false},
+        {"Home goes to the first bit", "1001", {right, right, pc::home_key, K(' ')}, "0001", false},
+        {"End goes to the last bit", "1001", {pc::end_key, K(' ')}, "1000", false},
+        {"Delete takes the bit out", "1011", {pc::delete_key}, "011", false},
+        {"Backspace as terminals send it", "1011", {right, K(0x7F)}, "111", false},
+        {"Backspace as the page sends it", "1011", {right, K('\b')}, "111", false},
+        {"Up and Down do nothing", "1011", {pc::up_key, pc::down_key, K(' ')}, "0011", false},
+        // Twenty 0 bits, as a menu answer other than 1 or 2 draws them: a change that shortens
+        // the run, or leaves it as it is, is taken; one that makes a run longer or new is not.
+        {"twenty 0 bits: a flip splits the run", zeros, {K(' ')}, "10000000000000000000", false},
+        {"twenty 0 bits: one taken out", zeros, {K('-')}, "0000000000000000000", false},
+        {"twenty 0 bits: a flip, and back",
+         zeros,
+         {right, K(' '), K(' ')},
+         "01000000000000000000",
+         true},
+        {"twenty 0 bits: a bit set to what it is", zeros, {K('0')}, zeros, false},
+        {"a run of four grown by a flip", "00001", {pc::end_key, K(' ')}, "00001", true},
+        {"a run of four joined to another",
+         "00001000",
+         {right, right, right, right, K('-')},
+         "00001000",
+         true},
         {"another key does nothing", "1011", {K('x'), K('z')}, "1011", false},
     };
     for (const KeyCase &c : cases) {
@@ -235,6 +259,16 @@ TEST(Explore, WithNoDisplayTakesTheKeysOfTheInputAndSavesTheLastSequence) {
         EXPECT_FALSE(explored.empty()) << kind;
         EXPECT_EQ(explored, read_file(dir + "/given" + kind)) << kind;
     }
+}
+
+// The menu's other answers draw twenty 0 bits; exploring them takes a change that splits the
+// run, and refuses the one that would make it whole again.
+TEST(Explore, TwentyZerosFromTheMenuCanBeEdited) {
+    RunResult r = run_linecodes({"--display=none", "--explore", "--print"}, "3\n  q");
+    ASSERT_EQ(r.status, 0) << r.err;
+    size_t at = r.out.find("SECV. ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(at, r.out.find('\n', at) - at), "SECV. 10000000000000000000");
 }
 
 TEST(Explore, IsNamedInTheHelp) {

@@ -33,54 +33,87 @@ short band_bottom() {
     return band_bottom(sequence_band());
 }
 
-// A bit may not equal the three before it, anywhere in the sequence.
-bool run_broken(short n) {
-    for (short i = 3; i < n; i++)
-        if (fourth_equal(i)) return true;
+// The sequence as it was before a change, and where each bit of the changed one stood in it:
+// -1 for a bit the change made, or set anew.
+struct Before {
+    short bits[std::size(secv)];
+    short n;
+    short from[most_bits + 1];
+};
+
+Before before_change(short n) {
+    Before b{};
+    std::copy(std::begin(secv), std::end(secv), b.bits);
+    b.n = n;
+    for (short i = 0; i <= most_bits; i++) b.from[i] = i;
+    return b;
+}
+
+// Whether the changed sequence of n bits holds a run of four or more equal bits that the one
+// before did not hold whole: a new run, or one made longer. A run that was there already may
+// stay or be shortened, so that a sequence that holds one (twenty 0 bits, for a menu answer
+// other than 1 or 2) can still be edited; one that held none never gets one.
+bool run_lengthened(const Before &b, short n) {
+    for (short first = 0, last; first < n; first = static_cast<short>(last + 1)) {
+        for (last = first; last + 1 < n && secv[last + 1] == secv[first];) last++;
+        if (last - first + 1 < 4) continue;
+        for (short i = first; i <= last; i++)
+            if (b.from[i] < 0) return true;
+        // The bits of the run, and those the change took from between them, all as they are.
+        for (short j = b.from[first]; j <= b.from[last]; j++)
+            if (b.bits[j] != secv[first]) return true;
+    }
     return false;
 }
 
-// The sequence with bit i set to value, unless that breaks the rule.
-Outcome set_bit(short n, short i, short value) {
-    if (secv[i] == value) return Outcome::Unchanged;
-    short before = secv[i];
-    secv[i] = value;
-    if (!run_broken(n)) return Outcome::Changed;
-    secv[i] = before;
+// Takes a change back, when it is refused.
+Outcome refused(const Before &b, short &n) {
+    std::copy(std::begin(b.bits), std::end(b.bits), secv);
+    n = b.n;
     return Outcome::Refused;
 }
 
+// The sequence with bit i set to value, unless that makes a run of four longer or new.
+Outcome set_bit(short n, short i, short value) {
+    if (secv[i] == value) return Outcome::Unchanged;
+    Before b = before_change(n);
+    b.from[i] = -1;
+    secv[i] = value;
+    return run_lengthened(b, n) ? refused(b, n) : Outcome::Changed;
+}
+
 // A new bit after the cursor, the opposite of the one under it, or the same where the
-// opposite would make four equal in a row; the cursor moves onto it.
+// opposite would make a run of four; the cursor moves onto it.
 Outcome add_bit(short &n) {
     if (n == most_bits) return Outcome::Refused;
-    for (short i = n; i > cursor + 1; i--) secv[i] = secv[i - 1];
+    Before b = before_change(n);
+    for (short i = n; i > cursor + 1; i--) {
+        secv[i] = secv[i - 1];
+        b.from[i] = static_cast<short>(i - 1);
+    }
+    b.from[cursor + 1] = -1;
     n++;
     for (short value : {short(1 - secv[cursor]), secv[cursor]}) {
         secv[cursor + 1] = value;
-        if (!run_broken(n)) {
+        if (!run_lengthened(b, n)) {
             cursor++;
             return Outcome::Changed;
         }
     }
-    n--;
-    for (short i = cursor + 1; i < n; i++) secv[i] = secv[i + 1];
-    return Outcome::Refused;
+    return refused(b, n);
 }
 
 // The bit under the cursor taken out, unless it is the only one or the bits it kept apart
-// would make four equal in a row.
+// would make a run of four.
 Outcome remove_bit(short &n) {
     if (n == 1) return Outcome::Refused;
-    short removed = secv[cursor];
-    for (short i = cursor; i < n - 1; i++) secv[i] = secv[i + 1];
-    n--;
-    if (run_broken(n)) {
-        for (short i = n; i > cursor; i--) secv[i] = secv[i - 1];
-        secv[cursor] = removed;
-        n++;
-        return Outcome::Refused;
+    Before b = before_change(n);
+    for (short i = cursor; i < n - 1; i++) {
+        secv[i] = secv[i + 1];
+        b.from[i] = static_cast<short>(i + 1);
     }
+    n--;
+    if (run_lengthened(b, n)) return refused(b, n);
     if (cursor >= n) cursor = static_cast<short>(n - 1);
     return Outcome::Changed;
 }

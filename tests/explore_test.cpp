@@ -128,22 +128,52 @@ TEST(Explore, KeysAndClicksChangeTheSequenceOrAreRefused) {
 // and each way to end.
 TEST(Explore, TypedKeysMoveFlipAndEnd) {
     struct Typed {
-        const char *input, *after;
+        std::string input, after;
     } cases[] = {
         {"\033[C q", "1110"},       // right, flip
         {"\033OC\033OC q", "1000"}, // right twice, the other form
         {"\033[C\033[D q", "0010"}, // right and back
+        {"\033[1;5C q", "1110"},    // right with Ctrl
         {"\033 ", "1010"},          // Esc alone ends: the space after it is never taken
+        {"\033\033[C q", "1010"},   // Esc alone, then right, never taken
+        {"\033", "1010"},           // Esc, then the end of input
         {"\r ", "1010"},
         {"\n ", "1010"},
         {"Q ", "1010"},
         {" ", "0010"}, // the end of input ends too
         {"", "1010"},
+        // Home, End, Delete in each of the forms terminals send them.
+        {"\033[C\033[C\033[H q", "0010"},
+        {"\033[C\033[C\033[1~ q", "0010"},
+        {"\033[C\033[C\033OH q", "0010"},
+        {"\033[C\033[C\033[7~ q", "0010"},
+        {"\033[F q", "1011"},
+        {"\033[4~ q", "1011"},
+        {"\033OF q", "1011"},
+        {"\033[3~q", "010"},
+        {"\033[C\177q", "110"}, // Backspace
+        // Keys the program has no use for are read whole and change nothing: Up, Down, Page Up,
+        // Insert, F1, F5, Shift+Tab, Alt+x, a click of the mouse where nothing takes it, and a
+        // sequence longer than any key's.
+        {"\033[A\033[B\033[5~\033[2~\033OP\033[15~\033[Z\033x\033[<0;10;3M q", "0010"},
+        {"\033[" + std::string(100, '1') + "~ q", "0010"},
+        {"\033[1;1" + std::string(100, ';') + "C q", "1110"},
     };
     for (const Typed &c : cases) {
         Explored r = explore_run("1010", {}, c.input);
         EXPECT_EQ(r.bits, c.after) << testing::PrintToString(c.input);
         EXPECT_TRUE(r.beeps.empty());
+    }
+}
+
+// From a pipe an arrow's bytes may fall across two reads of its buffer: read whole all the same.
+TEST(Explore, AnArrowAcrossTwoReadsOfAPipeIsAnArrow) {
+    for (size_t before : {4093, 4094, 4095}) {
+        std::string input = std::string(before, 'x') + "\033[C q";
+        RunResult r =
+            run_linecodes({"--display=none", "--explore", "--print", "--bits=1010"}, input);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "SECV. 1110") << before;
     }
 }
 

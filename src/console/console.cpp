@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 #include "console/io.h"
@@ -30,8 +31,15 @@ bool stdin_is_terminal() {
 bool stdout_is_terminal() {
     return isatty(STDOUT_FILENO);
 }
+bool stdin_within(int ms) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    int r;
+    while ((r = poll(&in, 1, ms)) < 0 && errno == EINTR) {
+    }
+    return r != 0;
+}
 
-ConsoleIo io{read_stdin, write_stdout, stdin_is_terminal, stdout_is_terminal};
+ConsoleIo io{read_stdin, write_stdout, stdin_is_terminal, stdout_is_terminal, stdin_within};
 
 // What was read ahead of the program: a terminal gives whole lines, a pipe whole blocks.
 char buf[4096];
@@ -65,7 +73,8 @@ bool blank(int c) {
 
 } // namespace
 
-const ConsoleIo standard_io{read_stdin, write_stdout, stdin_is_terminal, stdout_is_terminal};
+const ConsoleIo standard_io{read_stdin, write_stdout, stdin_is_terminal, stdout_is_terminal,
+                            stdin_within};
 
 int output_error() {
     return write_errno;
@@ -148,6 +157,20 @@ bool key_ready() {
 
 void read_ahead() {
     if (buf_pos == buf_len) peek_byte();
+}
+
+// Raw while it waits, so that what comes is read as it comes, not a line at a time.
+bool key_within(int ms) {
+    if (key_ready() || !io.input_within || !io.is_terminal_in()) return true;
+    bool raw = raw_keys_begin();
+    bool ready = io.input_within(ms);
+    if (ready) read_ahead();
+    if (raw) raw_keys_end();
+    return ready;
+}
+
+void unread_key() {
+    if (buf_pos > 0) --buf_pos;
 }
 
 } // namespace pc

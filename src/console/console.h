@@ -2,6 +2,8 @@
 // Input is read as blank-separated tokens, so that nothing typed can stop the dialogue.
 #pragma once
 
+#include "console/keys.h"
+
 namespace pc {
 
 // Where the console reads and writes; the real one is standard input and output.
@@ -10,6 +12,9 @@ struct ConsoleIo {
     void (*write)(const char *s, int len); // writes everything, at once
     bool (*is_terminal_in)();
     bool (*is_terminal_out)();
+    // Whether the input has something to read within ms milliseconds; none: it always has, or
+    // has ended.
+    bool (*input_within)(int ms) = nullptr;
 };
 
 extern const ConsoleIo standard_io;
@@ -45,5 +50,18 @@ int read_key();
 // call it only when the input has something to read, or has ended, so that it never blocks.
 bool key_ready();
 void read_ahead();
+// Whether a key, or the end of input, comes within ms milliseconds. Only a terminal is waited
+// on so: from a pipe or a file the next bytes come as soon as they are read, or their end does.
+bool key_within(int ms);
+// Gives back the last byte read_key took, for the next read_key.
+void unread_key();
+
+// The next key of standard input, as a terminal or a pipe sends it: a byte, or one of the keys
+// that type nothing (the arrows, Home, End, Delete) and a click of the terminal's mouse, from
+// the escape sequences terminals send for them, each read whole however its bytes come. A
+// sequence the program has no use for, and a key with Alt, is read whole and gives a nul. Esc is
+// Esc alone when nothing follows it within 50 ms on a terminal, or, from a pipe or a file, when
+// what follows it begins no sequence.
+Key read_input_key();
 
 } // namespace pc

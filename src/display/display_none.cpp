@@ -19,7 +19,7 @@ void close_none() {}
 } // namespace
 
 Key standard_input_key(bool) {
-    return byte_key(read_key());
+    return read_input_key();
 }
 
 const Display display_none{

@@ -336,7 +336,7 @@ void show_terminal(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
 Key wait_terminal(bool clicks) {
     if (!active) return standard_input_key(clicks);
     for (;;) {
-        if (key_ready()) return byte_key(read_key());
+        if (key_ready()) return read_input_key();
         if (terminal_needs_redraw()) draw();
         // A change of size interrupts the wait; the timeout covers one that comes just
         // before it begins.

@@ -318,7 +318,7 @@ Key wait_window(bool clicks) {
     if (!window) return standard_input_key(clicks);
     for (;;) {
         // A key typed ahead, also while the bands were drawn, or the end of input.
-        if (key_ready()) return byte_key(read_key());
+        if (key_ready()) return read_input_key();
         Key key;
         if (window_events(clicks, key)) return key;
         // SDL gives no descriptor to wait on for every driver: look at both every 10 ms.

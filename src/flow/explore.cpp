@@ -191,20 +191,6 @@ Outcome act(const pc::Key &key, short &n) {
     }
 }
 
-// The next key; an arrow typed in a terminal comes as Esc, then [ or O, then C or D, all
-// at once, where an Esc alone comes with nothing after it.
-pc::Key next_key() {
-    const pc::Key escape = pc::char_key(pc::key_escape);
-    pc::Key key = pc::display_key(true);
-    if (key != escape || !pc::key_ready()) return key;
-    pc::Key second = pc::display_key(true);
-    if (second != pc::char_key('[') && second != pc::char_key('O')) return escape;
-    pc::Key third = pc::key_ready() ? pc::display_key(true) : pc::input_end;
-    if (third == pc::char_key('C')) return pc::right_key;
-    if (third == pc::char_key('D')) return pc::left_key;
-    return escape;
-}
-
 void draw_cursor(short n) {
     short w = cell_width(n), left = static_cast<short>(40 + cursor * w);
     short right = static_cast<short>(left + w), top = band_top(), bottom = band_bottom();
@@ -243,7 +229,7 @@ void explore(short &n) {
     cursor = 0;
     for (Outcome outcome = Outcome::Changed; outcome != Outcome::Ended;) {
         if (outcome == Outcome::Changed) redraw(n, true);
-        outcome = act(next_key(), n);
+        outcome = act(pc::display_key(true), n);
         if (outcome == Outcome::Refused) beep();
     }
     redraw(n, false);

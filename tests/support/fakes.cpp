@@ -62,7 +62,7 @@ pc::Key wait_fake(bool clicks) {
         FakePlatform::keys.erase(FakePlatform::keys.begin());
         if (key.kind != pc::Key::Kind::Click || clicks) return key;
     }
-    return pc::byte_key(pc::read_key());
+    return pc::read_input_key();
 }
 void close_fake() {}
 const pc::Display fake_display{.name = "fake",

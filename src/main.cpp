@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "console/console.h"
 #include "display/display.h"
@@ -56,6 +58,21 @@ std::string output_lost(int err) {
     return text(Text::output_failed, {pc::reason(err, true)});
 }
 
+// The keeper of the program's screens, which saves the last. Where the screen is shown nowhere
+// and the keys come from a terminal, the wait would be silent: its first screen says, in one
+// line, what is saved and what ends the run.
+void keep(const pc::Settled &screen) {
+    save_files(screen);
+    static bool said = false;
+    if (said || !pc::shown_nowhere() || !isatty(STDIN_FILENO)) return;
+    said = true;
+    std::string files;
+    for (const std::string &path : save_targets()) files += (files.empty() ? "" : ", ") + path;
+    if (!files.empty())
+        files = text(screen.last ? Text::unseen_saved : Text::unseen_saved_later, {files});
+    say(text(screen.last ? Text::unseen_wait : Text::unseen_explore, {files}));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -85,7 +102,7 @@ int main(int argc, char **argv) {
         }
     pc::set_display(options.display);
     save_screen_to(options.saves);
-    pc::set_keeper(save_files);
+    pc::set_keeper(keep);
     int status = program(options.run);
     if (pc::output_error() != 0) {
         say(output_lost(pc::output_error()));

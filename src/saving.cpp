@@ -42,6 +42,10 @@ void save_files(const pc::Settled &screen) {
     }
 }
 
+const std::vector<std::string> &save_targets() {
+    return targets;
+}
+
 const std::vector<std::string> &save_errors() {
     return errors;
 }

@@ -8,6 +8,8 @@
 
 // The files to write, in order; a file named twice, in the same words or not, is written once.
 void save_screen_to(const std::vector<std::string> &paths);
+// Those files, each once.
+const std::vector<std::string> &save_targets();
 // The keeper of the program's screens: writes the last one to those files, once.
 void save_files(const pc::Settled &screen);
 // Why each file that could not be saved was not, naming it; empty when all were.

@@ -15,6 +15,8 @@
 #include "support/files.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
+#include "support/tmux.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -174,6 +176,49 @@ TEST(Explore, AnArrowAcrossTwoReadsOfAPipeIsAnArrow) {
             run_linecodes({"--display=none", "--explore", "--print", "--bits=1010"}, input);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "SECV. 1110") << before;
+    }
+}
+
+// On a terminal, with nothing shown: the keys as tmux sends them for a terminal of its own,
+// those of no use read whole and ignored, and a sequence split by a slow link read whole.
+TEST(Explore, OnATerminalEveryKeyIsReadWhole) {
+    if (!on_path("tmux"))
+        GTEST_SKIP() << "tmux is not installed (scripts/setup.sh test installs it)";
+    struct Typed {
+        const char *what;
+        std::vector<std::vector<std::string>> sends; // each a send-keys, a moment apart
+        const char *after;
+    } cases[] = {
+        {"keys of no use",
+         {{"Up", "Down", "PPage", "NPage", "IC", "F1", "F5", "BTab", "M-x"}},
+         "0010"},
+        {"Home, End and Delete", {{"Right", "Right", "Home", "DC", "End"}}, "011"},
+        {"an arrow split by a slow link", {{"-H", "1b", "5b"}, {"C"}}, "1110"},
+        {"Esc alone, after a while", {{"Escape"}}, "1010"},
+    };
+    for (const Typed &c : cases) {
+        std::string dir = temp_dir();
+        ASSERT_TRUE(
+            write_file(dir + "/run.sh", pane_script(dir, std::string(LINECODES_BINARY) +
+                                                             " --display=none --explore --print "
+                                                             "--bits=1010 > out")));
+        Tmux tmux;
+        ASSERT_EQ(tmux.new_session("sh '" + dir + "/run.sh'", {"-x", "200", "-y", "20"}).status, 0);
+        // It says, on the terminal, once it waits for the keys.
+        ASSERT_TRUE(
+            eventually([&] { return tmux.capture().find("--explore") != std::string::npos; }, 5000))
+            << c.what << ": " << tmux.capture();
+        for (const std::vector<std::string> &send : c.sends) {
+            tmux.send_keys(send);
+            usleep(300 * 1000);
+        }
+        // A space flips the bit under the cursor, unless the keys before ended the run.
+        tmux.send_keys({"Space", "q"});
+        ASSERT_TRUE(eventually([&] { return !read_file(dir + "/status").empty(); }, 5000))
+            << c.what;
+        std::string out = read_file(dir + "/out");
+        std::string after = c.after;
+        EXPECT_EQ(out.substr(0, out.find('\n')), "SECV. " + after) << c.what;
     }
 }
 

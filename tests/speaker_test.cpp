@@ -141,16 +141,18 @@ TerminalRun run_on_terminal(const std::string &input, const std::vector<std::str
 
 TEST(Speaker, OnATerminalTheBellStandsInForAMissingSoundCard) {
     const std::string input = "2\n2\n1\n7\n0\nq";
+    // Nothing on standard error but the line that says what the silent wait is for.
+    const std::string waiting = "linecodes: ecranul nu se arata; o tasta incheie rularea\n";
     TerminalRun bell = run_on_terminal(input, {"SDL_AUDIODRIVER=no-such"});
     EXPECT_EQ(std::count(bell.screen.begin(), bell.screen.end(), '\a'), 1) << bell.screen;
-    EXPECT_EQ(bell.err, "");
+    EXPECT_EQ(bell.err, waiting);
     EXPECT_EQ(bell.status, 0);
 
     std::string file = temp_dir() + "/tone.raw";
     TerminalRun card = run_on_terminal(input, disk_audio(file));
     EXPECT_EQ(std::count(card.screen.begin(), card.screen.end(), '\a'), tone_on_sound_card ? 0 : 1)
         << card.screen;
-    EXPECT_EQ(card.err, "");
+    EXPECT_EQ(card.err, waiting);
     EXPECT_EQ(card.status, 0);
     EXPECT_EQ(read_tone(file).sounding, tone_on_sound_card ? 500 * per_ms : 0);
 }

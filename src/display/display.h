@@ -46,5 +46,7 @@ extern const Display display_none;
 // The display the program shows its screen on; display_none until one is set.
 void set_display(const Display *display);
 const Display &display();
+// Whether the screen, open, is shown nowhere: display_none, asked for or fallen back to by auto.
+bool shown_nowhere();
 
 } // namespace pc

@@ -1,20 +1,30 @@
 // The display that shows nothing: for runs with no screen at all, and the fallback of every
 // other display.
-// Supports: the key wait, from standard input.
+// Supports: the key wait, from standard input, raw and without echo on a terminal.
 // Lacks: any picture.
 #include "console/console.h"
+#include "console/terminal.h"
 #include "display/display.h"
 
 namespace pc {
 
 namespace {
 
+bool raw_keys = false;
+
+// Keys typed on a terminal while the screen is open are keys, neither echoed nor held for a line.
+void open_none() {
+    raw_keys = raw_keys_begin();
+}
 bool try_open_none() {
+    open_none();
     return true;
 }
-void open_none() {}
 void show_none(const Framebuffer &, const std::vector<Primitive> &) {}
-void close_none() {}
+void close_none() {
+    if (raw_keys) raw_keys_end();
+    raw_keys = false;
+}
 
 } // namespace
 

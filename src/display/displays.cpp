@@ -78,4 +78,8 @@ const Display &display() {
     return *current;
 }
 
+bool shown_nowhere() {
+    return current == &display_none || (current == &display_auto && chosen == &display_none);
+}
+
 } // namespace pc

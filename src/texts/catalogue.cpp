@@ -254,6 +254,17 @@ constexpr Row rows[] = {
     {Text::sequence_refused,
      {"linecodes: secventa din %s \"%s\" %s", "linecodes: the sequence in %s \"%s\" %s"}},
 
+    {Text::unseen_wait,
+     {"linecodes: ecranul nu se arata%s; o tasta incheie rularea",
+      "linecodes: the screen is not shown%s; a key ends the run"}},
+    {Text::unseen_explore,
+     {"linecodes: ecranul nu se arata%s; tastele lui --explore schimba bitii, Esc, Enter sau Q "
+      "incheie rularea",
+      "linecodes: the screen is not shown%s; the keys of --explore change the bits, Esc, Enter "
+      "or Q end the run"}},
+    {Text::unseen_saved, {", dar este salvat in %s", ", but it is saved in %s"}},
+    {Text::unseen_saved_later,
+     {", dar se salveaza la sfarsit in %s", ", but it is saved at the end in %s"}},
     {Text::output_closed,
      {"linecodes: iesirea standard s-a inchis; textul nu s-a putut scrie tot",
       "linecodes: standard output was closed; not all of the text could be written"}},

@@ -76,6 +76,11 @@ enum class Text {
     option_once,          // %s: the option
     option_no_value,      // %s: the option; it, and the name of its value, as it is given
     sequence_refused,     // %s: where from (--bits, #bits), the bits, why (bits_*)
+    // With the screen shown nowhere and a terminal for the keys: what the run waits for.
+    unseen_wait,        // %s: what was saved (unseen_saved), or nothing
+    unseen_explore,     // %s: what will be saved (unseen_saved_later), or nothing
+    unseen_saved,       // %s: the files
+    unseen_saved_later, // %s: the files
     // Standard output lost.
     output_closed,
     output_failed, // %s: why (why_*)

@@ -194,7 +194,9 @@ async function nativeOnTerminal(lines) {
     const shown = () => rows(tmux('capture-pane', '-p', '-t', 't'));
     try {
         tmux('new-session', '-d', '-s', 't', '-x', '80', '-y', '100', '-e', 'SDL_AUDIODRIVER=dummy',
-             `exec '${binary.replace(/'/g, `'\\''`)}' --display=none`);
+             // Its standard error, which says what the silent wait is for, is no part of the
+             // console the page is compared with.
+             `exec '${binary.replace(/'/g, `'\\''`)}' --display=none 2>/dev/null`);
         await dialogue(shown, line => {
             for (const part of line) {
                 if (part === 'Backspace') tmux('send-keys', '-t', 't', 'BSpace');

@@ -37,15 +37,16 @@ std::string help_text() {
     return help;
 }
 
-// Digits alone, 0 to most.
+// Digits alone, 0 to most, with any number of leading zeros.
 bool whole_number(const std::string &text, long most, long &number) {
-    if (text.empty() || text.size() > 6) return false;
+    if (text.empty()) return false;
     number = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
         number = number * 10 + (c - '0');
+        if (number > most) return false; // before it can grow past a long
     }
-    return number <= most;
+    return true;
 }
 
 // The options that take a value: --display=MOD or --display MOD. Each reads its value into

@@ -12,6 +12,7 @@
 #include "flow/program.h"
 #include "options.h"
 #include "saving.h"
+#include "texts/shown_value.h"
 #include "texts/texts.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -27,25 +28,10 @@ extern "C" const char *__lsan_default_options() {
 
 namespace {
 
-// A message as one line: a byte of the user's (a path, an option) below 0x20 or 0x7F is shown
-// as its escape, so that it can neither split the line nor drive the terminal.
+// A message as one line: a character of the user's (a path, an option) that could split the
+// line, drive the terminal or turn the text around is shown as its escape.
 std::string one_line(const std::string &message) {
-    std::string line;
-    for (unsigned char c : message) {
-        if (c == '\n')
-            line += "\\n";
-        else if (c == '\t')
-            line += "\\t";
-        else if (c == '\r')
-            line += "\\r";
-        else if (c < 0x20 || c == 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            line += hex;
-        } else
-            line += static_cast<char>(c);
-    }
-    return line;
+    return escaped(message);
 }
 
 void say(const std::string &message) {

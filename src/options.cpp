@@ -6,6 +6,7 @@
 #include "export/export.h"
 #include "flow/entry.h"
 #include "flow/explain.h"
+#include "texts/shown_value.h"
 #include "texts/texts.h"
 
 namespace {
@@ -36,15 +37,16 @@ std::string help_text() {
     return help;
 }
 
-// Digits alone, 0 to most.
+// Digits alone, 0 to most, with any number of leading zeros.
 bool whole_number(const std::string &text, long most, long &number) {
-    if (text.empty() || text.size() > 6) return false;
+    if (text.empty()) return false;
     number = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return false;
         number = number * 10 + (c - '0');
+        if (number > most) return false; // before it can grow past a long
     }
-    return number <= most;
+    return true;
 }
 
 // The options that take a value: --display=MOD or --display MOD. Each reads its value into
@@ -53,13 +55,13 @@ bool take_display(const std::string &value, Options &options, std::string &messa
     options.display = pc::find_display(value);
     if (options.display) return true;
     message = text(Text::option_unknown_value,
-                   {"--display", value, listed(display_names(), Text::list_or)});
+                   {"--display", shown_value(value), listed(display_names(), Text::list_or)});
     return false;
 }
 
 bool take_save(const std::string &value, Options &options, std::string &message) {
     if (pc::format_of(value) == pc::FileFormat::None) {
-        message = text(Text::option_save_format, {value});
+        message = text(Text::option_save_format, {shown_value(value)});
         return false;
     }
     options.saves.push_back(value);
@@ -75,14 +77,14 @@ bool take_bits(const std::string &value, Options &options, std::string &message)
 
 bool take_seed(const std::string &value, Options &options, std::string &message) {
     if (whole_number(value, 65535, options.run.seed)) return true;
-    message = text(Text::option_seed_range, {value});
+    message = text(Text::option_seed_range, {shown_value(value)});
     return false;
 }
 
 bool take_lang(const std::string &value, Options &options, std::string &message) {
     if (lang_named(value, options.run.lang)) return true;
-    message =
-        text(Text::option_unknown_value, {"--lang", value, listed({"ro", "en"}, Text::list_or)});
+    message = text(Text::option_unknown_value,
+                   {"--lang", shown_value(value), listed({"ro", "en"}, Text::list_or)});
     return false;
 }
 
@@ -148,7 +150,7 @@ void choose_language(int argc, const char *const *argv) {
 
 std::string sequence_refused(const std::string &bits, const char *where) {
     const char *fault = secventa_gresita(bits.c_str());
-    return fault ? text(Text::sequence_refused, {where, bits, fault}) : "";
+    return fault ? text(Text::sequence_refused, {where, shown_value(bits), fault}) : "";
 }
 
 Parsed parse_options(int argc, const char *const *argv, Options &options, std::string &message) {
@@ -176,7 +178,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
                 return Parsed::Message;
             }
             message = text(Text::option_unknown_code,
-                           {arg + 10, listed(explained_names(), Text::list_or)});
+                           {shown_value(arg + 10), listed(explained_names(), Text::list_or)});
             return Parsed::Error;
         }
         if (std::strcmp(arg, "--print") == 0) {
@@ -190,7 +192,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         const char *value = nullptr;
         const ValueOption *option = value_option(arg, value);
         if (!option) {
-            message = text(Text::option_unknown, {arg});
+            message = text(Text::option_unknown, {shown_value(arg)});
             return Parsed::Error;
         }
         if (!value) {

@@ -1,10 +1,12 @@
 #include "saving.h"
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "export/export.h"
 #include "export/safe_file.h"
+#include "texts/shown_value.h"
 #include "texts/texts.h"
 
 namespace {
@@ -13,8 +15,10 @@ std::vector<std::string> targets;
 bool saved = false;
 std::vector<std::string> errors;
 
+// A file's name is shown whole, to tell one file from another, up to the longest the system
+// takes: one longer is refused for its length, and cut.
 std::string cannot_write(const std::string &path, const std::string &why) {
-    return text(Text::save_failed, {path, why});
+    return text(Text::save_failed, {shown_value(path, PATH_MAX), why});
 }
 
 } // namespace

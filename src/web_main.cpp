@@ -14,6 +14,7 @@
 #include "graphics/graphics.h"
 #include "options.h"
 #include "sound/speaker.h"
+#include "texts/shown_value.h"
 #include "texts/texts.h"
 
 namespace {
@@ -194,7 +195,7 @@ Lang lang_of_address() {
     Lang l = Lang::ro;
     if (address_part("lang", name) && !lang_named(name, l))
         page_note(text(Text::option_unknown_value,
-                       {"#lang", name, std::string("ro") + text(Text::list_or) + "en"})
+                       {"#lang", shown_value(name), std::string("ro") + text(Text::list_or) + "en"})
                       .c_str());
     return l;
 }

@@ -172,6 +172,81 @@ INSTANTIATE_TEST_SUITE_P(
                2}),
     case_name<Unsafe>);
 
+// The value n times over.
+std::string many(const std::string &piece, size_t n) {
+    std::string all;
+    for (size_t k = 0; k < n; ++k) all += piece;
+    return all;
+}
+
+const std::string rlo = "\xe2\x80\xae", lri = "\xe2\x81\xa6", csi = "\xc2\x9b"; // U+202E, ...
+
+// A value of any length is cut after 60 characters and "..."; a C1 control (as a character
+// or as a byte of no character) and a bidirectional override are escaped, the line still
+// names what was refused.
+INSTANTIATE_TEST_SUITE_P(
+    LongAndHidden, OneLine,
+    testing::Values(
+        Unsafe{"a sequence of 100 KB",
+               {"--bits=" + many("10", 50000)},
+               "linecodes: secventa din --bits \"" + many("10", 30) +
+                   "...\" are mai mult de 20 de biti\n",
+               2},
+        Unsafe{
+            "a sequence with a C1 control and an override",
+            {"--bits=10" + csi + "1" + rlo + "0"},
+            "linecodes: secventa din --bits \"10\\u009b1\\u202e0\" poate avea doar biti 0 si 1\n",
+            2},
+        Unsafe{"a save of no kind, long and with a stray C1 byte",
+               {"--save=\x9b" + many("a", 100000) + ".jpg"},
+               "linecodes: --save cere un fisier .png sau .svg, nu \"\\x9b" + many("a", 59) +
+                   "...\"\n",
+               2},
+        Unsafe{"a display of isolates",
+               {"--display=" + many(lri, 30000)}, // 90 KB: one argument takes 128 KB at most
+               "linecodes: valoare necunoscuta pentru --display: \"" + many("\\u2066", 60) +
+                   "...\" (se poate auto, window, terminal sau none)\n",
+               2},
+        Unsafe{"a code with a C1 line end",
+               {"--explain=" + std::string("\xc2\x85") + many("x", 100000)},
+               "linecodes: nu exista codul \"\\u0085" + many("x", 59) +
+                   "...\" (se poate NRZI, FM, MFM, M2FM, PE, TB, DUO sau BIP)\n",
+               2},
+        Unsafe{"an unknown option ending in an override",
+               {"--" + many("x", 100000) + rlo},
+               "linecodes: optiune necunoscuta: \"--" + many("x", 58) +
+                   "...\" (linecodes --help arata optiunile)\n",
+               2},
+        Unsafe{"a cut after a letter whose bytes hold 0x9b, kept whole",
+               {"--display=" + many("a", 59) + "\xc8\x9b" + "bc"},
+               "linecodes: valoare necunoscuta pentru --display: \"" + many("a", 59) +
+                   "\xc8\x9b...\" (se poate auto, window, terminal sau none)\n",
+               2},
+        Unsafe{"a seed of a hundred digits",
+               {"--seed=" + many("9", 100)},
+               "linecodes: --seed cere un numar intre 0 si 65535, nu \"" + many("9", 60) +
+                   "...\"\n",
+               2},
+        Unsafe{"a file name with an override",
+               {"--display=none", "--save=DIR/nu/" + rlo + "gnp.svg"},
+               "linecodes: nu pot scrie fisierul DIR/nu/\\u202egnp.svg: directorul nu exista\n",
+               1}),
+    case_name<Unsafe>);
+
+// A file's name is shown whole as long as the system could take it; one longer is refused
+// for its length, and cut where a name can no longer be.
+TEST(Hardening, ANameTooLongForTheSystemIsCutInItsMessage) {
+    std::string dir = temp_dir(), name = many("a/", 50000) + "f.png";
+    RunResult r = run_linecodes({"--display=none", "--save=" + dir + "/" + name}, three_bits);
+    EXPECT_EQ(r.status, 1);
+    std::string start = "linecodes: nu pot scrie fisierul " + dir + "/a/a/";
+    std::string end = "...: numele este prea lung\n";
+    EXPECT_EQ(r.err.rfind(start, 0), 0u) << r.err.substr(0, 200);
+    ASSERT_GT(r.err.size(), end.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - end.size()), end);
+    EXPECT_LT(r.err.size(), 4096u + 100u);
+}
+
 #if LINECODES_WINDOW
 // A server that takes connections and never says a word: on a TCP port (an X display number)
 // or a local socket (a Wayland compositor). Nothing ever accepts; the kernel takes the

@@ -3,9 +3,10 @@
 //  - the screen's pixels exactly, in the screen's 16 colours, as the canvas's own pixels;
 //  - shown at the largest whole scale that fits the window, in the device's pixels, and sharp;
 //    fitted again when the window changes size;
-//  - the key pressed on the page while the screen is shown, the arrows Left and Right too; keys
-//    held down repeating, lone modifiers, function keys and shortcuts with Ctrl, Alt or Meta
-//    stay the browser's; while clicks are wanted, a click on the canvas, in screen pixels;
+//  - the key pressed on the page while the screen is shown, as what it says: a printable ASCII
+//    character, Enter, Esc, Backspace, the arrows, Home, End or Delete, any other as nothing;
+//    keys held down repeating, lone modifiers, function keys and shortcuts with Ctrl, Alt or
+//    Meta stay the browser's; while clicks are wanted, a click on the canvas, in screen pixels;
 //    those that come while the program is busy (a beep) kept for its next wait;
 //  - the button #explore, while the screen waits for its key, to explore it instead.
 // Lacks:
@@ -49,16 +50,19 @@ EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
 });
 
 // The keys and clicks while the screen is shown, taken from when it is first shown, each as the
-// kind of keys.h's Key, its byte and its point: a byte, or the arrows; with clicks wanted, a
-// click on the canvas at the screen pixel under it; #explore, when not exploring already. What
-// comes while the program is busy (a beep) waits for it, as a terminal keeps the keys typed.
+// kind of keys.h's Key, its byte and its point: a byte, the arrows, Home, End or Delete; with
+// clicks wanted, a click on the canvas at the screen pixel under it; #explore, when not
+// exploring already. What comes while the program is busy (a beep) waits for it, as a terminal
+// keeps the keys typed.
 EM_JS(void, screen_keys_set_up, (int width, int height), {
-    var CHAR = 1, LEFT = 2, RIGHT = 3, EXPLORE = 4, CLICK = 5;
+    var CHAR = 1, LEFT = 2, RIGHT = 3, EXPLORE = 4, CLICK = 5, UP = 6, DOWN = 7, HOME = 8, END = 9,
+        DELETE = 10;
     var not_keys = ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock",
                     "ScrollLock", "Fn", "FnLock", "Hyper", "Super", "Symbol", "SymbolLock",
                     "Dead", "Unidentified", "Process"];
-    var named = {Enter: [CHAR, 13], Escape: [CHAR, 27], ArrowLeft: [LEFT, 0],
-                 ArrowRight: [RIGHT, 0]};
+    var named = {Enter: [CHAR, 13], Escape: [CHAR, 27], Backspace: [CHAR, 8], ArrowLeft: [LEFT, 0],
+                 ArrowRight: [RIGHT, 0], ArrowUp: [UP, 0], ArrowDown: [DOWN, 0], Home: [HOME, 0],
+                 End: [END, 0], Delete: [DELETE, 0]};
     var canvas = document.getElementById("screen"), explore = document.getElementById("explore");
     var k = Module.screen_keys = {queue: [], waiter: null, clicks: false};
     function shown() { return document.body.classList.contains("screen-shown"); }
@@ -77,7 +81,14 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
             return;
         e.preventDefault();
         e.stopImmediatePropagation();
-        var key = e.key.length === 1 ? [CHAR, e.key.charCodeAt(0) & 127] : named[e.key] || [CHAR, 0];
+        /* A key is what it says or nothing: one printable ASCII character, or a key the
+           program knows by its name; any other (a letter of another alphabet, a
+           non-breaking space, a key of no use here) is the byte 0, which no key of exploring
+           is and which ends a wait for any key. */
+        var ascii = e.key.length === 1 && e.key >= " " && e.key <= "~";
+        var key = ascii ? [CHAR, e.key.charCodeAt(0)]
+                        : Object.prototype.hasOwnProperty.call(named, e.key) ? named[e.key]
+                                                                            : [CHAR, 0];
         give([key[0], key[1], 0, 0]);
     }, true);
     /* The canvas is scaled: the screen pixel under the click, from where it is laid out. */
@@ -138,7 +149,9 @@ void show_web(const Framebuffer &fb, const std::vector<Primitive> &) {
 Key wait_web(bool clicks) {
     using K = Key::Kind;
     static_assert(int(K::Char) == 1 && int(K::Left) == 2 && int(K::Right) == 3 &&
-                  int(K::Explore) == 4 && int(K::Click) == 5); // as the page's script has them
+                  int(K::Explore) == 4 && int(K::Click) == 5 && int(K::Up) == 6 &&
+                  int(K::Down) == 7 && int(K::Home) == 8 && int(K::End) == 9 &&
+                  int(K::Delete) == 10); // as the page's script has them
     int key[4];
     screen_key(clicks, key);
     return {static_cast<K>(key[0]), static_cast<char>(key[1]), key[2], key[3]};

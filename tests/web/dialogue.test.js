@@ -44,3 +44,21 @@ test('a typed dialogue shows on the page what the native program shows on a term
         assert.ok(after >= 499, `the prompt ${after} ms after the tone`);
     });
 });
+
+test('the console types printable ASCII alone: a letter of another alphabet, a superscript ' +
+     'or a non-breaking space is not typed', s.bounded, async () => {
+    const p = await s.openPage(shared.browser);
+    await s.menuShown(p.page);
+    const menu = await s.consoleRows(p.page);
+    for (const key of ['\u00b2', '\u00b1', '\u021b', '\u00a0', '\u{1F600}'])
+        await p.page.evaluate(key => document.body.dispatchEvent(new KeyboardEvent('keydown', {
+            key, bubbles: true, cancelable: true,
+        })), key);
+    await new Promise(r => setTimeout(r, 100));
+    assert.deepEqual(await s.consoleRows(p.page), menu);
+    // A key typed after them is echoed alone, where they would have been.
+    await p.page.keyboard.type('1');
+    const rows = await s.consoleRows(p.page);
+    assert.equal(rows[rows.length - 1], `${menu[menu.length - 1]} 1`);
+    await p.close();
+});

@@ -216,3 +216,69 @@ test('beside the screen, each code\'s paragraph is the native --explain one', s.
     }
     await p.close();
 });
+
+// A keydown with this key, as a layout that types it gives one; whether the page took it.
+function pressKey(page, key) {
+    return page.evaluate(key => !document.body.dispatchEvent(new KeyboardEvent('keydown', {
+        key, bubbles: true, cancelable: true,
+    })), key);
+}
+
+test('a key is what it says or nothing: letters of other alphabets, symbols and keys of no ' +
+     'use change nothing and do not end exploring', s.bounded, async () => {
+    const start = '10110001';
+    const p = await s.openPage(shared.browser, {hash: `#bits=${start}`, before: copied});
+    await explored(p.page, start);
+    const shown = await s.canvasPixels(p.page);
+    const codes = s.native([`--bits=${start}`, '--display=none', '--print']).stdout;
+    // Each with the key its code cut to 7 bits was taken for, every one of which acts on the
+    // cursor's first bit or ends the run.
+    const keys = [
+        ['\u021b', 'Esc'], ['\u010d', 'Enter'], ['\u00f1', 'q'], ['\u00f2', 'r'],
+        ['\u00b0', '0'], ['\u00ab', '+'], ['\u00ad', '-'], ['\u00a0', 'Space'],
+        ['\u{1F600}', 'a character of two halves'], ['ArrowUp', 'a named key of no use yet'],
+        ['ArrowDown', 'a named key of no use yet'], ['PageUp', 'a named key of no use'],
+        ['Tab', 'a named key of no use'],
+    ];
+    for (const [key, folded] of keys) {
+        const what = `${JSON.stringify(key)} (folded: ${folded})`;
+        assert.equal(await pressKey(p.page, key), true, `${what} taken by the screen`);
+        await new Promise(r => setTimeout(r, 50));
+        assert.equal(await s.isScreenShown(p.page), true, `${what} ended exploring`);
+        await p.page.click('#copy');
+        assert.equal(await p.page.evaluate(() => window.copied), codes, what);
+        s.sameScreen(await s.canvasPixels(p.page), shown, `the canvas after ${what}`);
+    }
+    assert.equal(await p.page.evaluate(() => window.recorded.tones.length), 0, 'no beep');
+    await p.page.keyboard.press('q');
+    await s.until('the end', async () => !(await s.isScreenShown(p.page)));
+    await p.close();
+});
+
+test('Home, End, Delete and Backspace act as on the native --explore', s.bounded, async () => {
+    const start = '10110001';
+    const p = await s.openPage(shared.browser, {hash: `#bits=${start}`, before: copied});
+    await explored(p.page, start);
+    // Each key, and what the native program is typed for it on a pipe: Backspace as the
+    // terminal sends it; Home and End as Left and Right as far as they go; Delete as '-'.
+    const home = '\x1b[D'.repeat(20), end = '\x1b[C'.repeat(20);
+    const steps = [
+        ['End', end], ['Delete', '-'], ['Home', home], ['Delete', '-'], ['ArrowRight', '\x1b[C'],
+        ['Backspace', '\x7f'], ['End', end], ['Backspace', '\x7f'], ['Home', home],
+        ['Delete', '-'], ['End', end],
+    ];
+    for (const [key] of steps) await p.page.keyboard.press(key);
+    const typed = steps.map(step => step[1]).join('') + 'q';
+    const printed = s.native([`--bits=${start}`, '--explore', '--display=none', '--print'], typed);
+    assert.equal(printed.status, 0, printed.stderr);
+    // 1011000, 011000, 01000, 0100, 100; the cursor on the last bit.
+    assert.equal(printedBits(printed.stdout), '100');
+    await s.until('the codes', async () => {
+        await p.page.click('#copy');
+        return await p.page.evaluate(() => window.copied) === printed.stdout;
+    });
+    onlyCursorAndHelp(await s.canvasPixels(p.page), nativePixels('100'), 3, 2);
+    await p.page.keyboard.press('Escape');
+    await s.until('the end', async () => !(await s.isScreenShown(p.page)));
+    await p.close();
+});

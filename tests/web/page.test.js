@@ -60,6 +60,18 @@ test('a sequence in the address that breaks a rule is refused as --bits refuses 
     await p.close();
 });
 
+test('a sequence of 2 MB in the address is said in one short line, cut and escaped as --bits ' +
+     'says one of 100 KB', s.bounded, async () => {
+    const p = await s.openPage(shared.browser, {hash: `#bits=%E2%80%AE${'10'.repeat(1000000)}`});
+    await s.menuShown(p.page);
+    const r = s.native([`--bits=\u202e${'10'.repeat(50000)}`]);
+    assert.equal(r.status, 2);
+    const said = Buffer.from(r.stderr, 'latin1').toString('utf8').trimEnd();
+    assert.ok(said.length < 200 && said.includes('"\\u202e1010'), said);
+    assert.deepEqual(await errorLines(p.page), [said.replace('--bits', '#bits')]);
+    await p.close();
+});
+
 test('a browser without WebAssembly gets one line and nothing runs', s.bounded,
      async () => {
     const p = await s.openPage(shared.browser, {before: 'delete window.WebAssembly;'});

@@ -36,7 +36,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -344,13 +344,11 @@ void draw() {
 // a file): the view's keys come from where it is seen, and only closing that ends the wait.
 // -1 when standard input is a terminal, or the program's terminal is not the one drawn on.
 int open_keys_terminal() {
-    if (isatty(STDIN_FILENO)) return -1;
+    // /dev/tty is the program's controlling terminal, which standard output is when the
+    // terminal's session is the program's own.
+    if (isatty(STDIN_FILENO) || tcgetsid(STDOUT_FILENO) != getsid(0)) return -1;
     int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat tty {
-    }, out{};
-    if (!isatty(fd) || fstat(fd, &tty) != 0 || fstat(STDOUT_FILENO, &out) != 0 ||
-        tty.st_rdev != out.st_rdev) {
+    if (fd >= 0 && !isatty(fd)) {
         close(fd);
         return -1;
     }

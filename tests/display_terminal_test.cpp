@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/ioctl.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -687,15 +688,16 @@ INSTANTIATE_TEST_SUITE_P(
 struct ImageTerminal {
     const char *what;
     const char *term;
-    const char *starts; // what the image begins with, at twice the screen's size
+    int rows, cols, width, height; // of the terminal, in cells and in pixels
+    const char *starts;            // what the image begins with
 };
 
 class TerminalImage : public testing::TestWithParam<ImageTerminal> {};
 
 TEST_P(TerminalImage, GetsTheScreenAsAnImageAtTheLargestWholeScale) {
-    // 200 x 60 cells of 8 x 20 pixels: the screen fits twice, in 160 x 48 cells.
     Pty pty;
-    ASSERT_TRUE(pty.open(60, 200, 1600, 1200)) << pty.error;
+    ASSERT_TRUE(pty.open(GetParam().rows, GetParam().cols, GetParam().width, GetParam().height))
+        << pty.error;
     Child child(
         Spawn({LINECODES_BINARY, "--display=terminal"},
               environment({"TERM", "COLORTERM", "TMUX*"}, {std::string("TERM=") + GetParam().term}))
@@ -734,11 +736,19 @@ TEST_P(TerminalImage, GetsTheScreenAsAnImageAtTheLargestWholeScale) {
         << out.substr(out.size() > 40 ? out.size() - 40 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, TerminalImage,
-                         testing::Values(ImageTerminal{"kitty", "xterm-kitty",
-                                                       "\033_Ga=T,f=32,s=1280,v=960,c=160,r=48"},
-                                         ImageTerminal{"sixels", "foot", "\"1;1;1280;960"}),
-                         case_name<ImageTerminal>);
+INSTANTIATE_TEST_SUITE_P(
+    Images, TerminalImage,
+    // 200 x 60 cells of 8 x 20 pixels: the screen fits twice, in 160 x 48
+    // cells; at 400 x 200 cells it would fit five times, and is drawn at
+    // four, 2560 x 1920 in 320 x 96 cells.
+    testing::Values(ImageTerminal{"kitty", "xterm-kitty", 60, 200, 1600, 1200,
+                                  "\033_Ga=T,f=32,s=1280,v=960,c=160,r=48"},
+                    ImageTerminal{"sixels", "foot", 60, 200, 1600, 1200, "\"1;1;1280;960"},
+                    ImageTerminal{"kitty at most four times", "xterm-kitty", 200, 400, 3200, 4000,
+                                  "\033_Ga=T,f=32,s=2560,v=1920,c=320,r=96"},
+                    ImageTerminal{"sixels at most four times", "foot", 200, 400, 3200, 4000,
+                                  "\"1;1;2560;1920"}),
+    case_name<ImageTerminal>);
 
 // ---- Runs read back byte for byte, on a pseudo-terminal of our own.
 
@@ -906,5 +916,255 @@ TEST_F(Terminal, ExploredTakesArrowsAndAFlipThenGivesTheTerminalBack) {
     EXPECT_EQ(png_texts(read_file(dir + "/screen.png"))["Description"],
               std::string(shown::title) + ": 1110");
 }
+
+} // namespace
+
+namespace {
+
+// ---- The limits of the picture and when it is sent, on a pseudo-terminal of our own.
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool address_sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool address_sanitizer = true;
+#else
+constexpr bool address_sanitizer = false;
+#endif
+#else
+constexpr bool address_sanitizer = false;
+#endif
+
+const std::string kitty_image = "\033_Ga=T";
+const std::string mouse_on = "\033[?1000h\033[?1006h", mouse_off = "\033[?1006l\033[?1000l";
+
+size_t count_of(const std::string &s, const std::string &part, size_t from = 0) {
+    size_t n = 0;
+    for (size_t at = s.find(part, from); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The program --display=terminal on a terminal of rows x cols cells and width x height
+// pixels that takes kitty images, everything it writes read as it comes.
+struct ImageRun {
+    Pty pty;
+    std::unique_ptr<Child> child;
+    std::string out;
+
+    // With memory_limited its address space is held to 1 GB (not under AddressSanitizer,
+    // whose shadow memory alone is more); with no_input its standard input is /dev/null.
+    bool start(int rows, int cols, int width, int height, const std::vector<std::string> &args,
+               bool memory_limited = false, bool no_input = false) {
+        if (!pty.open(rows, cols, width, height)) return false;
+        std::vector<std::string> argv{LINECODES_BINARY, "--display=terminal"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        if (memory_limited && !address_sanitizer)
+            argv.insert(argv.begin(), {"sh", "-c", "ulimit -v 1048576 && exec \"$@\"", "sh"});
+        Stream terminal = Stream::terminal(pty.theirs);
+        child = std::make_unique<Child>(
+            Spawn(argv, environment({"TERM", "COLORTERM", "TMUX*"}, {"TERM=xterm-kitty"}))
+                .in(no_input ? Stream::null() : terminal)
+                .out(terminal)
+                .err(terminal)
+                .own_session());
+        return child->started();
+    }
+    // Reads until what came holds `part` count times, for 10 s at the most.
+    bool seen(const std::string &part, size_t count = 1) {
+        return eventually(
+            [&] {
+                read_ready(pty.ours, out, 20);
+                return count_of(out, part) >= count;
+            },
+            10000);
+    }
+    void type(const std::string &keys) {
+        ASSERT_EQ(write(pty.ours, keys.data(), keys.size()), ssize_t(keys.size()));
+    }
+    void resize(int rows, int cols, int width, int height) {
+        winsize ws{};
+        ws.ws_row = static_cast<unsigned short>(rows);
+        ws.ws_col = static_cast<unsigned short>(cols);
+        ws.ws_xpixel = static_cast<unsigned short>(width);
+        ws.ws_ypixel = static_cast<unsigned short>(height);
+        ASSERT_EQ(ioctl(pty.ours, TIOCSWINSZ, &ws), 0);
+    }
+    // Its exit status once it has ended, everything it wrote read; -1 if it did not end.
+    int ended() {
+        bool done = eventually(
+            [&] {
+                read_ready(pty.ours, out, 20);
+                return !child->running();
+            },
+            10000);
+        int status = child->wait(0);
+        read_ready(pty.ours, out, 0);
+        return done ? status : -1;
+    }
+};
+
+struct HugeTerminal {
+    const char *what;
+    int rows, cols;
+    const char *starts; // what the image begins with
+};
+
+class TerminalHuge : public testing::TestWithParam<HugeTerminal> {};
+
+// A terminal that says it is 65535 x 65535 pixels: the picture is at most four times the
+// screen, however many cells that takes, or chafa's own size where a cell would be larger
+// than the whole screen; drawn and saved within 1 GB.
+TEST_P(TerminalHuge, DrawsAndSavesWithinAGigabyte) {
+    std::string png = temp_dir() + "/screen.png";
+    ImageRun r;
+    ASSERT_TRUE(r.start(GetParam().rows, GetParam().cols, 65535, 65535,
+                        {"--bits=1011", "--save=" + png}, true))
+        << r.pty.error;
+    EXPECT_TRUE(r.seen(GetParam().starts)) << r.out.substr(0, 300);
+    r.type("q");
+    EXPECT_EQ(r.ended(), 0) << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
+    Image screen;
+    EXPECT_TRUE(read_png(png, screen)) << "nothing saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TerminalHuge,
+    testing::Values(HugeTerminal{"cells of 257 pixels", 255, 255, "s=2570,v=2056,c=10,r=8"},
+                    HugeTerminal{"cells larger than the screen", 24, 80, "\033_Ga=T"},
+                    HugeTerminal{"one cell", 1, 1, "\033_Ga=T"}),
+    case_name<HugeTerminal>);
+
+// Exploring: a key that changes nothing sends nothing; one that changes the screen sends it
+// once; a storm of changes of size is drawn once, at the size it ends at.
+TEST(TerminalSent, OnlyAChangedScreenAndTheLastOfAStormOfSizes) {
+    ImageRun r;
+    ASSERT_TRUE(r.start(60, 200, 1600, 1200, {"--explore", "--bits=1011"})) << r.pty.error;
+    ASSERT_TRUE(r.seen(kitty_image)) << r.out.substr(0, 300);
+    read_ready(r.pty.ours, r.out, 300);
+    size_t before = r.out.size();
+    r.type("\033[D"); // Left, with the box on the first bit already
+    read_ready(r.pty.ours, r.out, 500);
+    EXPECT_EQ(count_of(r.out, kitty_image, before), 0u) << "sent again unchanged";
+
+    r.type(" ");
+    EXPECT_TRUE(r.seen(kitty_image, 2)) << "the flipped bit not drawn";
+    read_ready(r.pty.ours, r.out, 300);
+    EXPECT_EQ(count_of(r.out, kitty_image), 2u);
+
+    before = r.out.size();
+    for (int k = 0; k < 40; ++k) {
+        r.resize(60 + k % 3, 200 + k, 1600 + 8 * k, 1200);
+        usleep(2000);
+    }
+    r.resize(30, 100, 800, 600); // the screen fits once, in 80 x 24 cells
+    ASSERT_TRUE(r.seen("s=640,v=480,c=80,r=24")) << r.out.substr(before, 300);
+    read_ready(r.pty.ours, r.out, 500);
+    EXPECT_EQ(count_of(r.out, kitty_image, before), 1u) << "the storm was drawn more than once";
+
+    r.type("q");
+    EXPECT_EQ(r.ended(), 0);
+    EXPECT_TRUE(ends_with(r.out, mouse_off + back))
+        << r.out.substr(r.out.size() > 60 ? r.out.size() - 60 : 0);
+}
+
+struct Mouse {
+    const char *what;
+    std::vector<std::string> args;
+    int end_signal; // 0: ends on q
+    bool reports;   // mouse reporting switched on
+};
+
+class TerminalMouse : public testing::TestWithParam<Mouse> {};
+
+// The mouse reports a click only while a wait takes clicks, and is the user's again on every
+// way out, before the text screen comes back.
+TEST_P(TerminalMouse, ReportsOnlyWhileClicksAreTakenAndIsGivenBack) {
+    ImageRun r;
+    ASSERT_TRUE(r.start(60, 200, 1600, 1200, GetParam().args)) << r.pty.error;
+    ASSERT_TRUE(r.seen(kitty_image)) << r.out.substr(0, 300);
+    read_ready(r.pty.ours, r.out, 300);
+    if (GetParam().end_signal)
+        r.child->signal(GetParam().end_signal);
+    else
+        r.type("q");
+    int status = r.ended();
+    EXPECT_EQ(status, GetParam().end_signal ? 128 + GetParam().end_signal : 0);
+    EXPECT_EQ(count_of(r.out, mouse_on), GetParam().reports ? 1u : 0u);
+    EXPECT_EQ(count_of(r.out, mouse_off), GetParam().reports ? 1u : 0u);
+    EXPECT_TRUE(ends_with(r.out, (GetParam().reports ? mouse_off : "") + back))
+        << r.out.substr(r.out.size() > 60 ? r.out.size() - 60 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TerminalMouse,
+    testing::Values(Mouse{"exploring ended by q", {"--explore", "--bits=1011"}, 0, true},
+                    Mouse{
+                        "exploring ended by SIGTERM", {"--explore", "--bits=1011"}, SIGTERM, true},
+                    Mouse{"exploring ended by SIGHUP", {"--explore", "--bits=1011"}, SIGHUP, true},
+                    Mouse{"a screen that any key ends", {"--bits=1011"}, 0, false}),
+    case_name<Mouse>);
+
+// With standard input at its end (/dev/null), the view takes its keys from the terminal it
+// draws on: the end of standard input does not end the wait, a key of the terminal's does.
+TEST(TerminalKeys, ComeFromTheTerminalDrawnOnWhenStandardInputIsNotIt) {
+    std::string png = temp_dir() + "/screen.png";
+    ImageRun r;
+    ASSERT_TRUE(r.start(60, 200, 1600, 1200,
+                        {"--explore", "--bits=1011", "--print", "--save=" + png}, false, true))
+        << r.pty.error;
+    ASSERT_TRUE(r.seen(kitty_image)) << r.out.substr(0, 300);
+    read_ready(r.pty.ours, r.out, 500);
+    EXPECT_TRUE(r.child->running()) << "the end of standard input ended the wait: "
+                                    << r.out.substr(r.out.size() > 300 ? r.out.size() - 300 : 0);
+    r.type(" ");
+    EXPECT_TRUE(r.seen(kitty_image, 2)) << "a key of the terminal's was not taken";
+    r.type("q");
+    EXPECT_EQ(r.ended(), 0);
+    EXPECT_NE(r.out.find("SECV. 0011"), std::string::npos);
+    Image screen;
+    EXPECT_TRUE(read_png(png, screen)) << "nothing saved";
+}
+
+// The line of keys under the BIP band: whole where the terminal is wide enough for it, in
+// fewer words where it is not, so that how to end always shows.
+struct HelpWidth {
+    const char *what;
+    int width, height;
+    const char *lang;
+    const char *shown; // the whole line of keys, as the pane shows it
+};
+
+class TerminalHelp : public Terminal, public testing::WithParamInterface<HelpWidth> {};
+
+TEST_P(TerminalHelp, ShowsHowToEndAtEveryWidth) {
+    width = GetParam().width;
+    height = GetParam().height;
+    start(std::string("--display=terminal --explore --bits=1010 --lang=") + GetParam().lang,
+          "xterm-256color");
+    std::string line = GetParam().shown;
+    EXPECT_TRUE(eventually(
+        [&] {
+            std::string pane = tmux.capture();
+            size_t at = pane.find(line);
+            return at != std::string::npos &&
+                   (at == 0 || pane[at - 1] == '\n' || pane[at - 1] == ' ');
+        },
+        5000))
+        << tmux.capture();
+    tmux.send_keys({"q"});
+    expect_terminal_given_back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, TerminalHelp,
+    testing::Values(
+        HelpWidth{"80 columns", 80, 24, "ro",
+                  "<- ->: bit  spatiu 0 1 clic: schimba  + -: adauga sterge  R: oarecare  Q: gata"},
+        HelpWidth{"80 columns in English", 80, 24, "en",
+                  "<- ->: bit  space 0 1 click: change  + -: add remove  R: random  Q: done"},
+        HelpWidth{"160 columns", 160, 50, "ro",
+                  "<- ->: bitul  spatiu, 0, 1, clic: il schimba  + -: adauga, sterge  R: oarecare  "
+                  "Esc, Q: gata"}),
+    case_name<HelpWidth>);
 
 } // namespace

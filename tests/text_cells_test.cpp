@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/raster.h"
@@ -144,6 +145,43 @@ TEST(TextCells, StandWhereTheirPointsAreMovedOffOneAnotherAndInsideTheColumns) {
     for (const Layout &c : cases) {
         auto got = pc::text_cells(c.drawn, c.cols, c.rows, c.first_col, c.last_col);
         EXPECT_EQ(shown(got), shown(c.want)) << c.what;
+    }
+}
+
+// A click on a terminal's cell is one on the screen's pixel in the middle of that cell, for
+// symbols (the pixels dealt to the cells) and for an image at a whole scale, whose last cells
+// reach past the screen; a cell that shows none of the screen gives no click.
+TEST(PixelUnderCell, IsTheMiddleOfTheCellOnThePictureAndNothingOffIt) {
+    // Symbols: 64 x 24 cells of 10 x 20 pixels, from column 8 of the terminal.
+    const pc::PictureCells symbols{8, 0, 64, 24, 0, 0, 0};
+    // Twice the screen in cells of 9 x 20 terminal pixels: 143 x 48 cells, the last column
+    // holding 7 of the screen's 1280 pixels and 2 of black; from (10, 3).
+    const pc::PictureCells image{10, 3, 143, 48, 2, 9, 20};
+    struct Case {
+        const char *what;
+        const pc::PictureCells &picture;
+        int column, row;
+        bool on;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"the first cell of symbols", symbols, 8, 0, true, 4, 9},
+        {"the last cell of symbols", symbols, 71, 23, true, 634, 469},
+        {"left of the picture", symbols, 7, 5, false, 0, 0},
+        {"right of the picture", symbols, 72, 5, false, 0, 0},
+        {"below the picture", symbols, 20, 24, false, 0, 0},
+        {"the first cell of the image", image, 10, 3, true, 2, 5},
+        {"a cell in the image", image, 10 + 70, 3 + 24, true, (70 * 9 + 4) / 2, (24 * 20 + 10) / 2},
+        {"the last column, its middle on black", image, 152, 10, false, 0, 0},
+        {"above the image", image, 20, 2, false, 0, 0},
+    };
+    for (const Case &c : cases) {
+        int x = -1, y = -1;
+        bool on = pc::pixel_under_cell(c.picture, c.column, c.row, x, y);
+        EXPECT_EQ(on, c.on) << c.what;
+        if (on && c.on) {
+            EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.x, c.y)) << c.what;
+        }
     }
 }
 

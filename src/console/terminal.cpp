@@ -18,9 +18,14 @@ termios raw;   // the settings while keys are read raw
 volatile sig_atomic_t raw_depth = 0;
 volatile sig_atomic_t alternate = 0;
 volatile sig_atomic_t redraw = 0;
+volatile sig_atomic_t mouse = 0;
+int keys_fd = STDIN_FILENO; // the terminal keys are read from
 
 const char enter_alternate[] = "\033[?1049h\033[?25l\033[H\033[2J";
 const char leave_alternate[] = "\033[?25h\033[?1049l";
+// Presses of the mouse's buttons reported, with the cell's column and row in decimal.
+const char enter_mouse[] = "\033[?1000h\033[?1006h";
+const char leave_mouse[] = "\033[?1006l\033[?1000l";
 
 // Only calls that are safe inside a signal handler from here to take_again.
 void put(const char *s) {
@@ -37,14 +42,16 @@ void give_back() {
     sigemptyset(&ttou);
     sigaddset(&ttou, SIGTTOU);
     sigprocmask(SIG_BLOCK, &ttou, &before);
+    if (mouse) put(leave_mouse);
     if (alternate) put(leave_alternate);
-    if (raw_depth) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    if (raw_depth) tcsetattr(keys_fd, TCSANOW, &saved);
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void take_again() {
-    if (raw_depth) tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    if (raw_depth) tcsetattr(keys_fd, TCSANOW, &raw);
     if (alternate) put(enter_alternate);
+    if (mouse) put(enter_mouse);
 }
 
 void handle(int sig, void (*handler)(int)) {
@@ -94,6 +101,7 @@ void at_exit() {
     give_back();
     raw_depth = 0;
     alternate = 0;
+    mouse = 0;
 }
 
 void install_handlers() {
@@ -118,14 +126,14 @@ bool raw_keys_begin() {
         raw_depth = raw_depth + 1;
         return true;
     }
-    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0) return false;
+    if (!isatty(keys_fd) || tcgetattr(keys_fd, &saved) != 0) return false;
     install_handlers();
     raw = saved;
     raw.c_lflag &= ~(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     raw_depth = 1;
-    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) != 0) {
+    if (tcsetattr(keys_fd, TCSANOW, &raw) != 0) {
         raw_depth = 0;
         return false;
     }
@@ -134,7 +142,7 @@ bool raw_keys_begin() {
 
 void raw_keys_end() {
     if (raw_depth == 0) return;
-    if (raw_depth == 1) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    if (raw_depth == 1) tcsetattr(keys_fd, TCSANOW, &saved);
     raw_depth = raw_depth - 1;
 }
 
@@ -149,8 +157,27 @@ bool alternate_screen_begin() {
 
 void alternate_screen_end() {
     if (!alternate) return;
+    mouse_reporting_end();
     put(leave_alternate);
     alternate = 0;
+}
+
+bool mouse_reporting_begin() {
+    if (mouse) return true;
+    if (!alternate) return false;
+    mouse = 1; // before the switch, so that a signal in between still switches back
+    put(enter_mouse);
+    return true;
+}
+
+void mouse_reporting_end() {
+    if (!mouse) return;
+    put(leave_mouse);
+    mouse = 0;
+}
+
+void keys_from(int fd) {
+    if (raw_depth == 0) keys_fd = fd;
 }
 
 bool alternate_screen_on() {

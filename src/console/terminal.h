@@ -5,10 +5,14 @@
 
 namespace pc {
 
-// Switches standard input to single keys without echo; false when it is no terminal.
-// Calls nest: the settings of before come back with the last raw_keys_end.
+// Switches the keys' terminal, standard input unless keys_from said another, to single keys
+// without echo; false when it is no terminal. Calls nest: the settings of before come back
+// with the last raw_keys_end.
 bool raw_keys_begin();
 void raw_keys_end();
+// The terminal the keys are read from, such as /dev/tty when standard input is none; taken
+// only while no raw_keys_begin is in force.
+void keys_from(int fd);
 
 // Switches standard output to the terminal's alternate screen, cursor hidden; false when it is
 // no terminal. alternate_screen_end brings the text screen of before back.
@@ -16,6 +20,12 @@ bool alternate_screen_begin();
 void alternate_screen_end();
 // Whether the alternate screen is on: text written now would be lost with it.
 bool alternate_screen_on();
+
+// While the alternate screen is on: the terminal reports presses of the mouse's buttons, as
+// xterm's SGR reports (ESC [ < b ; column ; row M); false when the screen is off.
+// alternate_screen_end and every way out switch the reports off again.
+bool mouse_reporting_begin();
+void mouse_reporting_end();
 
 // True once after the terminal was given back to the user and taken again (the program was
 // stopped and continued), or after it changed size: what was drawn on it must be drawn again.

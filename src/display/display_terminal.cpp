@@ -9,10 +9,16 @@
 //    cell column of x; the dotted grid in grey on every other row of quarters; and over them
 //    the title, the labels and the digits as text, white on black, each in the cell under its
 //    point and moved by whole cells off another (text_cells.cpp);
-//  - the picture fitted to the terminal, kept 4:3 and centred, drawn again when the terminal
-//    changes size or the program goes on after a stop (Ctrl+Z, or SIGSTOP and SIGCONT);
-//  - the alternate screen with the cursor hidden, and keys raw without echo; the terminal of
-//    before comes back at the end, on Ctrl+C and SIGTERM and at exit (terminal.cpp).
+//  - the picture fitted to the terminal, kept 4:3 and centred, at most 2560x1920 pixels (or
+//    320x240 cells) whatever size the terminal tells; drawn again when the terminal changes
+//    size, once the changes have settled, or the program goes on after a stop (Ctrl+Z, or
+//    SIGSTOP and SIGCONT); a screen the terminal shows already is not sent again;
+//  - explore's line of keys in fewer words where the terminal is too narrow for it;
+//  - clicks, through the terminal's mouse reports, while a wait takes them: a click on a cell
+//    is one on the screen's pixel in its middle;
+//  - the alternate screen with the cursor hidden, and keys raw without echo, from the terminal
+//    drawn on (/dev/tty when standard input is not it); the terminal of before comes back at
+//    the end, on Ctrl+C and SIGTERM and at exit (terminal.cpp).
 // Lacks:
 //  - in symbols, a text's size and font: each is one cell high; and, on a row with no room left
 //    for it (fewer than about 30 columns), a text at all;
@@ -25,10 +31,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -55,13 +63,27 @@ Framebuffer picture;
 Framebuffer lines;
 std::vector<Primitive> drawn_on_screen;
 bool have_picture = false;
+// What the terminal shows stops being the picture as it stands (stale) when it changes size
+// or is taken again after a stop; where the picture lies, for the clicks on it.
+bool stale = true;
+PictureCells placed;
+int tty_fd = -1; // the terminal opened for the keys, when standard input is not it
 
 constexpr uint8_t line_colour = 15, grid_colour = 7, text_colour = 15, background = 0;
 
 struct TerminalSize {
     int cols = 80, rows = 24;
     int cell_width = 0, cell_height = 0; // pixels of one character cell; 0 when not told
+    bool operator==(const TerminalSize &) const = default;
 };
+TerminalSize drawn_size;
+
+// The picture's limits: the screen at four times its size, 2560 x 1920 pixels, and as many
+// cells of symbols as that has of their 8 x 8 pixels. A cell larger than the whole screen is
+// no size a terminal has: its pixels are taken as not told.
+constexpr int most_scale = 4, most_cols = 320, most_rows = 240;
+// How long the terminal's size must stay as it is before the picture is drawn at it.
+constexpr int settle_ms = 100;
 
 TerminalSize terminal_size() {
     TerminalSize size;
@@ -69,9 +91,11 @@ TerminalSize terminal_size() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
         size.cols = ws.ws_col;
         size.rows = ws.ws_row;
-        if (ws.ws_xpixel >= ws.ws_col && ws.ws_ypixel >= ws.ws_row) {
-            size.cell_width = ws.ws_xpixel / ws.ws_col;
-            size.cell_height = ws.ws_ypixel / ws.ws_row;
+        int cell_width = ws.ws_xpixel / ws.ws_col, cell_height = ws.ws_ypixel / ws.ws_row;
+        if (cell_width > 0 && cell_height > 0 && cell_width <= screen_width &&
+            cell_height <= screen_height) {
+            size.cell_width = cell_width;
+            size.cell_height = cell_height;
         }
     }
     return size;
@@ -225,23 +249,38 @@ Image scaled(const Framebuffer &fb, int scale, int width, int height) {
     return image;
 }
 
+// The texts as the terminal writes them: explore's line of keys in fewer words where it is
+// wider than the terminal.
+std::vector<Primitive> fitted_texts(const std::vector<Primitive> &drawn, int width) {
+    std::vector<Primitive> texts = drawn;
+    const std::string help = text(Text::explore_help);
+    for (Primitive &p : texts)
+        if (p.kind == Primitive::Kind::Text && p.text == help && int(help.size()) > width)
+            p.text = text(Text::explore_help_narrow);
+    return texts;
+}
+
 void draw() {
     if (!have_picture) return;
     TerminalSize size = terminal_size();
+    drawn_size = size;
+    stale = false;
     ChafaPixelMode mode = pixel_mode();
     ChafaCanvasMode colours = canvas_mode();
     int cols = size.cols, rows = size.rows;
     Image image;
     int scale = 0;
     if (mode != CHAFA_PIXEL_MODE_SYMBOLS && size.cell_width > 0)
-        scale = std::min(cols * size.cell_width / screen_width,
-                         rows * size.cell_height / screen_height);
+        scale = std::min({cols * size.cell_width / screen_width,
+                          rows * size.cell_height / screen_height, most_scale});
     if (scale > 0) {
         // Whole cells of the screen's pixels, so that chafa has nothing to scale.
         cols = (screen_width * scale + size.cell_width - 1) / size.cell_width;
         rows = (screen_height * scale + size.cell_height - 1) / size.cell_height;
         image = scaled(picture, scale, cols * size.cell_width, rows * size.cell_height);
     } else {
+        cols = std::min(cols, most_cols);
+        rows = std::min(rows, most_rows);
         float font_ratio =
             size.cell_width > 0 ? float(size.cell_width) / float(size.cell_height) : 0.5f;
         chafa_calc_canvas_geometry(screen_width, screen_height, &cols, &rows, font_ratio, FALSE,
@@ -273,6 +312,7 @@ void draw() {
 
     // Centred: each row of symbols, or the one image, from its own place.
     int top = (size.rows - rows) / 2 + 1, left = (size.cols - cols) / 2 + 1;
+    placed = {left - 1, top - 1, cols, rows, scale, size.cell_width, size.cell_height};
     std::string out = "\033[0m\033[2J";
     std::string text(printed->str, printed->len);
     size_t from = 0;
@@ -286,8 +326,8 @@ void draw() {
     // The texts over the symbols, in the picture's cells or the terminal's margins beside it.
     if (mode == CHAFA_PIXEL_MODE_SYMBOLS) {
         std::string colour = text_colours(colours);
-        for (const CellText &t :
-             text_cells(drawn_on_screen, cols, rows, 1 - left, size.cols - left))
+        for (const CellText &t : text_cells(fitted_texts(drawn_on_screen, size.cols), cols, rows,
+                                            1 - left, size.cols - left))
             out += "\033[" + std::to_string(top + t.row) + ";" + std::to_string(left + t.col) +
                    "H" + colour + t.text;
     }
@@ -300,21 +340,77 @@ void draw() {
     chafa_canvas_config_unref(config);
 }
 
+// The terminal drawn on, opened for the keys when standard input is not a terminal (a pipe,
+// a file): the view's keys come from where it is seen, and only closing that ends the wait.
+// -1 when standard input is a terminal, or the program's terminal is not the one drawn on.
+int open_keys_terminal() {
+    // /dev/tty is the program's controlling terminal, which standard output is when the
+    // terminal's session is the program's own.
+    if (isatty(STDIN_FILENO) || tcgetsid(STDOUT_FILENO) != getsid(0)) return -1;
+    int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 && !isatty(fd)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int read_tty(char *buf, int len) {
+    ssize_t r = read_some(tty_fd, buf, static_cast<size_t>(len));
+    return r > 0 ? static_cast<int>(r) : 0; // a terminal that cannot be read has gone
+}
+
+bool is_terminal() {
+    return true;
+}
+
+bool tty_within(int ms) {
+    pollfd in{tty_fd, POLLIN, 0};
+    int r;
+    while ((r = poll(&in, 1, ms)) < 0 && errno == EINTR) {
+    }
+    return r != 0;
+}
+
+// The console's keys from the terminal drawn on, while the view is open.
+void keys_from_terminal() {
+    tty_fd = open_keys_terminal();
+    if (tty_fd < 0) return;
+    keys_from(tty_fd);
+    ConsoleIo io = standard_io;
+    io.read = read_tty;
+    io.is_terminal_in = is_terminal;
+    io.input_within = tty_within;
+    set_console_io(io);
+}
+
+void keys_from_standard_input() {
+    if (tty_fd < 0) return;
+    keys_from(STDIN_FILENO);
+    set_console_io(standard_io);
+    close(tty_fd);
+    tty_fd = -1;
+}
+
 bool open_terminal() {
     if (!isatty(STDOUT_FILENO)) return false;
     // chafa is loaded here, before the alternate screen, so that what it says when it cannot
     // be loaded stays on the text screen; without it there is nothing to draw with.
     ChafaTermDb *term_db = chafa_term_db_get_default();
     if (!term_db || !alternate_screen_begin()) return false;
+    keys_from_terminal();
     raw_keys = raw_keys_begin(); // keys typed while drawing neither echo nor scroll the view
     term_info = chafa_term_db_detect(term_db, environ);
     active = true;
     have_picture = false;
+    stale = true;
+    placed = {};
     return true;
 }
 
 // For --display=auto: without a word, and only when the keys come from the terminal too and
-// chafa is there.
+// chafa is there. A standard input of its own (a pipe, a file) says that the run is a
+// script's, which must not wait for a key of the terminal's.
 bool try_open_terminal() {
     return isatty(STDIN_FILENO) && chafa_loadable() && open_terminal();
 }
@@ -324,8 +420,23 @@ void open_asked() {
         std::fprintf(stderr, "%s\n", text(Text::terminal_not_tty));
 }
 
+bool same_screen(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
+    if (std::memcmp(fb.pixels, picture.pixels, sizeof fb.pixels) != 0) return false;
+    if (drawn.size() != drawn_on_screen.size()) return false;
+    for (size_t k = 0; k < drawn.size(); ++k) {
+        const Primitive &a = drawn[k], &b = drawn_on_screen[k];
+        if (a.kind != b.kind || a.x1 != b.x1 || a.y1 != b.y1 || a.x2 != b.x2 || a.y2 != b.y2 ||
+            a.text != b.text || a.hjust != b.hjust)
+            return false;
+    }
+    return true;
+}
+
 void show_terminal(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     if (!active) return;
+    // The same screen on a terminal that shows it already is not sent again: at 2560 x 1920
+    // an image is some 26 MB.
+    if (have_picture && !stale && terminal_size() == drawn_size && same_screen(fb, drawn)) return;
     picture = fb;
     draw_lines(lines, drawn);
     drawn_on_screen = drawn;
@@ -335,13 +446,29 @@ void show_terminal(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
 
 Key wait_terminal(bool clicks) {
     if (!active) return standard_input_key(clicks);
+    // The mouse is the user's own (to select text) unless the wait takes clicks.
+    if (clicks)
+        mouse_reporting_begin();
+    else
+        mouse_reporting_end();
     for (;;) {
-        if (key_ready()) return read_input_key();
-        if (terminal_needs_redraw()) draw();
+        if (key_ready()) {
+            Key key = read_input_key();
+            if (key.kind != Key::Kind::Cell) return key;
+            int x = 0, y = 0;
+            if (clicks && pixel_under_cell(placed, key.x, key.y, x, y)) return click_key(x, y);
+            continue; // a click the wait does not take, or off the picture, is no key
+        }
+        // A storm of changes of size is drawn once, when no change has come for a while
+        // (or by the next screen shown, if a key comes first).
+        if (terminal_needs_redraw())
+            stale = true;
+        else if (stale)
+            draw();
         // A change of size interrupts the wait; the timeout covers one that comes just
         // before it begins.
-        pollfd in{STDIN_FILENO, POLLIN, 0};
-        if (poll(&in, 1, 200) > 0) read_ahead();
+        pollfd in{tty_fd >= 0 ? tty_fd : STDIN_FILENO, POLLIN, 0};
+        if (poll(&in, 1, stale ? settle_ms : 200) > 0) read_ahead();
     }
 }
 
@@ -350,6 +477,7 @@ void close_terminal() {
     alternate_screen_end();
     if (raw_keys) raw_keys_end();
     raw_keys = false;
+    keys_from_standard_input();
     chafa_term_info_unref(term_info);
     term_info = nullptr;
     active = false;

@@ -19,6 +19,29 @@ int cell_of(int pixel, int cells, int pixels) {
 
 namespace {
 
+// The middle of cell c of a picture of `cells` along one direction, in the screen's pixels.
+int middle(int c, int cells, int pixels, int scale, int cell_pixels) {
+    if (scale > 0)
+        return static_cast<int>((static_cast<long long>(c) * cell_pixels + cell_pixels / 2) /
+                                scale);
+    return (cell_start(c, cells, pixels) + cell_start(c + 1, cells, pixels) - 1) / 2;
+}
+
+} // namespace
+
+bool pixel_under_cell(const PictureCells &picture, int column, int row, int &x, int &y) {
+    int c = column - picture.left, r = row - picture.top;
+    if (c < 0 || r < 0 || c >= picture.cols || r >= picture.rows) return false;
+    int at_x = middle(c, picture.cols, screen_width, picture.scale, picture.cell_width);
+    int at_y = middle(r, picture.rows, screen_height, picture.scale, picture.cell_height);
+    if (at_x >= screen_width || at_y >= screen_height) return false;
+    x = at_x;
+    y = at_y;
+    return true;
+}
+
+namespace {
+
 // What a terminal can show of a text: printable ASCII, every other byte a '?', never a control
 // byte that the terminal would obey.
 std::string printable(const std::string &text) {

@@ -15,6 +15,19 @@ namespace pc {
 int cell_start(int cell, int cells, int pixels);
 int cell_of(int pixel, int cells, int pixels);
 
+// Where a picture stands on the terminal: its top left cell and its size in cells, from 0. At
+// a whole scale (scale > 0) each cell is cell_width x cell_height of the terminal's pixels and
+// a screen pixel scale x scale of them, the last cells reaching past the screen; else the
+// screen's pixels are dealt to the cells as cell_start deals them.
+struct PictureCells {
+    int left = 0, top = 0, cols = 0, rows = 0;
+    int scale = 0, cell_width = 0, cell_height = 0;
+};
+
+// The screen pixel shown in the middle of the terminal's cell (column, row), from 0, for a
+// click there; false when the cell shows no pixel of the screen.
+bool pixel_under_cell(const PictureCells &picture, int column, int row, int &x, int &y);
+
 // A text as characters, from cell (row, col) rightwards; cells count from the picture's top
 // left cell.
 struct CellText {

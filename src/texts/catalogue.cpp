@@ -56,6 +56,9 @@ constexpr Row rows[] = {
      {"<- ->: bitul  spatiu, 0, 1, clic: il schimba  + -: adauga, sterge  R: oarecare  Esc, Q: "
       "gata",
       "<- ->: bit  space, 0, 1, click: change it  + -: add, remove  R: random  Esc, Q: done"}},
+    {Text::explore_help_narrow,
+     {"<- ->: bit  spatiu 0 1 clic: schimba  + -: adauga sterge  R: oarecare  Q: gata",
+      "<- ->: bit  space 0 1 click: change  + -: add remove  R: random  Q: done"}},
 
     {Text::explain_nrzi,
      {"NRZI (fara intoarcere la zero, inversat): un bit 1 schimba nivelul semnalului in mijlocul "

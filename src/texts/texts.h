@@ -35,10 +35,12 @@ enum class Text {
     bits_too_many_equal,
     bits_empty,
     // The graphics screen: its title (also the window's and the page's) and the label of the
-    // band of bits; explore's line of keys.
+    // band of bits; explore's line of keys, and the same in fewer words for a terminal too
+    // narrow for it.
     screen_title,
     band_sequence,
     explore_help,
+    explore_help_narrow,
     // --explain: what each code is.
     explain_nrzi,
     explain_fm,

@@ -86,15 +86,25 @@ std::vector<pc::Key> read_keys(Reader &in) {
 
 std::vector<pc::Key> keys;
 size_t next_key;
+pc::Key last_given;            // the key the program is acting on
 bool ended;                    // the end of input was given
 int shows, key_tones;          // since the last key was given
 std::vector<std::string> kept; // the sequence of every screen kept, in order
 bool last_kept;                // the last one kept was the one the run ends on
 
+// The keys that ask for a change of the bits, which may be refused: a click, Delete, and space,
+// 0, 1, +, - and Backspace. Moving the cursor, drawing anew (R) and every other key never are.
+bool asks_for_change(const pc::Key &key) {
+    using K = pc::Key::Kind;
+    return key.kind == K::Click || key.kind == K::Delete ||
+           (key.kind == K::Char && key.c != 0 && std::strchr(" 01+-\b\x7f", key.c));
+}
+
 // A key gives at most one beep or one screen drawn again, never both: a refused change is not
-// drawn, a taken one does not beep.
+// drawn, a taken one does not beep, and only a change can be refused.
 void check_key_done() {
     if (shows > 1 || key_tones > 1 || (shows && key_tones)) std::abort();
+    if (key_tones && !asks_for_change(last_given)) std::abort();
     shows = key_tones = 0;
 }
 
@@ -105,10 +115,10 @@ pc::Key wait_key(bool clicks) {
     if (ended) std::abort();
     while (next_key < keys.size()) {
         pc::Key key = keys[next_key++];
-        if (key.kind != pc::Key::Kind::Click || clicks) return key;
+        if (key.kind != pc::Key::Kind::Click || clicks) return last_given = key;
     }
     ended = true;
-    return pc::input_end;
+    return last_given = pc::input_end;
 }
 void shown(const pc::Framebuffer &, const std::vector<pc::Primitive> &) {
     ++shows;
@@ -174,6 +184,7 @@ void fresh_platform(const std::string &input, std::vector<pc::Key> stream) {
     output.clear();
     keys = std::move(stream);
     next_key = 0;
+    last_given = {};
     ended = false;
     shows = key_tones = tones = open_tones = 0;
     kept.clear();

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the fuzzer of the dialogue with clang and runs it from the
-# corpus in fuzz/corpus for a bounded time, from any folder: fuzz.sh [SECONDS] [BUILD_DIR]
-# (60 s and the repository's build-fuzz by default; BUILD_DIR relative to the current folder).
-# Needs no display and no sound card. libFuzzer's progress goes to BUILD_DIR/fuzz.log; shown
-# are its summary or, when it finds a fault, its report, and then the script fails.
+# Installs what is missing, builds the fuzzers with clang and runs them from their corpora in
+# fuzz/corpus for a bounded time, from any folder: fuzz.sh [TARGET] [SECONDS] [BUILD_DIR].
+# TARGET is dialogue (the whole dialogue fed arbitrary console input) or explore (exploring
+# fed arbitrary keys and clicks); without it both run side by side, each on its own core for
+# the whole time. 60 s and the repository's build-fuzz by default; BUILD_DIR relative to the
+# current folder. Needs no display and no sound card. libFuzzer's progress goes to
+# BUILD_DIR/fuzz.log for the dialogue and BUILD_DIR/fuzz-explore.log for exploring; shown are
+# each one's summary or, when one finds a fault, its report, and then the script fails.
 set -euo pipefail
 root=$(CDPATH= cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
+targets=(dialogue explore)
+case ${1:-} in
+    dialogue | explore)
+        targets=("$1")
+        shift
+        ;;
+esac
 seconds=${1:-60}
 dir=${2:-$root/build-fuzz}
 # libFuzzer takes 0 seconds as no bound at all.
@@ -15,22 +25,52 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 bash "$root/scripts/setup.sh" fuzz
+# The drawing of pixels and letters is left out of the coverage: it is fed only the program's
+# own bands, and its counters would slow every run and fill the corpus with inputs that differ
+# only in how a line was drawn. The sanitizers still check it.
 bash "$root/scripts/build.sh" "$dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBUILD_TESTING=OFF -DLINECODES_SANITIZE=ON -DLINECODES_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+    "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$root/fuzz/coverage_ignore.txt"
 
-# New inputs go to a scratch directory, so that the committed corpus stays as it is.
+# New inputs go to a scratch directory, so that the committed corpora stay as they are. A
+# fuzzer still running when the script stops is stopped with it.
 found=$(mktemp -d)
-trap 'rm -rf "$found"' EXIT
-log=$dir/fuzz.log
-echo "linecodes: fuzzing pe dialog timp de $seconds s (jurnal: $log)"
-if "$dir/fuzz/dialogue_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$dir/" -print_final_stats=1 "$found" "$root/fuzz/corpus" >"$log" 2>&1; then
-    # The last progress line, the count of runs and the final statistics.
-    grep -E $'^#[0-9]+\tDONE|^Done [0-9]+ runs|^stat::' "$log" || tail -n 5 "$log"
-else
-    # Everything but the progress lines: the report, the input's path and the statistics.
-    echo "linecodes: fuzzing-ul a gasit o eroare:" >&2
-    grep -vE $'^#[0-9]+\t' "$log" >&2
-    exit 1
-fi
+declare -A pid
+stop() {
+    local t
+    for t in "${!pid[@]}"; do kill "${pid[$t]}" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$found"
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+log_of() {
+    if [ "$1" = dialogue ]; then echo "$dir/fuzz.log"; else echo "$dir/fuzz-$1.log"; fi
+}
+declare -A name=([dialogue]=dialog [explore]=explorare)
+for t in "${targets[@]}"; do
+    mkdir "$found/$t"
+    echo "linecodes: fuzzing pe ${name[$t]} timp de $seconds s (jurnal: $(log_of "$t"))"
+    "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$dir/$t-" -print_final_stats=1 "$found/$t" "$root/fuzz/corpus/$t" \
+        >"$(log_of "$t")" 2>&1 &
+    pid[$t]=$!
+done
+
+failed=0
+for t in "${targets[@]}"; do
+    log=$(log_of "$t")
+    if wait "${pid[$t]}"; then
+        # The last progress line, the count of runs and the final statistics.
+        echo "linecodes: ${name[$t]}:"
+        grep -E $'^#[0-9]+\tDONE|^Done [0-9]+ runs|^stat::' "$log" || tail -n 5 "$log"
+    else
+        # Everything but the progress lines: the report, the input's path and the statistics.
+        echo "linecodes: fuzzing-ul pe ${name[$t]} a gasit o eroare:" >&2
+        grep -vE $'^#[0-9]+\t' "$log" >&2
+        failed=1
+    fi
+    unset "pid[$t]"
+done
+exit "$failed"

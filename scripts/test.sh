@@ -2,9 +2,9 @@
 # Installs what is missing, then builds and runs the whole test suite three times: in a normal
 # build, in one without SDL and chafa, and in one with AddressSanitizer and
 # UndefinedBehaviorSanitizer. On the way it checks the scripts from other folders, tests the
-# web page and fuzzes the dialogue for a minute. It ends with one line that sums up the five
-# phases, each with its count (ctest's tests, the page's tests, the fuzzer's runs) and its
-# result, also when a phase fails: the phases after it are then "not run", and the script
+# web page and fuzzes the dialogue and exploring for a minute. It ends with one line that sums
+# up the five phases, each with its count (ctest's tests, the page's tests, the fuzzers' runs)
+# and its result, also when a phase fails: the phases after it are then "not run", and the script
 # exits with the failing step's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -114,13 +114,15 @@ fi
 [ "$status" -eq 0 ] || exit "$status"
 passed
 
-# Its count is libFuzzer's runs: its "Done N runs" line, or its final statistics on a fault.
+# Its count is libFuzzer's runs, of both fuzzers together: each one's final statistics, which
+# it writes on a fault too.
 begin fuzz
 status=0
 bash scripts/fuzz.sh 60 build-fuzz 2>&1 | tee "$logs/fuzz" || status=$?
-runs=$(grep -oE '^Done [0-9]+ runs' "$logs/fuzz" | grep -oE '[0-9]+' | tail -n 1 || true)
-[ -n "$runs" ] ||
-    runs=$(grep -oE '^stat::number_of_executed_units: *[0-9]+' "$logs/fuzz" | grep -oE '[0-9]+$' | tail -n 1 || true)
+runs=
+for n in $(grep -oE '^stat::number_of_executed_units: *[0-9]+' "$logs/fuzz" | grep -oE '[0-9]+$'); do
+    runs=$((${runs:-0} + n))
+done
 [ -n "$runs" ] && count[fuzz]="$runs runs"
 [ "$status" -eq 0 ] || exit "$status"
 passed

@@ -34,8 +34,10 @@ Spawn linecodes(const std::vector<std::string> &args) {
 }
 
 // Ends its input, which ends its wait for the last key, and waits for it to exit, for 10 s
-// at the most; its exit status, -1 when it did not exit in time.
-int finish(Child &child) {
+// at the most; its exit status, -1 when it did not exit in time. A window's wait goes on past
+// the end of its input: a key, typed first, ends that.
+int finish(Child &child, bool window = false) {
+    if (window) child.write_input("x");
     child.close_input();
     return child.wait(10000);
 }
@@ -124,7 +126,7 @@ void window_first_frame(benchmark::State &state) {
             pollfd events{ConnectionNumber(x), POLLIN, 0};
             poll(&events, 1, 1);
         }
-        int status = finish(child);
+        int status = finish(child, true);
         if (shown_at == Clock::time_point{} || status != 0) {
             state.SkipWithError("no picture in a window within 10 s, or linecodes failed");
             break;

@@ -39,10 +39,11 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
 DISPLAY=":$(cat "$scratch/display")" WAYLAND_DISPLAY= "$dir/bench/process_bench"
 
 # Peak memory, as /usr/bin/time sees it: the headless run, and a window run that opens, shows
-# the screen and ends at once, its input having ended.
+# the screen and ends at once on the key typed after the menu's answer (the end of its input
+# would not end the window's wait).
 peak() {
     for _ in $(seq 11); do
-        printf '3\n' | /usr/bin/time -v "$@" 2>&1 >/dev/null |
+        printf '3\nx' | /usr/bin/time -v "$@" 2>&1 >/dev/null |
             awk '/Maximum resident set size/ { print $6 }'
     done | sort -n | awk '{ v[NR] = $1 } END { printf "%.2f MiB\n", v[int((NR + 1) / 2)] / 1024 }'
 }

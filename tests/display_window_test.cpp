@@ -1,6 +1,7 @@
 // The window, on a private X server, mostly with no window manager: the size it opens at on
 // desktops of several sizes, with a panel and with a window manager's borders, what it shows,
-// scaled and letterboxed, and every way its wait ends.
+// scaled and letterboxed, every way its wait ends and the one that does not (the end of standard
+// input), the keys of the keyboard and of its keypad, and clicks made while the window is resized.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,8 +10,10 @@
 #include <memory>
 #include <ostream>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "picture/raster.h"
@@ -25,9 +28,11 @@
 #include "support/xvfb.h"
 
 // Last: Xlib defines short macro names (None, Status, Bool) that other headers use.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -282,7 +287,7 @@ TEST_P(WindowResized, ShowsTheScreenWholeAndCentredOnBlack) {
     ASSERT_EQ(shot.width, r.width);
     ASSERT_EQ(shot.height, r.height);
     EXPECT_EQ(differing(shot, app.saved, r.at), 0);
-    app.child->close_input();
+    app.child->write_input("x");
     EXPECT_EQ(app.child->wait(10000), 0);
 }
 
@@ -450,7 +455,7 @@ TEST_P(WindowOnDesktop, OpensAsLargeAsFitsAndShowsTheScreenWhole) {
         << " are not wholly on the usable desktop";
     ASSERT_EQ(shot.width, w) << "the window could not be looked at";
     EXPECT_EQ(differing(shot, app.saved, {0, 0, w, h}), 0);
-    app.child->close_input();
+    app.child->write_input("x");
     EXPECT_EQ(app.child->wait(10000), 0);
 }
 
@@ -475,8 +480,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Every other way the wait ends, with the window open and app.
 struct Ending {
     const char *what;
-    int how; // 0: close the window, 1: a key on standard input, 2: the end of input
+    int how; // 0: close the window, 1: a key on standard input, 2: the end of input, then close
 };
+
+void PrintTo(const Ending &e, std::ostream *os) {
+    *os << e.what;
+}
 
 class WindowEnding : public Window, public testing::WithParamInterface<Ending> {};
 
@@ -492,7 +501,12 @@ TEST_P(WindowEnding, EndsTheProgram) {
         app.child->write_input("x");
         break;
     case 2:
+        // The keys come from the window: the end of standard input is no key there (it used
+        // to end the wait, and a window started with no input closed at once).
         app.child->close_input();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(app.child->running()) << "the end of standard input closed the window";
+        ask_to_close(app.window);
         break;
     }
     EXPECT_EQ(app.child->wait(10000), 0);
@@ -501,7 +515,7 @@ TEST_P(WindowEnding, EndsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(Ways, WindowEnding,
                          testing::Values(Ending{"closing the window", 0},
                                          Ending{"a key on standard input", 1},
-                                         Ending{"the end of input", 2}),
+                                         Ending{"closing the window after the end of input", 2}),
                          case_name<Ending>);
 
 // Started from a terminal, the window takes a key typed there too, without Enter, and the
@@ -526,7 +540,7 @@ TEST_F(Window, AutoOpensTheWindowWhenThereIsADesktopAndSaysNothing) {
     std::string png = dir + "/screen.png";
     auto child = start({"--save=" + png}, three_bits);
     ASSERT_NE(find_window(), 0u) << "auto opened no window on a desktop";
-    child->close_input();
+    child->write_input("x");
     EXPECT_EQ(child->wait(10000), 0);
     EXPECT_EQ(err(), "");
 }
@@ -637,6 +651,236 @@ TEST_F(Window, AClickDoesNotEndTheRunThatWaitsForAKey) {
     EXPECT_TRUE(app.child->running()) << "the click ended the run";
     xdotool({"windowfocus", "--sync", w, "key", "--clearmodifiers", "space"});
     EXPECT_EQ(app.child->wait(10000), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The program exploring bits in the window on the shared X server, its standard input as
+// given, the codes it prints at its end kept in dir/out and its standard error in dir/err.
+std::unique_ptr<Child> start_exploring(const std::string &display, const std::string &dir,
+                                       const std::string &bits, const Stream &input,
+                                       const std::vector<std::string> &env = {}) {
+    std::vector<std::string> args{LINECODES_BINARY, "--display=window", "--explore", "--print",
+                                  "--bits=" + bits};
+    std::vector<std::string> environment{"DISPLAY=" + display};
+    environment.insert(environment.end(), env.begin(), env.end());
+    return std::make_unique<Child>(Spawn(args, run_environment(environment))
+                                       .in(input)
+                                       .out(Stream::file(dir + "/out"))
+                                       .err(Stream::file(dir + "/err")));
+}
+
+// The sequence the run printed, from its first line, "SECV. bits"; empty without one.
+std::string printed_bits(const std::string &dir) {
+    std::string out = read_file(dir + "/out");
+    if (out.compare(0, 6, "SECV. ") != 0) return "";
+    return out.substr(6, out.find('\n') - 6);
+}
+
+// Locks Num Lock on the X server, or unlocks it, as its key does, through a connection that
+// stays open: with its last client gone, the server starts again afresh and forgets it. Whether
+// it could.
+bool set_num_lock(::Display *x, bool on) {
+    unsigned mask = XkbKeysymToModifiers(x, XK_Num_Lock);
+    if (mask == 0 || !XkbLockModifiers(x, XkbUseCoreKbd, mask, on ? mask : 0)) return false;
+    XSync(x, False);
+    XkbStateRec state;
+    return XkbGetState(x, XkbUseCoreKbd, &state) == Success &&
+           ((state.locked_mods & mask) != 0) == on;
+}
+
+// A row of the table of keys: pressed in the window, from bits 10101010 and the cursor on
+// the first, with Num Lock or without; what --print gives at the end.
+struct Keys {
+    const char *what;
+    bool num_lock;
+    std::vector<std::string> keys; // X's names of them; last the key that ends the run
+    const char *bits;
+};
+
+void PrintTo(const Keys &k, std::ostream *os) {
+    *os << k.what;
+}
+
+// The keypad's keys are sent by the names X gives them without Num Lock (KP_Right and not
+// KP_6): xdotool presses the key that bears that name, which X then reads with Num Lock as it
+// stands; for a name such as KP_6 it would toggle Num Lock itself around the key.
+class WindowKeys : public Window, public testing::WithParamInterface<Keys> {
+  protected:
+    void TearDown() override {
+        if (!keyboard) return;
+        set_num_lock(keyboard, false);
+        XCloseDisplay(keyboard);
+    }
+    ::Display *keyboard = nullptr; // the connection that holds Num Lock as set
+};
+
+TEST_P(WindowKeys, MeanWhatTheyMeanOnTheMainKeys) {
+    const Keys &k = GetParam();
+    keyboard = XOpenDisplay(display.c_str());
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_TRUE(set_num_lock(keyboard, k.num_lock)) << "Num Lock could not be set";
+    auto child = start_exploring(display, dir, "10101010", Stream::pipe());
+    unsigned long window = find_window();
+    ASSERT_NE(window, 0u) << "no window came";
+    // The keys go to the window once it shows the explored screen.
+    ASSERT_TRUE(eventually([&] { return cursor_on(screenshot(window), 0, 8); }, 5000));
+    std::vector<std::string> args{"windowfocus", "--sync", std::to_string(window), "key"};
+    args.insert(args.end(), k.keys.begin(), k.keys.end());
+    xdotool(args);
+    EXPECT_EQ(child->wait(10000), 0) << "the last key did not end the run";
+    EXPECT_EQ(err(), "");
+    EXPECT_EQ(printed_bits(dir), k.bits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowKeys,
+    testing::Values(
+        // The keypad without Num Lock: the arrows, Home, End and Delete printed on its keys.
+        Keys{"keypad Enter ends the run", false, {"KP_Enter"}, "10101010"},
+        Keys{"keypad Right", false, {"KP_Right", "KP_Right", "space", "Return"}, "10001010"},
+        Keys{"keypad End and Left", false, {"KP_End", "KP_Left", "space", "Return"}, "10101000"},
+        Keys{"keypad End", false, {"KP_End", "space", "Return"}, "10101011"},
+        Keys{"keypad Home", false, {"Right", "Right", "KP_Home", "space", "Return"}, "00101010"},
+        // Up and Down do nothing in exploring yet: the cursor stays.
+        Keys{"keypad Up and Down", false, {"KP_Up", "KP_Down", "space", "Return"}, "00101010"},
+        Keys{"keypad Delete", false, {"Right", "KP_Delete", "Return"}, "1101010"},
+        Keys{"keypad plus", false, {"KP_Add", "Return"}, "100101010"},
+        Keys{"keypad minus", false, {"KP_Subtract", "Return"}, "0101010"},
+        // With Num Lock its keys type digits and a point: 0 and 1 set the bit, 6 is no Right,
+        // the point no Delete; Enter still ends the run.
+        Keys{"keypad 6 and 0 with Num Lock", true, {"KP_Right", "KP_Insert", "Return"}, "00101010"},
+        Keys{"keypad 1 with Num Lock", true, {"space", "KP_End", "Return"}, "10101010"},
+        Keys{"keypad point with Num Lock", true, {"KP_Delete", "KP_Enter"}, "10101010"},
+        // The main keys, as the keypad's.
+        Keys{"End", false, {"End", "space", "Return"}, "10101011"},
+        Keys{"Home", false, {"Right", "Right", "Home", "space", "Return"}, "00101010"},
+        Keys{"Up and Down", false, {"Up", "Down", "space", "Return"}, "00101010"},
+        Keys{"Delete", false, {"Right", "Delete", "Return"}, "1101010"},
+        Keys{"Backspace", false, {"Right", "BackSpace", "Return"}, "1101010"},
+        Keys{"0 and 1", false, {"0", "Right", "1", "Return"}, "01101010"},
+        Keys{"Escape ends the run", false, {"space", "Escape"}, "00101010"}),
+    case_name<Keys>);
+
+// The processor time the process has had so far, in clock ticks; -1 when it cannot be told.
+long cpu_ticks(pid_t pid) {
+    std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+    size_t name_end = stat.rfind(')');
+    if (name_end == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(name_end + 1));
+    std::string skipped;
+    for (int field = 3; field <= 13; ++field) fields >> skipped; // the state to cmajflt
+    long user = 0, system = 0;
+    fields >> user >> system;
+    return fields ? user + system : -1;
+}
+
+// Started with standard input at its end (a desktop's launcher, nohup, </dev/null), the window
+// stays, and waits for its keys without spending the processor, until a key or closing it ends
+// the run. It used to close at once.
+struct NoInput {
+    const char *what;
+    bool explore;
+    bool by_closing; // else by a key in the window
+};
+
+void PrintTo(const NoInput &c, std::ostream *os) {
+    *os << c.what;
+}
+
+class WindowWithNoInput : public Window, public testing::WithParamInterface<NoInput> {};
+
+TEST_P(WindowWithNoInput, StaysOpenUntilAKeyOrClosingIt) {
+    const NoInput &c = GetParam();
+    std::unique_ptr<Child> child;
+    if (c.explore) {
+        child = start_exploring(display, dir, "1011", Stream::null());
+    } else {
+        std::vector<std::string> args{LINECODES_BINARY, "--display=window", "--print",
+                                      "--bits=1011"};
+        child = std::make_unique<Child>(Spawn(args, run_environment({"DISPLAY=" + display}))
+                                            .out(Stream::file(dir + "/out"))
+                                            .err(Stream::file(dir + "/err")));
+    }
+    unsigned long window = find_window();
+    ASSERT_NE(window, 0u) << "no window came";
+    if (c.explore) {
+        ASSERT_TRUE(eventually([&] { return cursor_on(screenshot(window), 0, 4); }, 5000));
+    }
+    long before = cpu_ticks(child->pid());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(child->running()) << "the end of standard input ended the run";
+    long spent = cpu_ticks(child->pid()) - before;
+    ASSERT_GE(before, 0);
+    // Looking at the window every 10 ms takes a few ticks a second; reading an input at its
+    // end again and again would take them all.
+    EXPECT_LT(spent, sysconf(_SC_CLK_TCK) / 4) << "ticks in a second of waiting";
+
+    if (c.by_closing)
+        ask_to_close(window);
+    else
+        xdotool({"windowfocus", "--sync", std::to_string(window), "key", "Return"});
+    EXPECT_EQ(child->wait(10000), 0);
+    EXPECT_EQ(err(), "");
+    EXPECT_EQ(printed_bits(dir), "1011");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WindowWithNoInput,
+    testing::Values(NoInput{"exploring, ended by a key", true, false},
+                    NoInput{"exploring, ended by closing the window", true, true},
+                    NoInput{"the screen, ended by a key", false, false},
+                    NoInput{"the screen, ended by closing the window", false, true}),
+    case_name<NoInput>);
+
+// A click is placed on the screen at the size the window had when it was made. Clicks and
+// resizes made while a refused change beeps (half a second, with the program not looking at
+// its events) wait in SDL's queue, which keeps only the last of the size changes and has the
+// window at its newest size by the time the clicks are handled: a click was read at that size,
+// on another bit or off the picture.
+TEST_F(Window, ClicksMadeWhileItIsResizedFallOnTheBitsUnderThem) {
+    auto child = start_exploring(display, dir, "1011", Stream::pipe(), {"SDL_AUDIODRIVER=dummy"});
+    unsigned long window = find_window();
+    ASSERT_NE(window, 0u) << "no window came";
+    std::string w = std::to_string(window);
+    ASSERT_TRUE(eventually([&] { return cursor_on(screenshot(window), 0, 4); }, 5000));
+    // The window is 1280x960, the screen at 2x from its corner. Each of the four cells is 150
+    // screen pixels wide, from 40; the SECV. band is the screen's rows 47 to 74 (window y 120
+    // is screen y 60 at 2x from the top, 70 at 1x from 50).
+    std::vector<std::string> steps{"windowfocus", "--sync", w, "key"};
+    auto then = [&](std::initializer_list<std::string> step) { steps.insert(steps.end(), step); };
+    then({"Right", "1"}); // 1111: refused, with a beep; meanwhile:
+    then({"mousemove", "--window", w, "1000", "120", "click", "1"}); // screen x 500: bit 3
+    then({"windowsize", w, "1600", "960"}); // the screen at 2x from (160, 0)
+    then({"mousemove", "--window", w, "520", "120", "click", "1"}); // screen x 180: bit 0
+    then({"windowsize", w, "1000", "580"}); // the screen at 1x from (180, 50)
+    // Both clicks are read after the last resize, when window x 1000 is off the picture and 520
+    // is on bit 2; at the first size, 520 is on bit 1.
+    xdotool(steps);
+    // Once the window shows the cursor on bit 0, the clicks have been read; at 1x from (180, 50).
+    auto cursor_on_first = [&] {
+        Shot shot = screenshot(window);
+        if (shot.width != 1000 || shot.height != 580) return false;
+        const uint8_t *c = pc::palette[14];
+        uint32_t yellow = uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
+        bool found = false;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (shot.rgb[size_t(y) * shot.width + x] == yellow) {
+                    int sx = x - 180, sy = y - 50;
+                    if (sx < 40 || sx >= 190 || sy < 47 || sy > 74) return false;
+                    found = true;
+                }
+        return found;
+    };
+    EXPECT_TRUE(eventually(cursor_on_first, 5000)) << "the cursor is not on bit 0";
+    xdotool({"windowfocus", "--sync", w, "key", "Return"});
+    EXPECT_EQ(child->wait(10000), 0);
+    EXPECT_EQ(err(), "");
+    // Bit 3, then bit 0, flipped: read at the last size, 1001; at the first, 1110.
+    EXPECT_EQ(printed_bits(dir), "0010");
 }
 
 } // namespace

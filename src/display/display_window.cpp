@@ -12,10 +12,13 @@
 //  - drawn straight on the window's own surface, with no renderer: no GL stack is loaded and
 //    the screen is not copied again on its way to the window;
 //  - the key from the window (the character it types, whatever the layout and on the keypad
-//    too, else the key: the arrows, Esc, Enter; where the program asks for them, a click on the
-//    picture as the screen pixel under it), or from the terminal that started the program
-//    (raw, no echo), or from a pipe, whichever comes first; the end of input and closing the window
-//    end the wait as a key does.
+//    too, else the key: the arrows, Up, Down, Home, End, Delete, Esc, Enter, Backspace, and the
+//    keypad's as the same keys where Num Lock makes them no digits; where the program asks for
+//    them, a click on the picture as the screen pixel under it, placed at the window's size when
+//    it was made), or from the terminal that started the program (raw, no echo), or from a pipe,
+//    whichever comes first; closing the window ends the wait as a key does. The end of standard
+//    input does not: the keys come from the window then, and standard input is no longer looked
+//    at (a desktop's launcher or nohup starts the program with none).
 // Lacks:
 //  - any other video driver: SDL's invisible offscreen window is never opened;
 //  - high-DPI scaling: the scale counts desktop pixels;
@@ -29,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -49,6 +53,53 @@ SDL_Window *window = nullptr;
 const Framebuffer *shown = nullptr; // the finished screen, which stays as it is while shown
 bool video = false;                 // SDL's video is started
 bool raw_keys = false;
+
+struct Size {
+    int width, height;
+};
+
+// A click as it came, with the window's size at that moment.
+struct Made {
+    Uint32 timestamp;
+    Uint8 button;
+    Sint32 x, y;
+    Size size;
+};
+
+// The window's size as its events come, in their order, and the clicks made at each. SDL has
+// the window at its newest size as soon as it has read the desktop's events, before the clicks
+// read with them are handled, and keeps only the last of the size changes in its queue: a
+// click made before a resize, or between two, would be placed at the last size. So the
+// events are watched as SDL queues them, and each click is placed at the size it was made at.
+Size size_now{screen_width, screen_height};
+std::deque<Made> clicks_made;
+constexpr size_t most_clicks_made = 256; // a bound, whatever comes: far more than a wait leaves
+
+// SDL calls this as it queues each event, on the thread that queues it. The window's events
+// and the mouse's are all queued on the program's thread, in SDL_PollEvent and
+// SDL_PumpEvents; any other event is passed over.
+int SDLCALL watch_event(void *, SDL_Event *event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        size_now = {event->window.data1, event->window.data2};
+    } else if (event->type == SDL_MOUSEBUTTONDOWN) {
+        if (clicks_made.size() == most_clicks_made) clicks_made.pop_front();
+        const SDL_MouseButtonEvent &b = event->button;
+        clicks_made.push_back({b.timestamp, b.button, b.x, b.y, size_now});
+    }
+    return 1;
+}
+
+// The size the window had when this click was made; the size now if it was not seen made.
+Size size_when_made(const SDL_MouseButtonEvent &b) {
+    while (!clicks_made.empty()) {
+        Made made = clicks_made.front();
+        clicks_made.pop_front();
+        if (made.timestamp == b.timestamp && made.button == b.button && made.x == b.x &&
+            made.y == b.y)
+            return made.size;
+    }
+    return size_now;
+}
 
 bool named(const char *variable) {
     const char *value = std::getenv(variable);
@@ -148,7 +199,11 @@ void present() {
 }
 
 void close_window() {
-    if (window) SDL_DestroyWindow(window);
+    if (window) {
+        SDL_DelEventWatch(watch_event, nullptr);
+        SDL_DestroyWindow(window);
+    }
+    clicks_made.clear();
     window = nullptr;
     shown = nullptr;
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -177,10 +232,15 @@ bool open_window() {
     window =
         SDL_CreateWindow(text(Text::screen_title), desktop.x + std::max(0, p.left),
                          desktop.y + std::max(0, p.top), p.width, p.height, SDL_WINDOW_RESIZABLE);
-    if (!window || !SDL_GetWindowSurface(window)) {
+    SDL_Surface *surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) {
         close_window();
         return false;
     }
+    // From here on every change of the window's size is seen, the first one below too.
+    size_now = {surface->w, surface->h};
+    clicks_made.clear();
+    SDL_AddEventWatch(watch_event, nullptr);
     // A window manager tells the borders as it shows the window, and SDL reads them among its
     // events: the window and its borders then fit the usable desktop. Where they are not told
     // (no window manager, or one that tells them later), the window alone fits it.
@@ -241,13 +301,43 @@ bool modifier(SDL_Keycode key) {
     }
 }
 
-// A key that types nothing as the program takes it: a byte (Esc, Enter, a key with Ctrl), an
-// arrow, or a nul for any other.
+// A key that types nothing as the program takes it: a byte (Esc, Enter, Backspace, a key with
+// Ctrl), one of the keys that type nothing, or a nul for any other. The keypad's keys come here
+// when they type nothing: its digits and its point without Num Lock (or with Shift), which are
+// then the arrows, Home, End and Delete printed on them, and its Enter; its digits with Num Lock,
+// and its + and -, come as the characters they type.
 Key key_of(SDL_Keycode key) {
-    if (key == SDLK_LEFT) return left_key;
-    if (key == SDLK_RIGHT) return right_key;
-    if (key == SDLK_KP_ENTER) return char_key('\r');
-    return char_key(key < 128 ? static_cast<char>(key) : 0);
+    switch (key) {
+    case SDLK_LEFT:
+    case SDLK_KP_4:
+        return left_key;
+    case SDLK_RIGHT:
+    case SDLK_KP_6:
+        return right_key;
+    case SDLK_UP:
+    case SDLK_KP_8:
+        return up_key;
+    case SDLK_DOWN:
+    case SDLK_KP_2:
+        return down_key;
+    case SDLK_HOME:
+    case SDLK_KP_7:
+        return home_key;
+    case SDLK_END:
+    case SDLK_KP_1:
+        return end_key;
+    case SDLK_DELETE: // the byte 0x7F as a symbol, which is a terminal's Backspace: not here
+    case SDLK_KP_PERIOD:
+        return delete_key;
+    case SDLK_KP_ENTER:
+        return char_key('\r');
+    case SDLK_KP_PLUS: // should no text come with them
+        return char_key('+');
+    case SDLK_KP_MINUS:
+        return char_key('-');
+    default:
+        return char_key(key < 128 ? static_cast<char>(key) : 0);
+    }
 }
 
 // A character typed, as SDL's text input gives it (UTF-8): its byte, or a nul beyond ASCII.
@@ -270,12 +360,10 @@ Key pressed_key(const SDL_KeyboardEvent &press) {
     return key_of(press.keysym.sym);
 }
 
-// A click at window pixel (x, y) as the screen pixel shown there, placed as present()
-// places it; false off the picture.
-bool click_on_screen(int x, int y, Key &click) {
-    SDL_Surface *surface = SDL_GetWindowSurface(window);
-    if (!surface) return false;
-    Place p = place_in(surface->w, surface->h);
+// A click at pixel (x, y) of a window of that size as the screen pixel shown there, placed as
+// present() places it at that size; false off the picture.
+bool click_on_screen(Size size, int x, int y, Key &click) {
+    Place p = place_in(size.width, size.height);
     if (x < p.left || y < p.top || x >= p.left + p.width || y >= p.top + p.height) return false;
     click =
         click_key((x - p.left) * screen_width / p.width, (y - p.top) * screen_height / p.height);
@@ -300,9 +388,12 @@ bool window_events(bool clicks, Key &key) {
             key = typed_key(event.text.text);
             return true;
         }
-        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && clicks &&
-            click_on_screen(event.button.x, event.button.y, key))
-            return true;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            Size made_at = size_when_made(event.button);
+            if (event.button.button == SDL_BUTTON_LEFT && clicks &&
+                click_on_screen(made_at, event.button.x, event.button.y, key))
+                return true;
+        }
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
@@ -314,16 +405,23 @@ bool window_events(bool clicks, Key &key) {
     return false;
 }
 
+// The key from the window, or from standard input while it lasts: there its end is no key.
 Key wait_window(bool clicks) {
     if (!window) return standard_input_key(clicks);
+    bool input_open = true; // standard input has not been seen at its end
     for (;;) {
-        // A key typed ahead, also while the bands were drawn, or the end of input.
-        if (key_ready()) return read_input_key();
+        // A key typed ahead, also while the bands were drawn; at the end of input, none.
+        if (input_open && key_ready()) {
+            Key key = read_input_key();
+            if (key != input_end) return key;
+            input_open = false;
+        }
         Key key;
         if (window_events(clicks, key)) return key;
-        // SDL gives no descriptor to wait on for every driver: look at both every 10 ms.
+        // SDL gives no descriptor to wait on for every driver: look at both every 10 ms, at the
+        // window alone once standard input has ended (poll then only waits).
         pollfd in{STDIN_FILENO, POLLIN, 0};
-        if (poll(&in, 1, 10) > 0) read_ahead();
+        if (poll(&in, input_open ? 1 : 0, 10) > 0) read_ahead();
     }
 }
 

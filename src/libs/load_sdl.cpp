@@ -50,6 +50,8 @@ PC_FORWARD(sdl, SDL_PeepEvents, -1,
             Uint32 maxType),
            (events, numevents, action, minType, maxType))
 PC_FORWARD(sdl, SDL_StartTextInput, , (void), ())
+PC_FORWARD(sdl, SDL_AddEventWatch, , (SDL_EventFilter filter, void *userdata), (filter, userdata))
+PC_FORWARD(sdl, SDL_DelEventWatch, , (SDL_EventFilter filter, void *userdata), (filter, userdata))
 
 // The sound card.
 PC_FORWARD(sdl, SDL_OpenAudioDevice, 0,

@@ -783,7 +783,7 @@ long cpu_ticks(pid_t pid) {
 struct NoInput {
     const char *what;
     bool explore;
-    bool by_closing; // else by a key in the window
+    const char *key; // the key in the window that ends it; null: closing the window
 };
 
 void PrintTo(const NoInput &c, std::ostream *os) {
@@ -818,10 +818,10 @@ TEST_P(WindowWithNoInput, StaysOpenUntilAKeyOrClosingIt) {
     // end again and again would take them all.
     EXPECT_LT(spent, sysconf(_SC_CLK_TCK) / 4) << "ticks in a second of waiting";
 
-    if (c.by_closing)
+    if (!c.key)
         ask_to_close(window);
     else
-        xdotool({"windowfocus", "--sync", std::to_string(window), "key", "Return"});
+        xdotool({"windowfocus", "--sync", std::to_string(window), "key", c.key});
     EXPECT_EQ(child->wait(10000), 0);
     EXPECT_EQ(err(), "");
     EXPECT_EQ(printed_bits(dir), "1011");
@@ -829,10 +829,11 @@ TEST_P(WindowWithNoInput, StaysOpenUntilAKeyOrClosingIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, WindowWithNoInput,
-    testing::Values(NoInput{"exploring, ended by a key", true, false},
-                    NoInput{"exploring, ended by closing the window", true, true},
-                    NoInput{"the screen, ended by a key", false, false},
-                    NoInput{"the screen, ended by closing the window", false, true}),
+    testing::Values(NoInput{"exploring, ended by a key", true, "Return"},
+                    NoInput{"exploring, ended by Esc", true, "Escape"},
+                    NoInput{"exploring, ended by closing the window", true, nullptr},
+                    NoInput{"the screen, ended by a key", false, "Return"},
+                    NoInput{"the screen, ended by closing the window", false, nullptr}),
     case_name<NoInput>);
 
 // A click is placed on the screen at the size the window had when it was made. Clicks and

@@ -893,6 +893,22 @@ TEST(TerminalPty, PrintedCodesComeAfterTheTextScreenIsBack) {
 
 namespace {
 
+// A click of the terminal's mouse, as the terminal reports it, on a bit's cell of the SECV.
+// band: the bit under it flips, as a click in the window does.
+TEST_F(Terminal, ExploredTakesAClickOfTheMouse) {
+    start("--display=terminal --explore --print --bits=1010");
+    ASSERT_TRUE(
+        eventually([&] { return tmux.capture().find("Q: gata") != std::string::npos; }, 5000))
+        << tmux.capture();
+    std::string before = tmux.capture(true);
+    // Row 7 and column 81 of 160 x 50, from 1: the middle of the band, on the second bit.
+    tmux.send_keys({"-l", "\033[<0;81;7M"});
+    EXPECT_TRUE(eventually([&] { return tmux.capture(true) != before; }, 5000)) << "not drawn";
+    tmux.send_keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_NE(tmux.capture().find("SECV. 1110"), std::string::npos) << tmux.capture();
+}
+
 // --explore in the terminal: the arrows as the terminal sends them, a flip, each drawn again,
 // q, and the terminal given back with the codes of the last sequence printed on the text
 // screen and the screen of that sequence saved.

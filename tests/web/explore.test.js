@@ -259,13 +259,12 @@ test('Home, End, Delete and Backspace act as on the native --explore', s.bounded
     const start = '10110001';
     const p = await s.openPage(shared.browser, {hash: `#bits=${start}`, before: copied});
     await explored(p.page, start);
-    // Each key, and what the native program is typed for it on a pipe: Backspace as the
-    // terminal sends it; Home and End as Left and Right as far as they go; Delete as '-'.
-    const home = '\x1b[D'.repeat(20), end = '\x1b[C'.repeat(20);
+    // Each key, and what the native program is typed for it on a pipe, as a terminal sends it.
+    const home = '\x1b[H', end = '\x1b[F';
     const steps = [
-        ['End', end], ['Delete', '-'], ['Home', home], ['Delete', '-'], ['ArrowRight', '\x1b[C'],
+        ['End', end], ['Delete', '\x1b[3~'], ['Home', home], ['Delete', '\x1b[3~'], ['ArrowRight', '\x1b[C'],
         ['Backspace', '\x7f'], ['End', end], ['Backspace', '\x7f'], ['Home', home],
-        ['Delete', '-'], ['End', end],
+        ['Delete', '\x1b[3~'], ['End', end],
     ];
     for (const [key] of steps) await p.page.keyboard.press(key);
     const typed = steps.map(step => step[1]).join('') + 'q';

@@ -604,16 +604,26 @@ TEST_F(Window, ExploredTakesKeysAndAClickThenSavesTheLastSequence) {
     EXPECT_EQ(read_file(svg), read_file(ref_svg));
 }
 
+// The program exploring bits in the window on the shared X server, its standard input as
+// given, the codes it prints at its end kept in dir/out and its standard error in dir/err.
+std::unique_ptr<Child> start_exploring(const std::string &display, const std::string &dir,
+                                       const std::string &bits, const Stream &input,
+                                       const std::vector<std::string> &env = {}) {
+    std::vector<std::string> args{LINECODES_BINARY, "--display=window", "--explore", "--print",
+                                  "--bits=" + bits};
+    std::vector<std::string> environment{"DISPLAY=" + display};
+    environment.insert(environment.end(), env.begin(), env.end());
+    return std::make_unique<Child>(Spawn(args, run_environment(environment))
+                                       .in(input)
+                                       .out(Stream::file(dir + "/out"))
+                                       .err(Stream::file(dir + "/err")));
+}
+
 // + and - add and remove a bit as typed on the main keys (+ wants Shift on this layout, and
 // its key's symbol is =) and on the keypad, each press one key and drawn again; the keypad's
 // Enter ends the run as Enter does.
 TEST_F(Window, ExploredTakesPlusAndMinusFromTheMainKeysAndTheKeypad) {
-    std::vector<std::string> args{LINECODES_BINARY, "--display=window", "--explore", "--print",
-                                  "--bits=10110001"};
-    Child child(Spawn(args, run_environment({"DISPLAY=" + display}))
-                    .in(Stream::pipe())
-                    .out(Stream::file(dir + "/out"))
-                    .err(Stream::file(dir + "/err")));
+    auto child = start_exploring(display, dir, "10110001", Stream::pipe());
     unsigned long window = find_window();
     ASSERT_NE(window, 0u) << "no window came";
     std::string w = std::to_string(window);
@@ -635,7 +645,7 @@ TEST_F(Window, ExploredTakesPlusAndMinusFromTheMainKeysAndTheKeypad) {
             << step.key;
     }
     xdotool({"windowfocus", "--sync", w, "key", "--clearmodifiers", "KP_Enter"});
-    EXPECT_EQ(child.wait(10000), 0);
+    EXPECT_EQ(child->wait(10000), 0);
     EXPECT_EQ(err(), "");
     EXPECT_EQ(read_file(dir + "/out").substr(0, 16), "SECV. 101110001\n");
 }
@@ -656,21 +666,6 @@ TEST_F(Window, AClickDoesNotEndTheRunThatWaitsForAKey) {
 } // namespace
 
 namespace {
-
-// The program exploring bits in the window on the shared X server, its standard input as
-// given, the codes it prints at its end kept in dir/out and its standard error in dir/err.
-std::unique_ptr<Child> start_exploring(const std::string &display, const std::string &dir,
-                                       const std::string &bits, const Stream &input,
-                                       const std::vector<std::string> &env = {}) {
-    std::vector<std::string> args{LINECODES_BINARY, "--display=window", "--explore", "--print",
-                                  "--bits=" + bits};
-    std::vector<std::string> environment{"DISPLAY=" + display};
-    environment.insert(environment.end(), env.begin(), env.end());
-    return std::make_unique<Child>(Spawn(args, run_environment(environment))
-                                       .in(input)
-                                       .out(Stream::file(dir + "/out"))
-                                       .err(Stream::file(dir + "/err")));
-}
 
 // The sequence the run printed, from its first line, "SECV. bits"; empty without one.
 std::string printed_bits(const std::string &dir) {

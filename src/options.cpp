@@ -88,6 +88,13 @@ bool take_lang(const std::string &value, Options &options, std::string &message)
     return false;
 }
 
+bool take_theme(const std::string &value, Options &options, std::string &message) {
+    if (pc::theme_named(value, options.run.theme)) return true;
+    message = text(Text::option_unknown_value,
+                   {"--theme", shown_value(value), listed({"dark", "light"}, Text::list_or)});
+    return false;
+}
+
 struct ValueOption {
     const char *name; // "--save"
     Text value;       // what it takes, as --help names it
@@ -103,6 +110,7 @@ const ValueOption value_options[] = {
     {"--bits", Text::name_bits, true, take_bits},
     {"--seed", Text::name_number, true, take_seed},
     {"--lang", Text::name_lang, true, take_lang},
+    {"--theme", Text::name_theme, true, take_theme},
 };
 
 // The row that arg names, as --name=VALUE or as --name alone (its value the next word);

@@ -9,6 +9,8 @@
 //    cell column of x; the dotted grid in grey on every other row of quarters; and over them
 //    the title, the labels and the digits as text, white on black, each in the cell under its
 //    point and moved by whole cells off another (text_cells.cpp);
+//  - the light theme, black on white, in images and in symbols of any colours but the
+//    terminal's own two, which keep the terminal's colours;
 //  - the picture fitted to the terminal, kept 4:3 and centred, at most 2560x1920 pixels (or
 //    320x240 cells) whatever size the terminal tells; drawn again when the terminal changes
 //    size, once the changes have settled, or the program goes on after a stop (Ctrl+Z, or
@@ -141,8 +143,9 @@ ChafaCanvasMode canvas_mode() {
     return CHAFA_CANVAS_MODE_FGBG_BGFG;
 }
 
-// An image for chafa, as red, green, blue and alpha.
+// An image for chafa, as red, green, blue and alpha, from colour indices in a theme's palette.
 struct Image {
+    const Palette *colours = &palette;
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     void resize(int w, int h) {
@@ -152,9 +155,9 @@ struct Image {
     }
     void put(int x, int y, uint8_t colour) {
         uint8_t *p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        p[0] = palette[colour][0];
-        p[1] = palette[colour][1];
-        p[2] = palette[colour][2];
+        p[0] = (*colours)[colour][0];
+        p[1] = (*colours)[colour][1];
+        p[2] = (*colours)[colour][2];
         p[3] = 255;
     }
 };
@@ -196,8 +199,9 @@ Lit lit(const Framebuffer &fb, int X, int Y, int width, int height) {
 // lights every quarter it crosses. The grid lights only the quarters of every other row, which
 // keeps it dotted however many pixels a quarter covers, and only in cells with no other line:
 // a cell shows two colours at the most.
-Image shrunk(const Framebuffer &fb, int cols, int rows, int block) {
+Image shrunk(const Framebuffer &fb, int cols, int rows, int block, const Palette &palette) {
     Image image;
+    image.colours = &palette;
     image.resize(2 * cols * block, 2 * rows * block);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {
@@ -219,27 +223,32 @@ Image shrunk(const Framebuffer &fb, int cols, int rows, int block) {
     return image;
 }
 
-// The terminal's sequence for the texts' colours, those of the screen's; its own colours
-// where it has none to set.
-std::string text_colours(ChafaCanvasMode mode) {
+// The terminal's sequence for the texts' colours, those of the screen's in its theme; its own
+// colours where it has none to set. Of the terminal's numbered colours, 0 is black and 15
+// white, as on the screen.
+std::string text_colours(ChafaCanvasMode mode, Theme theme) {
     gchar seq[CHAFA_TERM_SEQ_LENGTH_MAX];
+    const Palette &palette = palette_of(theme);
     const uint8_t *fg = palette[text_colour], *bg = palette[background];
+    const uint8_t fg_index = theme == Theme::light ? 0 : 15, bg_index = 15 - fg_index;
     gchar *end = seq;
     if (mode == CHAFA_CANVAS_MODE_TRUECOLOR)
         end = chafa_term_info_emit_set_color_fgbg_direct(term_info, seq, fg[0], fg[1], fg[2], bg[0],
                                                          bg[1], bg[2]);
     else if (mode == CHAFA_CANVAS_MODE_INDEXED_256)
-        end = chafa_term_info_emit_set_color_fgbg_256(term_info, seq, text_colour, background);
+        end = chafa_term_info_emit_set_color_fgbg_256(term_info, seq, fg_index, bg_index);
     else if (mode == CHAFA_CANVAS_MODE_INDEXED_16)
-        end = chafa_term_info_emit_set_color_fgbg_16(term_info, seq, text_colour, background);
+        end = chafa_term_info_emit_set_color_fgbg_16(term_info, seq, fg_index, bg_index);
     else
         end = chafa_term_info_emit_reset_attributes(term_info, seq);
     return std::string(seq, end);
 }
 
-// The screen at scale times its size, nearest neighbour, on a black area of width x height.
+// The screen at scale times its size, nearest neighbour, on an area of width x height in the
+// screen's background.
 Image scaled(const Framebuffer &fb, int scale, int width, int height) {
     Image image;
+    image.colours = &palette_of(fb.theme);
     image.resize(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -268,6 +277,11 @@ void draw() {
     ChafaPixelMode mode = pixel_mode();
     ChafaCanvasMode colours = canvas_mode();
     int cols = size.cols, rows = size.rows;
+    // Symbols in the terminal's own two colours are drawn light on its background, whatever
+    // the theme: chafa tells the lines from the background by their brightness.
+    Theme theme = mode == CHAFA_PIXEL_MODE_SYMBOLS && colours == CHAFA_CANVAS_MODE_FGBG_BGFG
+                      ? Theme::dark
+                      : picture.theme;
     Image image;
     int scale = 0;
     if (mode != CHAFA_PIXEL_MODE_SYMBOLS && size.cell_width > 0)
@@ -288,8 +302,9 @@ void draw() {
         // A line one pixel thin is too thin for a symbol and would vanish: each quarter of a
         // character cell lights when any pixel under it does. chafa matches symbols on 8 x 8
         // pixels a cell; given just that, it scales nothing and blurs nothing.
-        image = mode == CHAFA_PIXEL_MODE_SYMBOLS ? shrunk(lines, cols, rows, 4)
-                                                 : scaled(picture, 1, screen_width, screen_height);
+        image = mode == CHAFA_PIXEL_MODE_SYMBOLS
+                    ? shrunk(lines, cols, rows, 4, palette_of(theme))
+                    : scaled(picture, 1, screen_width, screen_height);
     }
 
     ChafaCanvasConfig *config = chafa_canvas_config_new();
@@ -325,7 +340,7 @@ void draw() {
     }
     // The texts over the symbols, in the picture's cells or the terminal's margins beside it.
     if (mode == CHAFA_PIXEL_MODE_SYMBOLS) {
-        std::string colour = text_colours(colours);
+        std::string colour = text_colours(colours, theme);
         for (const CellText &t : text_cells(fitted_texts(drawn_on_screen, size.cols), cols, rows,
                                             1 - left, size.cols - left))
             out += "\033[" + std::to_string(top + t.row) + ";" + std::to_string(left + t.col) +

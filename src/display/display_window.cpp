@@ -171,7 +171,9 @@ Place place_in(int width, int height) {
 void present() {
     SDL_Surface *surface = SDL_GetWindowSurface(window); // a new one after every resize
     if (!surface) return;
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    const Palette &palette = palette_of(shown ? shown->theme : Theme::dark);
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, palette[0][0], palette[0][1], palette[0][2]));
     if (shown) {
         Place p = place_in(surface->w, surface->h);
         int column[screen_width + 1], row[screen_height + 1];
@@ -185,7 +187,7 @@ void present() {
                 uint8_t c = shown->pixels[y][x] & 15;
                 int end = x + 1;
                 while (end < screen_width && (shown->pixels[y][end] & 15) == c) ++end;
-                if (c != 0) { // black is there already
+                if (c != 0) { // the background is there already
                     SDL_Rect run{column[x], row[y], column[end] - column[x], row[y + 1] - row[y]};
                     const uint8_t *rgb = palette[c];
                     SDL_FillRect(surface, &run,

@@ -30,10 +30,13 @@ void graph(const char *text, const short *sir, short n, short xi, short yi, shor
     if (dot == 1) {
         for (i = 0; i < n; i++)
             pc::outtextxy(xi + i * sx + sx / 2.0, zero, pc::ecvt(sir[i], 1, &dec, &sign));
+        short colour = pc::getcolor();
+        pc::setcolor(pc::grid_colour());
         for (i = 0; i <= 2 * n; i += 2) {
             pc::setlinestyle(1, 0, 1);
             pc::line(xi + i * (sx / 2.0), yi, xi + i * (sx / 2.0), maxy);
         }
+        pc::setcolor(colour);
     }
     pc::setlinestyle(0, 0, 1);
     if (tip == 0) {

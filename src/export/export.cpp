@@ -32,7 +32,7 @@ bool write_image(const std::string &path, const Framebuffer &fb,
     case FileFormat::Png:
         return write_png(fb, path.c_str(), error, caption);
     case FileFormat::Svg:
-        return write_svg(drawn, path.c_str(), error, caption);
+        return write_svg(drawn, path.c_str(), error, caption, fb.theme);
     case FileFormat::None:
         break;
     }

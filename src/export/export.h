@@ -19,14 +19,15 @@ FileFormat format_of(const std::string &path);
 // and <desc>; an empty one is left out.
 bool write_png(const Framebuffer &fb, const char *path, std::string &error,
                const Caption &caption = {});
-// The primitives as an SVG image of the screen.
+// The primitives as an SVG image of the screen, in the theme's colours.
 bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error,
-               const Caption &caption = {});
+               const Caption &caption = {}, Theme theme = Theme::dark);
 // The same image in memory, byte for byte what write_svg writes.
-std::string svg_image(const std::vector<Primitive> &drawn, const Caption &caption = {});
+std::string svg_image(const std::vector<Primitive> &drawn, const Caption &caption = {},
+                      Theme theme = Theme::dark);
 // Whether this build writes PNG files; one without libpng (the web page's) does not.
 extern const bool png_written;
-// The screen to path, by the writer its name asks for.
+// The screen to path, by the writer its name asks for, in the framebuffer's theme.
 bool write_image(const std::string &path, const Framebuffer &fb,
                  const std::vector<Primitive> &drawn, std::string &error, const Caption &caption);
 

@@ -1,4 +1,4 @@
-// The screen as a palette PNG, pixel for pixel the framebuffer.
+// The screen as a palette PNG, pixel for pixel the framebuffer, in its theme's colours.
 #include <csetjmp>
 #include <png.h>
 #include <zlib.h>
@@ -37,6 +37,7 @@ bool encode(const Framebuffer &fb, SafeFile &file, const Caption &caption) {
     png_set_write_fn(png, &file, write_bytes, flush);
     png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const Palette &palette = palette_of(fb.theme);
     png_color colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = {palette[i][0], palette[i][1], palette[i][2]};
     png_set_PLTE(png, info, colours, 16);

@@ -24,7 +24,10 @@ namespace {
 
 using Kind = Primitive::Kind;
 
-std::string colour(int index) {
+// The lines and texts are drawn in this index unless they say otherwise.
+constexpr uint8_t ink = 15;
+
+std::string colour(const Palette &palette, int index) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%02x%02x%02x", palette[index][0], palette[index][1],
                   palette[index][2]);
@@ -98,8 +101,8 @@ std::string id_for(const std::string &label, std::set<std::string> &used) {
 
 class SvgWriter {
   public:
-    SvgWriter(const std::vector<Primitive> &drawn, const Caption &caption)
-        : drawn_(drawn), caption_(caption) {}
+    SvgWriter(const std::vector<Primitive> &drawn, const Caption &caption, const Palette &palette)
+        : drawn_(drawn), caption_(caption), palette_(palette) {}
 
     std::string document() {
         collect_clips();
@@ -107,7 +110,7 @@ class SvgWriter {
         const std::string width = number(screen_width), height = number(screen_height);
         out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"" + attr("width", width) +
                 attr("height", height) + attr("viewBox", "0 0 " + width + " " + height) +
-                attr("fill", "none") + attr("stroke", colour(15)) + ">\n";
+                attr("fill", "none") + attr("stroke", colour(palette_, ink)) + ">\n";
         if (!caption_.title.empty()) out_ += "<title>" + escaped(caption_.title) + "</title>\n";
         if (!caption_.description.empty())
             out_ += "<desc>" + escaped(caption_.description) + "</desc>\n";
@@ -122,7 +125,7 @@ class SvgWriter {
             }
             out_ += "</defs>\n";
         }
-        out_ += "<rect" + attr("width", width) + attr("height", height) + attr("fill", colour(0)) +
+        out_ += "<rect" + attr("width", width) + attr("height", height) + attr("fill", colour(palette_, 0)) +
                 attr("stroke", "none") + "/>\n";
         bool in_band = false;
         int group_clip = -1;
@@ -151,6 +154,7 @@ class SvgWriter {
   private:
     const std::vector<Primitive> &drawn_;
     const Caption &caption_;
+    const Palette &palette_;
     std::vector<Rect> clips_; // distinct clip areas, in order of first use
     std::set<std::string> ids_;
     std::vector<Segment> strokes_;
@@ -213,6 +217,7 @@ class SvgWriter {
         out_ += "<line" + attr("x1", number(p.x1 + 0.5 - sx / 2)) +
                 attr("y1", number(p.y1 + 0.5 - sy / 2)) + attr("x2", number(p.x2 + 0.5 + sx / 2)) +
                 attr("y2", number(p.y2 + 0.5 + sy / 2));
+        if (p.colour != ink) out_ += attr("stroke", colour(palette_, p.colour));
         if (p.thickness == 3) out_ += attr("stroke-width", "3");
         if (p.style == LineStyle::Dotted) {
             std::string two_steps = number(2 * std::hypot(sx, sy));
@@ -238,13 +243,13 @@ class SvgWriter {
 
 } // namespace
 
-std::string svg_image(const std::vector<Primitive> &drawn, const Caption &caption) {
-    return SvgWriter(drawn, caption).document();
+std::string svg_image(const std::vector<Primitive> &drawn, const Caption &caption, Theme theme) {
+    return SvgWriter(drawn, caption, palette_of(theme)).document();
 }
 
 bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error,
-               const Caption &caption) {
-    std::string svg = svg_image(drawn, caption);
+               const Caption &caption, Theme theme) {
+    std::string svg = svg_image(drawn, caption, theme);
     SafeFile file(path);
     file.write(svg.data(), svg.size());
     return file.commit(error);

@@ -113,6 +113,7 @@ int program(const Run &run) {
     short mod = 0, n = 20;
 
     set_lang(run.lang);
+    pc::set_theme(run.theme);
     clear_stores();
     if (!run.bits.empty())
         secventa_gata(run.bits.c_str(), n);

@@ -13,6 +13,7 @@ struct Run {
     bool explore = false; // keys change the bits and the screen is drawn again after each
     bool print = false;   // the codes also written as text once the screen is drawn
     Lang lang = Lang::ro; // the language of every text the run shows
+    pc::Theme theme = pc::Theme::dark; // the colours of the screen, on every display and file
 };
 
 // The title and the nine bands of the n bits in secv, on the graphics screen just opened,

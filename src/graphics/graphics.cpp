@@ -54,6 +54,18 @@ void setcolor(short colour) {
     state.pen.colour = static_cast<uint8_t>(colour & 15);
 }
 
+short getcolor() {
+    return state.pen.colour;
+}
+
+void set_theme(Theme theme) {
+    fb.theme = theme;
+}
+
+short grid_colour() {
+    return grid_index(fb.theme);
+}
+
 short getmaxx() {
     return screen_width - 1;
 }
@@ -80,6 +92,7 @@ void outtextxy(short x, short y, const char *text) {
     p.kind = Primitive::Kind::Text;
     p.x1 = state.viewport.left + x;
     p.y1 = state.viewport.top + y;
+    p.colour = drawing_colour;
     p.clip = clip_area();
     p.text = text;
     p.size = state.text_size;
@@ -102,7 +115,8 @@ void line(short x1, short y1, short x2, short y2) {
     const Rect &v = state.viewport;
     const Primitive &p = primitives.emplace_back(
         Primitive{Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2, v.top + y2,
-                  state.pen.style, state.pen.thickness, clip_area(), "", 0, 0, 0});
+                  state.pen.style, state.pen.thickness, state.pen.colour, clip_area(), "", 0, 0,
+                  0});
     draw_line(fb, p.x1, p.y1, p.x2, p.y2, state.pen, p.clip);
 }
 

@@ -17,6 +17,12 @@ void initgraph(short *driver, short *mode, const char *path);
 void cleardevice();
 // The colour of the lines drawn from now on (0 to 15); texts stay white.
 void setcolor(short colour);
+short getcolor();
+// The colours of the screens from now on (dark until set); the framebuffer carries it to
+// every output.
+void set_theme(Theme theme);
+// The colour of the dotted bit-cell grid in the screen's theme.
+short grid_colour();
 short getmaxx();
 short getmaxy();
 void setviewport(short left, short top, short right, short bottom, short clip);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "picture/theme.h"
+
 namespace pc {
 
 constexpr int screen_width = 640;
@@ -11,10 +13,8 @@ constexpr int screen_height = 480;
 
 struct Framebuffer {
     uint8_t pixels[screen_height][screen_width]; // colour index of each pixel, row by row
+    Theme theme = Theme::dark;                   // the colours the indices stand for
 };
-
-// The standard 16-colour palette, as red, green, blue.
-extern const uint8_t palette[16][3];
 
 // Inclusive bounds of the drawing area, in screen coordinates.
 struct Rect {

@@ -174,6 +174,8 @@ constexpr Row rows[] = {
       "  --seed=N        secventa oarecare (optiunea 1) pornind de la N (0 pana la\n"
       "                  65535), aceeasi la fiecare rulare, in loc de ceas\n"
       "  --lang=LIMBA    limba textelor: ro (romana, implicit) sau en (engleza)\n"
+      "  --theme=TEMA    culorile ecranului: dark (alb pe negru, implicit) sau light\n"
+      "                  (negru pe alb, pentru hartie si proiector)\n"
       "  --print         scrie codurile ca text la iesirea standard, dupa desen\n"
       "  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
       "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
@@ -199,6 +201,8 @@ constexpr Row rows[] = {
       "  --seed=N        the random sequence (option 1) made from N (0 to 65535), the\n"
       "                  same on every run, instead of from the clock\n"
       "  --lang=LANG     the language: ro (Romanian, the default) or en (English)\n"
+      "  --theme=THEME   the screen's colours: dark (white on black, the default) or\n"
+      "                  light (black on white, for paper and projectors)\n"
       "  --print         writes the codes as text on standard output, once drawn\n"
       "  --explore       once drawn, keys change the bits and the screen is redrawn:\n"
       "                  <- -> choose the bit, space, 0, 1 or a click changes it,\n"
@@ -218,6 +222,7 @@ constexpr Row rows[] = {
     {Text::name_bits, {"BITI", "BITS"}},
     {Text::name_number, {"N", "N"}},
     {Text::name_lang, {"LIMBA", "LANG"}},
+    {Text::name_theme, {"TEMA", "THEME"}},
 
     {Text::about_auto,
      {"fereastra daca se poate, altfel terminalul, altfel nimic (implicit)",

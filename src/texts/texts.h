@@ -61,6 +61,7 @@ enum class Text {
     name_bits,
     name_number,
     name_lang,
+    name_theme,
     // The displays' lines of --help.
     about_auto,
     about_window,

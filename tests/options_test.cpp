@@ -184,6 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"display twice, the same",
                 {"--display=none", "--display", "none"},
                 "linecodes: optiunea --display este data de doua ori\n"},
+        Refused{"theme twice, the other one",
+                {"--theme=light", "--display=none", "--theme", "dark"},
+                "linecodes: optiunea --theme este data de doua ori\n"},
+        Refused{"a theme of none",
+                {"--theme=paper"},
+                "linecodes: valoare necunoscuta pentru --theme: \"paper\" (se poate dark sau "
+                "light)\n"},
+        Refused{"theme with no theme",
+                {"--display=none", "--theme"},
+                "linecodes: optiunea --theme cere o valoare (--theme TEMA)\n"},
         Refused{"a code of none, said as it was typed",
                 {"--explain=mfx"},
                 "linecodes: nu exista codul \"mfx\" (se poate NRZI, FM, MFM, M2FM, PE, TB, DUO "

@@ -302,9 +302,8 @@ void draw() {
         // A line one pixel thin is too thin for a symbol and would vanish: each quarter of a
         // character cell lights when any pixel under it does. chafa matches symbols on 8 x 8
         // pixels a cell; given just that, it scales nothing and blurs nothing.
-        image = mode == CHAFA_PIXEL_MODE_SYMBOLS
-                    ? shrunk(lines, cols, rows, 4, palette_of(theme))
-                    : scaled(picture, 1, screen_width, screen_height);
+        image = mode == CHAFA_PIXEL_MODE_SYMBOLS ? shrunk(lines, cols, rows, 4, palette_of(theme))
+                                                 : scaled(picture, 1, screen_width, screen_height);
     }
 
     ChafaCanvasConfig *config = chafa_canvas_config_new();

@@ -125,8 +125,8 @@ class SvgWriter {
             }
             out_ += "</defs>\n";
         }
-        out_ += "<rect" + attr("width", width) + attr("height", height) + attr("fill", colour(palette_, 0)) +
-                attr("stroke", "none") + "/>\n";
+        out_ += "<rect" + attr("width", width) + attr("height", height) +
+                attr("fill", colour(palette_, 0)) + attr("stroke", "none") + "/>\n";
         bool in_band = false;
         int group_clip = -1;
         for (size_t i = 0; i < drawn_.size(); ++i) {

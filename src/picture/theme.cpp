@@ -24,9 +24,12 @@ const Palette light_palette = {
 } // namespace
 
 bool theme_named(std::string_view name, Theme &theme) {
-    if (name == "dark") theme = Theme::dark;
-    else if (name == "light") theme = Theme::light;
-    else return false;
+    if (name == "dark")
+        theme = Theme::dark;
+    else if (name == "light")
+        theme = Theme::light;
+    else
+        return false;
     return true;
 }
 

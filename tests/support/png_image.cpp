@@ -34,6 +34,10 @@ bool read_png(const std::string &path, Image &image) {
     return true;
 }
 
+bool read_png(const std::string &path, RgbImage &image) {
+    return read_pixels(path, PNG_FORMAT_RGB, image.width, image.height, image.rgb);
+}
+
 bool read_png(const std::string &path, GreyImage &image) {
     return read_pixels(path, PNG_FORMAT_GRAY, image.width, image.height, image.grey);
 }

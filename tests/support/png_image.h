@@ -16,6 +16,19 @@ struct Image {
 // False when the file cannot be read as a PNG.
 bool read_png(const std::string &path, Image &image);
 
+struct RgbImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb; // red, green and blue of each pixel, row by row
+    // The pixel as 0xRRGGBB.
+    uint32_t at(int x, int y) const {
+        const uint8_t *p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+        return uint32_t(p[0]) << 16 | p[1] << 8 | p[2];
+    }
+};
+
+// False when the file cannot be read as a PNG.
+bool read_png(const std::string &path, RgbImage &image);
+
 struct GreyImage {
     int width = 0, height = 0;
     std::vector<uint8_t> grey; // 0 black to 255 white, row by row

@@ -51,24 +51,31 @@ struct Place {
 };
 
 // Pixels of the shot that differ from the saved screen drawn at `at` by nearest neighbour, with
-// black all around it: the shot's pixel (x, y) there shows the screen's pixel
+// its background all around it: the shot's pixel (x, y) there shows the screen's pixel
 // ((x - left) * 640 / width, (y - top) * 480 / height).
-long differing(const Shot &shot, const Image &saved, Place at) {
+long differing(const Shot &shot, const RgbImage &saved, Place at) {
     long count = 0;
     for (int y = 0; y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x) {
             bool inside =
                 x >= at.left && y >= at.top && x < at.left + at.width && y < at.top + at.height;
-            uint32_t want = 0;
-            if (inside) {
-                int sx = (x - at.left) * saved.width / at.width;
-                int sy = (y - at.top) * saved.height / at.height;
-                const uint8_t *c = pc::palette[saved.at(sx, sy) & 15];
-                want = uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
-            }
+            uint32_t want = saved.at(0, 0); // the screen's corner is its background
+            if (inside)
+                want = saved.at((x - at.left) * saved.width / at.width,
+                                (y - at.top) * saved.height / at.height);
             if (shot.rgb[size_t(y) * shot.width + x] != want) ++count;
         }
     return count;
+}
+
+// The same for a screen read as the standard colours, black all around it.
+long differing(const Shot &shot, const Image &saved, Place at) {
+    RgbImage rgb{saved.width, saved.height, {}};
+    for (int i = 0; i < saved.width * saved.height; ++i) {
+        const uint8_t *c = pc::palette[saved.colour[i] & 15];
+        rgb.rgb.insert(rgb.rgb.end(), c, c + 3);
+    }
+    return differing(shot, rgb, at);
 }
 
 // The same, the screen drawn at a whole scale from (left, top).
@@ -289,6 +296,31 @@ TEST_P(WindowResized, ShowsTheScreenWholeAndCentredOnBlack) {
     EXPECT_EQ(differing(shot, app.saved, r.at), 0);
     app.child->write_input("x");
     EXPECT_EQ(app.child->wait(10000), 0);
+}
+
+// In the light theme the window shows the saved screen's own colours, white all around it.
+TEST_F(Window, ShowsTheLightThemeOnWhite) {
+    std::string png = dir + "/screen.png";
+    auto child = start({"--display=window", "--theme=light", "--save=" + png}, eight_bits);
+    unsigned long window = find_window();
+    ASSERT_NE(window, 0u) << "no window came";
+    RgbImage saved;
+    ASSERT_TRUE(eventually([&] { return read_png(png, saved); }, 5000));
+    ASSERT_EQ(saved.at(0, 0), 0xFFFFFFu);
+    xdotool({"windowsize", "--sync", std::to_string(window), "1000", "580"});
+    Place at{180, 50, 640, 480};
+    Shot shot;
+    eventually(
+        [&] {
+            shot = screenshot(window);
+            return shot.width == 1000 && differing(shot, saved, at) == 0;
+        },
+        5000);
+    ASSERT_EQ(shot.width, 1000);
+    ASSERT_EQ(shot.height, 580);
+    EXPECT_EQ(differing(shot, saved, at), 0);
+    child->write_input("x");
+    EXPECT_EQ(child->wait(10000), 0);
 }
 
 // The screen at 1x takes at least 80% of the height of the largest 4:3 picture that fits, or

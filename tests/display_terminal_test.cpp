@@ -476,6 +476,51 @@ INSTANTIATE_TEST_SUITE_P(Colours, TerminalDepth,
                                          Depth{"16 colours", "linux"}),
                          case_name<Depth>);
 
+// The light theme, in each colour depth: the texts dark on light, the cells of no line light
+// all over, and in the cells of the solid lines the quarters of the lines alone dark.
+TEST_P(TerminalDepth, ShowsTheLightThemeDarkOnLight) {
+    start("--theme=light", GetParam().term);
+    tmux.send_keys({"2", "Enter", "3", "Enter", "1", "Enter", "0", "Enter", "1", "Enter"});
+    Drawing whole = drawing_of("101"), solid;
+    for (const Primitive &p : whole.drawn)
+        if (p.style != pc::LineStyle::Dotted) solid.drawn.push_back(p);
+    View v(width, height);
+    std::vector<Text> texts = expected_texts("101", v);
+    auto any_line = expected_quarters(whole, v, width, height, texts);
+    auto solid_line = expected_quarters(solid, v, width, height, texts);
+    std::string diff;
+    eventually(
+        [&] {
+            // With the blanks at the ends of the lines, white ones here.
+            Pane pane = read_pane(tmux({"capture-pane", "-p", "-e", "-N", "-t", "t"}).out);
+            diff.clear();
+            for (const Text &t : texts)
+                for (int k = 0; k < int(t.text.size()); ++k) {
+                    Cell c = cell_at(pane, t.row, t.col + k);
+                    if (c.ch != char32_t(t.text[k]) || c.fg_light || !c.bg_light)
+                        diff += "text \"" + t.text + "\" ";
+                }
+            for (int r = 0; r < height; ++r)
+                for (int c = 0; c < width; ++c) {
+                    // Cells of the grid alone, grey, are left out; and the margins, which are
+                    // the terminal's own.
+                    int want = any_line[r][c] == 0    ? 15
+                               : solid_line[r][c] > 0 ? 15 & ~solid_line[r][c]
+                                                      : -1;
+                    bool margin =
+                        r < v.top || r >= v.top + v.rows || c < v.left || c >= v.left + v.cols;
+                    if (want >= 0 && !margin && cell_at(pane, r, c).lit != want)
+                        diff += std::to_string(r) + "," + std::to_string(c) + " ";
+                }
+            return diff.empty();
+        },
+        5000);
+    EXPECT_EQ(diff.substr(0, 300), "");
+    tmux.send_keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+}
+
 struct Size {
     int width, height;
 };

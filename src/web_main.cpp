@@ -199,10 +199,10 @@ EM_JS(void, access_set_up, (const char *refused), {
 });
 
 // What the screen shows, in words: the canvas's label, the codes as a table of a row a band
-// (its label, then its symbols, as --print writes them), said when it differs from what was
-// said last; and on paper, the same label over the screen as its SVG, put in once the screen
+// (its label, then its symbols, as --print writes them), said for the run's first screen
+// and whenever it differs from what was said last; and on paper, the same label over the screen as its SVG, put in once the screen
 // is painted, so that the SVG writer never delays the frame.
-EM_JS(void, screen_said, (const char *label, const char *codes), {
+EM_JS(void, screen_said, (const char *label, const char *codes, bool first), {
     var words = UTF8ToString(label), table = document.getElementById("codes-text");
     document.getElementById("screen").setAttribute("aria-label", words);
     table.caption.textContent = words;
@@ -218,7 +218,7 @@ EM_JS(void, screen_said, (const char *label, const char *codes), {
         return row;
     });
     table.tBodies[0].replaceChildren.apply(table.tBodies[0], rows);
-    if (words !== Module.said) Module.say(words);
+    if (first || words !== Module.said) Module.say(words);
     var paper = document.getElementById("paper");
     paper.firstElementChild.textContent = words;
     if (Module.paper_due) return;
@@ -301,10 +301,10 @@ void page_texts() {
 }
 
 // The screen in words for the page, and in its address; the description ends in the sequence.
-void shown_in_words(const pc::Settled &screen) {
+void shown_in_words(const pc::Settled &screen, bool first) {
     const std::string &description = screen.caption.description;
     std::string bits = description.substr(description.rfind(' ') + 1);
-    screen_said(text(Text::page_screen_label, {bits}).c_str(), screen.caption.codes.c_str());
+    screen_said(text(Text::page_screen_label, {bits}).c_str(), screen.caption.codes.c_str(), first);
     address_follow(bits.c_str(), lang_name(lang()), !screen.last);
 }
 
@@ -318,11 +318,12 @@ struct Kept {
 } kept;
 
 void keep(const pc::Settled &screen) {
+    bool first = !kept.any;
     kept.any = true;
     kept.fb = screen.fb;
     kept.drawn = screen.drawn;
     kept.caption = screen.caption;
-    shown_in_words(screen);
+    shown_in_words(screen, first);
 }
 
 std::string svg; // kept for the page while it reads it

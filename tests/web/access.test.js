@@ -65,6 +65,14 @@ test('the screen is labelled with its sequence and its codes are the --print tab
     assert.deepEqual((await shownInWords(p.page)).cells, cellsOf(explored.stdout));
     await p.page.keyboard.press('Escape');
     await s.until('the end', async () => !(await s.isScreenShown(p.page)));
+
+    // A run again of the same sequence is said again.
+    const line = await p.page.$('#said p');
+    await p.page.click('#again');
+    await s.typeOnPage(p.page, [['2'], [String(bits.length)], ...[...bits].map(bit => [bit])]);
+    await s.screenShown(p.page);
+    await s.until('said again', () => p.page.evaluate(l => !l.isConnected, line));
+    assert.equal(await p.page.$eval('#said', e => e.textContent), `Secventa ${bits} in opt coduri`);
     await p.close();
 });
 

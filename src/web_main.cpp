@@ -118,7 +118,7 @@ EM_JS(void, code_explained, (const char *code, const char *text), {
 // length in bytes, -1 when there is none; then its bytes, a nul shown as the replacement mark.
 EM_JS(int, address_part_size, (const char *name), {
     var value = (Module.address || {})[UTF8ToString(name)];
-    if (value === undefined) return -1;
+    if (typeof value !== "string") return -1;
     Module.part = value.split(String.fromCharCode(0)).join(String.fromCharCode(0xfffd));
     return lengthBytesUTF8(Module.part);
 });
@@ -156,6 +156,97 @@ EM_JS(void, page_texts_set, (const char *lang, const char *title, const char *he
 
 EM_JS(void, page_note, (const char *text), {
     Module.note(UTF8ToString(text));
+});
+
+// Keyboards and screen readers: Enter and Space on a focused button are the button's; Tab while
+// the screen takes the keys goes from one shown button to the next (Shift back), round; a
+// refusal's beep is said in the live region #said, as the console wrote it (its last row) or,
+// on the screen, in the words of refused.
+EM_JS(void, access_set_up, (const char *refused), {
+    var refused_text = UTF8ToString(refused);
+    function shown(el) { return el.getClientRects().length > 0; }
+    function focused_button() {
+        var el = document.activeElement;
+        return el && el.tagName === "BUTTON" && !el.disabled && shown(el);
+    }
+    Module.controls = {
+        takes: function (e) { return (e.key === "Enter" || e.key === " ") && focused_button(); },
+        tab: function (back) {
+            var all = Array.prototype.filter.call(document.querySelectorAll("button"),
+                function (b) { return !b.disabled && shown(b); });
+            if (!all.length) return;
+            var at = all.indexOf(document.activeElement);
+            var next = back ? (at <= 0 ? all.length - 1 : at - 1) : (at + 1) % all.length;
+            all[next].focus();
+        }
+    };
+    /* A new line each time, so that the same words said twice are heard twice. */
+    Module.say = function (text) {
+        var line = document.createElement("p");
+        line.textContent = text;
+        document.getElementById("said").replaceChildren(line);
+        Module.said = text;
+    };
+    /* Said with the frame that shows the refusal on the console, not before it. */
+    Module.refused = function () {
+        requestAnimationFrame(function () {
+            if (document.body.classList.contains("screen-shown")) return Module.say(refused_text);
+            var rows = Module.console ? Module.console.rows : [];
+            for (var i = rows.length - 1; i >= 0; i--)
+                if (rows[i].trim()) return Module.say(rows[i].trim());
+        });
+    };
+});
+
+// What the screen shows, in words: the canvas's label, the codes as a table of a row a band
+// (its label, then its symbols, as --print writes them), said for the run's first screen
+// and whenever it differs from what was said last; and on paper, the same label over the screen as its SVG, put in once the screen
+// is painted, so that the SVG writer never delays the frame.
+EM_JS(void, screen_said, (const char *label, const char *codes, bool first), {
+    var words = UTF8ToString(label), table = document.getElementById("codes-text");
+    document.getElementById("screen").setAttribute("aria-label", words);
+    table.caption.textContent = words;
+    var rows = UTF8ToString(codes).split(String.fromCharCode(10)).filter(function (line) {
+        return line !== "";
+    }).map(function (line) {
+        var cut = line.indexOf(" "), row = document.createElement("tr");
+        var name = document.createElement("th"), symbols = document.createElement("td");
+        name.scope = "row";
+        name.textContent = line.slice(0, cut);
+        symbols.textContent = line.slice(cut).trim();
+        row.append(name, symbols);
+        return row;
+    });
+    table.tBodies[0].replaceChildren.apply(table.tBodies[0], rows);
+    if (first || words !== Module.said) Module.say(words);
+    var paper = document.getElementById("paper");
+    paper.firstElementChild.textContent = words;
+    if (Module.paper_due) return;
+    Module.paper_due = true;
+    requestAnimationFrame(function () {
+        setTimeout(function () {
+            Module.paper_due = false;
+            var svg = new DOMParser().parseFromString(UTF8ToString(_linecodes_svg()), "image/svg+xml");
+            paper.lastElementChild.replaceChildren(document.importNode(svg.documentElement, true));
+        });
+    });
+});
+
+// The address says what is shown, so that it can be handed out and opened on the same: the
+// sequence (none on the menu), the run's language, the theme as it was given, and explore
+// while exploring. Replaced in place: no entry in the history, no reload.
+EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring), {
+    var given = Module.address || {}, parts = [], sequence = UTF8ToString(bits);
+    if (sequence) parts.push("bits=" + sequence);
+    parts.push("lang=" + UTF8ToString(lang));
+    if (typeof given.theme === "string") parts.push("theme=" + encodeURIComponent(given.theme));
+    if (exploring) parts.push("explore");
+    history.replaceState(history.state, "", "#" + parts.join("&"));
+});
+
+// Whether the address names the part at all, with a value or alone.
+EM_JS(bool, address_has, (const char *name), {
+    return UTF8ToString(name) in (Module.address || {});
 });
 
 EM_ASYNC_JS(void, again_pressed, (), {
@@ -209,6 +300,14 @@ void page_texts() {
                    lang_name(other));
 }
 
+// The screen in words for the page, and in its address; the description ends in the sequence.
+void shown_in_words(const pc::Settled &screen, bool first) {
+    const std::string &description = screen.caption.description;
+    std::string bits = description.substr(description.rfind(' ') + 1);
+    screen_said(text(Text::page_screen_label, {bits}).c_str(), screen.caption.codes.c_str(), first);
+    address_follow(bits.c_str(), lang_name(lang()), !screen.last);
+}
+
 // The screen the page offers for download: the last one the program kept, a screen still being
 // explored without what marks it as such. Nothing until the run keeps one.
 struct Kept {
@@ -219,10 +318,12 @@ struct Kept {
 } kept;
 
 void keep(const pc::Settled &screen) {
+    bool first = !kept.any;
     kept.any = true;
     kept.fb = screen.fb;
     kept.drawn = screen.drawn;
     kept.caption = screen.caption;
+    shown_in_words(screen, first);
 }
 
 std::string svg; // kept for the page while it reads it
@@ -267,17 +368,21 @@ int main() {
     saving_set_up(pc::screen_width, pc::screen_height);
     set_lang(lang_of_address());
     page_texts();
+    access_set_up(text(Text::page_refused));
     for (const char *code : explained_names()) code_explained(code, explanation(code));
     std::string bits = bits_of_address();
+    bool explore = address_has("explore");
     const Lang language = lang();
     for (;;) {
         // A fresh run, as if the page were opened again.
         kept.any = false;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
-        program({.bits = bits, .lang = language});
+        program({.bits = bits, .explore = explore, .lang = language});
         bits.clear();
+        explore = false;
         pc::web_console_end();
         again_pressed();
+        address_follow("", lang_name(language), false);
     }
 }

@@ -7,6 +7,7 @@
 //  - typing as a terminal's line editing does: printable keys are echoed where the cursor
 //    stands, Backspace takes back the last one, Enter hands the line over; keys typed while
 //    the program is busy (a beep) are kept and echoed all the same, as a terminal keeps them;
+//    Enter and Space on a focused button are the button's;
 //  - keys taken only while a run is on, between web_console_begin and web_console_end.
 // Lacks:
 //  - the end of input (Ctrl+D): on the page the input never ends;
@@ -102,7 +103,7 @@ EM_JS(void, console_set_up, (), {
         c.el.scrollTop = c.el.scrollHeight;
     };
     document.addEventListener("keydown", function (e) {
-        if (!c.taking || e.ctrlKey || e.metaKey || e.altKey) return;
+        if (!c.taking || e.ctrlKey || e.metaKey || e.altKey || Module.controls.takes(e)) return;
         if (e.key === "Enter") {
             c.typed += c.line + LF;
             c.line = "";

@@ -6,7 +6,8 @@
 //  - the key pressed on the page while the screen is shown, as what it says: a printable ASCII
 //    character, Enter, Esc, Backspace, the arrows, Home, End or Delete, any other as nothing;
 //    keys held down repeating, lone modifiers, function keys and shortcuts with Ctrl, Alt or
-//    Meta stay the browser's; while clicks are wanted, a click on the canvas, in screen pixels;
+//    Meta stay the browser's, Enter and Space on a focused button the button's, and Tab goes
+//    from button to button; while clicks are wanted, a click on the canvas, in screen pixels;
 //    those that come while the program is busy (a beep) kept for its next wait;
 //  - the button #explore, while the screen waits for its key, to explore it instead.
 // Lacks:
@@ -77,10 +78,12 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
     window.addEventListener("keydown", function (e) {
         var function_key = e.key.length > 1 && e.key[0] === "F" && !isNaN(e.key.slice(1));
         if (!shown() || e.repeat || e.ctrlKey || e.altKey || e.metaKey || function_key ||
-            not_keys.indexOf(e.key) >= 0)
+            not_keys.indexOf(e.key) >= 0 || Module.controls.takes(e))
             return;
         e.preventDefault();
         e.stopImmediatePropagation();
+        /* Tab goes to the next button and is no key of the program's. */
+        if (e.key === "Tab") return Module.controls.tab(e.shiftKey);
         /* A key is what it says or nothing: one printable ASCII character, or a key the
            program knows by its name; any other (a letter of another alphabet, a
            non-breaking space, a key of no use here) is the byte 0, which no key of exploring

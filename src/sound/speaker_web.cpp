@@ -4,7 +4,8 @@
 //    exactly when the waits that hold it end, so that it lasts as long as they do;
 //  - the wait as a pause of the program alone: the page stays live, keys typed meanwhile are
 //    kept, as on a terminal;
-//  - the audio opened at the first tone, which comes after a key press, as browsers ask.
+//  - the audio opened at the first tone, which comes after a key press, as browsers ask;
+//  - each tone said in the page's live region, as the page's main words it.
 // Lacks:
 //  - sound in a browser without WebAudio, or one that will not open it: the wait alone, and the
 //    page says why in one line.
@@ -27,6 +28,8 @@ EM_JS(void, tone_start, (int hertz, const char *failed), {
     var s = Module.speaker || (Module.speaker = {});
     if (s.tone) s.tone.stop();
     s.tone = null;
+    /* Every tone of the program is a refusal's beep, said for those who cannot hear it. */
+    if (hertz > 0 && Module.refused) Module.refused();
     var Audio = window.AudioContext || window.webkitAudioContext;
     if (hertz <= 0 || !Audio || s.broken) return;
     try {

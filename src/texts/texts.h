@@ -132,6 +132,8 @@ enum class Text {
     page_lang,
     page_no_webassembly,
     page_no_webaudio,
+    page_screen_label, // %s: the sequence
+    page_refused,
     page_failed,  // %s: the browser's error
     sound_failed, // %s: the browser's error
     count         // not a text: how many there are

@@ -154,6 +154,24 @@ EM_JS(void, page_texts_set, (const char *lang, const char *title, const char *he
     });
 });
 
+// The page in the theme of its screen: light, the page itself dark on light too. The theme button
+// names the other theme and opens the page afresh in it, the rest of the address kept.
+EM_JS(void, theme_shown, (bool light, const char *other, const char *other_name), {
+    document.body.classList.toggle("light", light);
+    var button = document.getElementById("theme"), to = UTF8ToString(other_name);
+    button.textContent = UTF8ToString(other);
+    button.hidden = false;
+    button.addEventListener("mousedown", function (e) { e.preventDefault(); });
+    button.addEventListener("click", function () {
+        var parts = location.hash.slice(1).split("&").filter(function (part) {
+            return part !== "" && part.slice(0, 6) !== "theme=";
+        });
+        parts.push("theme=" + to);
+        location.hash = parts.join("&");
+        location.reload();
+    });
+});
+
 EM_JS(void, page_note, (const char *text), {
     Module.note(UTF8ToString(text));
 });
@@ -226,7 +244,7 @@ EM_JS(void, screen_said, (const char *label, const char *codes, bool first), {
     requestAnimationFrame(function () {
         setTimeout(function () {
             Module.paper_due = false;
-            var svg = new DOMParser().parseFromString(UTF8ToString(_linecodes_svg()), "image/svg+xml");
+            var svg = new DOMParser().parseFromString(UTF8ToString(_linecodes_paper_svg()), "image/svg+xml");
             paper.lastElementChild.replaceChildren(document.importNode(svg.documentElement, true));
         });
     });
@@ -291,6 +309,19 @@ Lang lang_of_address() {
     return l;
 }
 
+// The theme the address asks for, the dark one when it asks for none; one it does not know is
+// said on the page.
+pc::Theme theme_of_address() {
+    std::string name;
+    pc::Theme theme = pc::Theme::dark;
+    if (address_part("theme", name) && !pc::theme_named(name, theme))
+        page_note(
+            text(Text::option_unknown_value,
+                 {"#theme", shown_value(name), std::string("dark") + text(Text::list_or) + "light"})
+                .c_str());
+    return theme;
+}
+
 // The page's texts, once its language is known.
 void page_texts() {
     Lang other = lang() == Lang::ro ? Lang::en : Lang::ro;
@@ -336,7 +367,12 @@ uint32_t rgba[pc::screen_height][pc::screen_width];
 
 // What the save buttons take, read while the program waits for its key.
 extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_svg() {
-    svg = kept.any ? pc::svg_image(kept.drawn, kept.caption) : "";
+    svg = kept.any ? pc::svg_image(kept.drawn, kept.caption, kept.fb.theme) : "";
+    return svg.c_str();
+}
+// The same in the light theme, for paper.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_paper_svg() {
+    svg = kept.any ? pc::svg_image(kept.drawn, kept.caption, pc::Theme::light) : "";
     return svg.c_str();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_title() {
@@ -350,7 +386,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_description() {
 extern "C" EMSCRIPTEN_KEEPALIVE const uint32_t *linecodes_pixels() {
     for (int y = 0; y < pc::screen_height; ++y)
         for (int x = 0; x < pc::screen_width; ++x) {
-            const uint8_t *c = pc::palette[kept.any ? kept.fb.pixels[y][x] & 15 : 0];
+            const uint8_t *c =
+                pc::palette_of(kept.fb.theme)[kept.any ? kept.fb.pixels[y][x] & 15 : 0];
             rgba[y][x] = 0xFF000000u | c[2] << 16 | c[1] << 8 | c[0];
         }
     return &rgba[0][0];
@@ -373,12 +410,16 @@ int main() {
     std::string bits = bits_of_address();
     bool explore = address_has("explore");
     const Lang language = lang();
+    const pc::Theme theme = theme_of_address();
+    theme_shown(theme == pc::Theme::light,
+                text(theme == pc::Theme::light ? Text::page_theme_dark : Text::page_theme_light),
+                theme == pc::Theme::light ? "dark" : "light");
     for (;;) {
         // A fresh run, as if the page were opened again.
         kept.any = false;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
-        program({.bits = bits, .explore = explore, .lang = language});
+        program({.bits = bits, .explore = explore, .lang = language, .theme = theme});
         bits.clear();
         explore = false;
         pc::web_console_end();

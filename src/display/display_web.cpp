@@ -143,7 +143,8 @@ uint32_t rgba[screen_height][screen_width];
 void show_web(const Framebuffer &fb, const std::vector<Primitive> &) {
     uint32_t colours[16];
     for (int i = 0; i < 16; ++i)
-        colours[i] = 0xFF000000u | palette[i][2] << 16 | palette[i][1] << 8 | palette[i][0];
+        colours[i] = 0xFF000000u | palette_of(fb.theme)[i][2] << 16 |
+                     palette_of(fb.theme)[i][1] << 8 | palette_of(fb.theme)[i][0];
     for (int y = 0; y < screen_height; ++y)
         for (int x = 0; x < screen_width; ++x) rgba[y][x] = colours[fb.pixels[y][x] & 15];
     screen_show(&rgba[0][0], screen_width, screen_height);

@@ -356,6 +356,8 @@ constexpr Row rows[] = {
     {Text::page_explore, {"Exploreaza", "Explore"}},
     // The button that switches to the other language names it in its own words.
     {Text::page_lang, {"English", "Romana"}},
+    {Text::page_theme_light, {"Fundal alb", "White background"}},
+    {Text::page_theme_dark, {"Fundal negru", "Black background"}},
     {Text::page_no_webassembly,
      {"Acest browser nu are WebAssembly: programul nu poate rula in el.",
       "This browser has no WebAssembly: the program cannot run in it."}},

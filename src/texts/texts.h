@@ -130,6 +130,8 @@ enum class Text {
     page_copy,
     page_explore,
     page_lang,
+    page_theme_light, // the button that opens the page in that theme
+    page_theme_dark,
     page_no_webassembly,
     page_no_webaudio,
     page_screen_label, // %s: the sequence

@@ -110,7 +110,7 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
         return {id: el.id, ring: getComputedStyle(el).outlineStyle,
                 visible: el.matches(':focus-visible')};
     });
-    const order = ['lang', 'save-png', 'save-svg', 'copy', 'explore', 'lang'];
+    const order = ['lang', 'theme', 'save-png', 'save-svg', 'copy', 'explore', 'lang'];
     for (const id of order) {
         await p.page.keyboard.press('Tab');
         const now = await focused();
@@ -155,7 +155,7 @@ test('printing gives one A4 page: the screen as its SVG, the sequence and the pa
         const paper = await p.page.evaluate(() => {
             const seen = id => document.getElementById(id).checkVisibility();
             return {
-                hidden: ['bar', 'console', 'lang', 'screen', 'help', 'start'].filter(seen),
+                hidden: ['bar', 'console', 'lang', 'theme', 'screen', 'help', 'start'].filter(seen),
                 svg: document.querySelector('#paper svg').getBoundingClientRect().width,
                 paths: [...document.querySelectorAll('#paper path')].map(e => e.getAttribute('d')),
                 sequence: document.querySelector('#paper p').textContent,

@@ -80,6 +80,7 @@ void outtextxy(short x, short y, const char *text) {
     p.kind = Primitive::Kind::Text;
     p.x1 = state.viewport.left + x;
     p.y1 = state.viewport.top + y;
+    p.colour = drawing_colour;
     p.clip = clip_area();
     p.text = text;
     p.size = state.text_size;
@@ -100,9 +101,9 @@ void line(short x1, short y1, short x2, short y2) {
     // The record is made where it is kept, every field once (a text's are empty), and drawn
     // from there.
     const Rect &v = state.viewport;
-    const Primitive &p = primitives.emplace_back(
-        Primitive{Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2, v.top + y2,
-                  state.pen.style, state.pen.thickness, clip_area(), "", 0, 0, 0});
+    const Primitive &p = primitives.emplace_back(Primitive{
+        Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2, v.top + y2, state.pen.style,
+        state.pen.thickness, state.pen.colour, clip_area(), "", 0, 0, 0});
     draw_line(fb, p.x1, p.y1, p.x2, p.y2, state.pen, p.clip);
 }
 

@@ -13,6 +13,7 @@ struct Primitive {
     int x1, y1, x2, y2; // a line's ends, or a text's point in x1, y1
     LineStyle style;    // lines
     int thickness;      // lines
+    uint8_t colour;     // lines and texts: the colour index drawn in
     Rect clip;          // lines and texts: what lies outside is not drawn
     std::string text;   // a text, or a band's name
     int size;           // texts

@@ -16,13 +16,19 @@
 #include <unistd.h>
 #include <vector>
 
+#include "flow/program.h"
+#include "graphics/graphics.h"
 #include "picture/raster.h"
+#include "picture/scaled.h"
 #include "support/case_name.h"
 #include "support/child.h"
+#include "support/fakes.h"
 #include "support/files.h"
+#include "support/line_widths.h"
 #include "support/png_image.h"
 #include "support/run.h"
 #include "support/shown.h"
+#include "support/stores_fixture.h"
 #include "support/tmux.h"
 #include "support/wait.h"
 #include "support/xvfb.h"
@@ -50,9 +56,8 @@ struct Place {
     int left, top, width, height;
 };
 
-// Pixels of the shot that differ from the saved screen drawn at `at` by nearest neighbour, with
-// its background all around it: the shot's pixel (x, y) there shows the screen's pixel
-// ((x - left) * 640 / width, (y - top) * 480 / height).
+// Pixels of the shot that differ from the saved screen, read as its colours, copied at a whole
+// scale at `at`, with its background all around it.
 long differing(const Shot &shot, const RgbImage &saved, Place at) {
     long count = 0;
     for (int y = 0; y < shot.height; ++y)
@@ -68,19 +73,55 @@ long differing(const Shot &shot, const RgbImage &saved, Place at) {
     return count;
 }
 
-// The same for a screen read as the standard colours, black all around it.
-long differing(const Shot &shot, const Image &saved, Place at) {
-    RgbImage rgb{saved.width, saved.height, {}};
-    for (int i = 0; i < saved.width * saved.height; ++i) {
-        const uint8_t *c = pc::palette[saved.colour[i] & 15];
-        rgb.rgb.insert(rgb.rgb.end(), c, c + 3);
+// What the window should show at `at`: at a whole scale the saved screen's pixels copied, at
+// a fraction the screen drawn again from what was drawn on it.
+pc::ScaledImage expected_at(const Image &saved, const std::vector<pc::Primitive> &drawn, Place at) {
+    pc::ScaledImage picture;
+    int scale = at.width / saved.width;
+    if (at.width == scale * saved.width && at.height == scale * saved.height) {
+        picture.width = at.width, picture.height = at.height;
+        for (int y = 0; y < at.height; ++y)
+            for (int x = 0; x < at.width; ++x)
+                picture.pixels.push_back(uint8_t(saved.at(x / scale, y / scale)));
+    } else {
+        pc::draw_scaled(drawn, pc::scale_to_fit(at.width, at.height), at.width, at.height, picture);
     }
-    return differing(shot, rgb, at);
+    return picture;
+}
+
+// Pixels of the shot that differ from the screen shown at `at` (see expected_at), with black
+// all around it.
+long differing(const Shot &shot, const Image &saved, const std::vector<pc::Primitive> &drawn,
+               Place at) {
+    const pc::ScaledImage want_at = expected_at(saved, drawn, at);
+    long count = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            bool inside =
+                x >= at.left && y >= at.top && x < at.left + at.width && y < at.top + at.height;
+            uint32_t want = 0;
+            if (inside) {
+                const uint8_t *c = pc::palette[want_at.at(x - at.left, y - at.top) & 15];
+                want = uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
+            }
+            if (shot.rgb[size_t(y) * shot.width + x] != want) ++count;
+        }
+    return count;
 }
 
 // The same, the screen drawn at a whole scale from (left, top).
 long differing(const Shot &shot, const Image &saved, int scale, int left, int top) {
-    return differing(shot, saved, {left, top, saved.width * scale, saved.height * scale});
+    return differing(shot, saved, {}, {left, top, saved.width * scale, saved.height * scale});
+}
+
+// The part of the shot at `at` as colour indices: lit where it is not black.
+pc::ScaledImage lit_in(const Shot &shot, Place at) {
+    pc::ScaledImage picture;
+    picture.width = at.width, picture.height = at.height;
+    for (int y = 0; y < at.height; ++y)
+        for (int x = 0; x < at.width; ++x)
+            picture.pixels.push_back(shot.rgb[size_t(y + at.top) * shot.width + x + at.left] != 0);
+    return picture;
 }
 
 int ignore_x_error(::Display *, XErrorEvent *) {
@@ -176,6 +217,7 @@ class WindowTest : public testing::Test {
         std::unique_ptr<Child> child;
         unsigned long window = 0;
         Image saved;
+        std::vector<pc::Primitive> drawn; // what was drawn on it, by the same run in here
     };
     void start_in_window(const std::string &input, Running &app) {
         std::string png = dir + "/screen.png";
@@ -183,6 +225,15 @@ class WindowTest : public testing::Test {
         app.window = find_window();
         ASSERT_NE(app.window, 0u) << "no window came";
         ASSERT_TRUE(eventually([&] { return read_png(png, app.saved); }, 5000));
+        fresh_stores({});
+        FakePlatform fake(input);
+        program();
+        app.drawn = pc::drawn();
+        long other = 0;
+        for (int y = 0; y < pc::screen_height; ++y)
+            for (int x = 0; x < pc::screen_width; ++x)
+                other += pc::screen().pixels[y][x] != app.saved.at(x, y);
+        ASSERT_EQ(other, 0) << "the run in here drew another screen";
     }
 
     // The window once it is width x height and shows the saved screen at `at` with black all
@@ -193,7 +244,7 @@ class WindowTest : public testing::Test {
             [&] {
                 shot = screenshot(app.window);
                 return shot.width == width && shot.height == height &&
-                       differing(shot, app.saved, at) == 0;
+                       differing(shot, app.saved, app.drawn, at) == 0;
             },
             5000);
         return shot;
@@ -293,7 +344,7 @@ TEST_P(WindowResized, ShowsTheScreenWholeAndCentredOnBlack) {
     Shot shot = shot_showing(app, r.width, r.height, r.at);
     ASSERT_EQ(shot.width, r.width);
     ASSERT_EQ(shot.height, r.height);
-    EXPECT_EQ(differing(shot, app.saved, r.at), 0);
+    EXPECT_EQ(differing(shot, app.saved, app.drawn, r.at), 0);
     app.child->write_input("x");
     EXPECT_EQ(app.child->wait(10000), 0);
 }
@@ -486,7 +537,12 @@ TEST_P(WindowOnDesktop, OpensAsLargeAsFitsAndShowsTheScreenWhole) {
         << "the window and its borders at " << x << "," << y
         << " are not wholly on the usable desktop";
     ASSERT_EQ(shot.width, w) << "the window could not be looked at";
-    EXPECT_EQ(differing(shot, app.saved, {0, 0, w, h}), 0);
+    EXPECT_EQ(differing(shot, app.saved, app.drawn, {0, 0, w, h}), 0);
+    // Every line of a kind at one width, as the window shows it.
+    SeenWidths seen = seen_widths(lit_in(shot, {0, 0, w, h}), app.drawn, pc::scale_to_fit(w, h));
+    for (const std::set<int> *kind :
+         {&seen.thin_vertical, &seen.thin_horizontal, &seen.thick, &seen.dots})
+        EXPECT_EQ(kind->size(), 1u) << "a kind of line at several widths";
     app.child->write_input("x");
     EXPECT_EQ(app.child->wait(10000), 0);
 }

@@ -7,8 +7,8 @@
 //    fraction; never under 1x;
 //  - resized or maximised, the picture follows the window by the same rule, centred on black;
 //    drawn again on expose and resize;
-//  - scaled by nearest neighbour: integer scales pixel for pixel, fractional ones with every
-//    pixel kept in its own colour (a line one pixel thin comes out 1 or 2 pixels thick);
+//  - integer scales pixel for pixel; fractional ones drawn again from what was drawn, sharp,
+//    every line of a kind one whole number of pixels wide wherever it lies;
 //  - drawn straight on the window's own surface, with no renderer: no GL stack is loaded and
 //    the screen is not copied again on its way to the window;
 //  - the key from the window (the character it types, whatever the layout and on the keypad
@@ -43,6 +43,7 @@
 #include "display/desktop.h"
 #include "display/display.h"
 #include "libs/load_sdl.h"
+#include "picture/scaled.h"
 #include "texts/texts.h"
 
 namespace pc {
@@ -51,7 +52,10 @@ namespace {
 
 SDL_Window *window = nullptr;
 const Framebuffer *shown = nullptr; // the finished screen, which stays as it is while shown
-bool video = false;                 // SDL's video is started
+const std::vector<Primitive> *shown_drawn = nullptr; // what was drawn on it, as long
+ScaledImage scaled; // the screen drawn again at the window's size, when that is no whole scale
+bool scaled_stale = true; // a new screen came since it was drawn
+bool video = false;       // SDL's video is started
 bool raw_keys = false;
 
 struct Size {
@@ -159,15 +163,56 @@ Place place_in(int width, int height) {
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
-// The screen on the window, centred on black, as runs of one colour along its rows; black
-// until there is a screen to show.
-// Scaled by nearest neighbour: the window's pixel X shows the screen's pixel
-// X * screen_width / width. At a fractional scale a line one pixel thin is then 1 or 2 pixels
-// thick, in its own colour. A linear filter would keep it even but spread it over two pixels in
-// grey: at 1.6x (1024x768, a 1366x768 laptop) nearly every lit pixel of these white lines on
-// black would come out grey, at under half their brightness. The screen's column x starts at
-// the window's column ceil(x * width / screen_width), at least one column after the one before
-// from 1x up: no pixel is lost, and a run of one colour is still one filled rectangle.
+// Fills every run of one colour along a row of colour indices, the background excepted (the
+// window is filled with it already), as the rectangle rect_of(first, end) of the run's pixels
+// first to end - 1, in the theme's colours.
+template <class RectOf>
+void fill_runs(SDL_Surface *surface, const Palette &palette, const uint8_t *colours, int count,
+               RectOf rect_of) {
+    int x = 0;
+    while (x < count) {
+        uint8_t c = colours[x] & 15;
+        int end = x + 1;
+        while (end < count && (colours[end] & 15) == c) ++end;
+        if (c != 0) {
+            SDL_Rect run = rect_of(x, end);
+            const uint8_t *rgb = palette[c];
+            SDL_FillRect(surface, &run, SDL_MapRGB(surface->format, rgb[0], rgb[1], rgb[2]));
+        }
+        x = end;
+    }
+}
+
+// The screen at a whole scale, its pixels copied, each a square of the scale's side. The
+// screen's column x starts at the window's column ceil(x * width / screen_width).
+void copy_screen(SDL_Surface *surface, const Palette &palette, const Place &p) {
+    int column[screen_width + 1], row[screen_height + 1];
+    for (int x = 0; x <= screen_width; ++x)
+        column[x] = p.left + (x * p.width + screen_width - 1) / screen_width;
+    for (int y = 0; y <= screen_height; ++y)
+        row[y] = p.top + (y * p.height + screen_height - 1) / screen_height;
+    for (int y = 0; y < screen_height; ++y)
+        fill_runs(surface, palette, shown->pixels[y], screen_width, [&](int x, int end) {
+            return SDL_Rect{column[x], row[y], column[end] - column[x], row[y + 1] - row[y]};
+        });
+}
+
+// The screen at a fractional scale, drawn again from what was drawn on it: a copy of its
+// pixels would make a line one pixel thin 1 or 2 pixels thick by turns (at 1.6x, 1024x768 on a
+// 1366x768 laptop), and a linear filter would spread it over two pixels in grey. Drawn once
+// for each screen and size, kept for the exposes that come between.
+void draw_screen_again(SDL_Surface *surface, const Palette &palette, const Place &p) {
+    if (scaled_stale || scaled.width != p.width || scaled.height != p.height)
+        draw_scaled(*shown_drawn, scale_to_fit(p.width, p.height), p.width, p.height, scaled);
+    scaled_stale = false;
+    for (int y = 0; y < scaled.height; ++y)
+        fill_runs(surface, palette, &scaled.pixels[size_t(y) * scaled.width], scaled.width,
+                  [&](int x, int end) {
+                      return SDL_Rect{p.left + x, p.top + y, end - x, 1};
+                  });
+}
+
+// The screen on the window, centred on its background; black until there is a screen to show.
 void present() {
     SDL_Surface *surface = SDL_GetWindowSurface(window); // a new one after every resize
     if (!surface) return;
@@ -176,26 +221,11 @@ void present() {
                  SDL_MapRGB(surface->format, palette[0][0], palette[0][1], palette[0][2]));
     if (shown) {
         Place p = place_in(surface->w, surface->h);
-        int column[screen_width + 1], row[screen_height + 1];
-        for (int x = 0; x <= screen_width; ++x)
-            column[x] = p.left + (x * p.width + screen_width - 1) / screen_width;
-        for (int y = 0; y <= screen_height; ++y)
-            row[y] = p.top + (y * p.height + screen_height - 1) / screen_height;
-        for (int y = 0; y < screen_height; ++y) {
-            int x = 0;
-            while (x < screen_width) {
-                uint8_t c = shown->pixels[y][x] & 15;
-                int end = x + 1;
-                while (end < screen_width && (shown->pixels[y][end] & 15) == c) ++end;
-                if (c != 0) { // the background is there already
-                    SDL_Rect run{column[x], row[y], column[end] - column[x], row[y + 1] - row[y]};
-                    const uint8_t *rgb = palette[c];
-                    SDL_FillRect(surface, &run,
-                                 SDL_MapRGB(surface->format, rgb[0], rgb[1], rgb[2]));
-                }
-                x = end;
-            }
-        }
+        int scale = p.width / screen_width;
+        if (p.width == scale * screen_width && p.height == scale * screen_height)
+            copy_screen(surface, palette, p);
+        else
+            draw_screen_again(surface, palette, p);
     }
     SDL_UpdateWindowSurface(window);
 }
@@ -208,6 +238,9 @@ void close_window() {
     clicks_made.clear();
     window = nullptr;
     shown = nullptr;
+    shown_drawn = nullptr;
+    scaled = {};
+    scaled_stale = true;
     if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     video = false;
     if (raw_keys) raw_keys_end();
@@ -277,9 +310,11 @@ void open_asked() {
         std::fprintf(stderr, "%s\n", text(Text::window_failed));
 }
 
-void show_window(const Framebuffer &fb, const std::vector<Primitive> &) {
+void show_window(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     if (!window) return;
     shown = &fb;
+    shown_drawn = &drawn;
+    scaled_stale = true;
     present();
 }
 

@@ -39,8 +39,11 @@ int text_width(const char *text) {
     return width;
 }
 
-void text_segments(const char *text, int x, int y, int size, int hjust, int vjust,
-                   std::vector<Segment> &out) {
+namespace {
+
+// Calls put(x1, y1, x2, y2) for each stroke of the text, its ends in twentieths of a pixel.
+template <class Put>
+void each_stroke(const char *text, int x, int y, int size, int hjust, int vjust, Put put) {
     const std::int64_t s = std::max(size, 1);
     // Left end of the text, in twentieths of a pixel: the width (units * s/10) moves it back
     // by a half for centring, the whole for right justification.
@@ -55,21 +58,39 @@ void text_segments(const char *text, int x, int y, int size, int hjust, int vjus
         const font_data::Glyph &g = glyph_of(*c);
         const signed char *p = font_data::coords + g.offset;
         bool stroke_open = false;
-        short last_x = 0, last_y = 0;
+        std::int64_t last_x = 0, last_y = 0;
         for (int i = 0; i < g.count; ++i, p += 2) {
             if (p[0] == font_data::pen_up) {
                 stroke_open = false;
                 continue;
             }
-            const short px = to_pixel(left + 2 * s * (pen + p[0] - g.left));
-            const short py = to_pixel(top + s * (2 * p[1] - anchor2));
-            if (stroke_open) out.push_back({last_x, last_y, px, py});
+            const std::int64_t px = left + 2 * s * (pen + p[0] - g.left);
+            const std::int64_t py = top + s * (2 * p[1] - anchor2);
+            if (stroke_open) put(last_x, last_y, px, py);
             last_x = px;
             last_y = py;
             stroke_open = true;
         }
         pen += g.right - g.left;
     }
+}
+
+} // namespace
+
+void text_segments(const char *text, int x, int y, int size, int hjust, int vjust,
+                   std::vector<Segment> &out) {
+    each_stroke(text, x, y, size, hjust, vjust,
+                [&](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+                    out.push_back({to_pixel(x1), to_pixel(y1), to_pixel(x2), to_pixel(y2)});
+                });
+}
+
+void text_strokes(const char *text, int x, int y, int size, int hjust, int vjust,
+                  std::vector<Stroke> &out) {
+    each_stroke(text, x, y, size, hjust, vjust,
+                [&](std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+                    out.push_back({x1 / 20.0, y1 / 20.0, x2 / 20.0, y2 / 20.0});
+                });
 }
 
 } // namespace pc

@@ -17,4 +17,14 @@ int text_width(const char *text);
 void text_segments(const char *text, int x, int y, int size, int hjust, int vjust,
                    std::vector<Segment> &out);
 
+// A stroke of a text with its ends where the font puts them, unrounded, in pixels: the value
+// v lies on the pixel that text_segments rounds it to, floor(v + 0.5).
+struct Stroke {
+    double x1, y1, x2, y2;
+};
+
+// The same strokes as text_segments, unrounded: for drawing the text at another scale.
+void text_strokes(const char *text, int x, int y, int size, int hjust, int vjust,
+                  std::vector<Stroke> &out);
+
 } // namespace pc

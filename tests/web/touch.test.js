@@ -41,10 +41,13 @@ function shownBoxes(page) {
 }
 
 async function laidOut(page, what) {
-    const view = await page.evaluate(() => ({
-        width: innerWidth, scrollWidth: document.documentElement.scrollWidth,
-    }));
+    const view = await page.evaluate(() => {
+        const console = document.getElementById('console');
+        return {width: innerWidth, scrollWidth: document.documentElement.scrollWidth,
+                consoleCut: console.scrollWidth > console.clientWidth};
+    });
     assert.equal(view.scrollWidth, view.width, `${what}: no scrolling sideways`);
+    assert.equal(view.consoleCut, false, `${what}: the console's rows wrapped, none cut`);
     const boxes = await shownBoxes(page);
     assert.ok(boxes.length > 1, what);
     for (const b of boxes) {
@@ -90,14 +93,18 @@ test('the keypad\'s keys are echoed and refused as the keyboard\'s, and the keyp
      'while the program takes keys', s.bounded, async () => {
     const p = await s.openPage(shared.browser, {viewport: phone});
     await s.menuShown(p.page);
-    // A bit of two digits, refused: the console's rows the same as typed on the keyboard.
-    await tapLines(p.page, [['2'], ['3'], ['1', '2', 'Backspace', '0']]);
+    // A length and a fourth 1 refused: the console's rows the same as typed on the keyboard,
+    // the second refusal longer than a row the phone has room for.
+    const lines = [['2'], ['2', '5'], ['4'], ['1'], ['1'], ['1'], ['1', '2', 'Backspace']];
+    await tapLines(p.page, lines);
     const tapped = await s.consoleRows(p.page);
+    assert.ok(tapped.some(row => row.length > 60), 'a row longer than the phone is wide');
+    await laidOut(p.page, 'a refusal at 390x844');
     const q = await s.openPage(shared.browser, {viewport: phone});
-    await s.typeOnPage(q.page, [['2'], ['3'], ['1', '2', 'Backspace', '0']]);
+    await s.typeOnPage(q.page, lines);
     assert.deepEqual(tapped, await s.consoleRows(q.page));
     await q.close();
-    await tapLines(p.page, [['0'], ['1'], ['1']]);
+    await tapLines(p.page, [['0']]);
     await s.screenShown(p.page);
     assert.equal(await p.page.$eval('#keypad', e => e.checkVisibility()), false, 'on the screen');
     await p.page.tap('#screen');

@@ -172,6 +172,36 @@ EM_JS(void, theme_shown, (bool light, const char *other, const char *other_name)
     });
 });
 
+// The on-screen keys: a tap or a click on one is its key pressed, the same keydown a keyboard
+// gives, so that it takes the same way to the console or the screen. They never take the
+// focus, so that a key typed after one is not taken by it.
+EM_JS(void, page_keys_set_up, (), {
+    document.querySelectorAll("[data-key]").forEach(function (button) {
+        button.addEventListener("mousedown", function (e) { e.preventDefault(); });
+        button.addEventListener("click", function () {
+            document.body.dispatchEvent(new KeyboardEvent("keydown", {
+                key: button.dataset.key, bubbles: true, cancelable: true
+            }));
+        });
+    });
+});
+
+// The text on the on-screen keys of that key; the others show their key's own character.
+EM_JS(void, page_key_named, (const char *key, const char *name), {
+    var k = UTF8ToString(key);
+    document.querySelectorAll("[data-key]").forEach(function (button) {
+        if (button.dataset.key === k) button.textContent = UTF8ToString(name);
+    });
+});
+
+// Where the page is used by touch, its help speaks of tapping; there the keys of exploring
+// have a line of their own, as the screen's help line speaks of keys and clicks.
+EM_JS(void, page_touch_texts_set, (const char *help, const char *explore_help), {
+    if (!window.matchMedia || !matchMedia("(pointer: coarse)").matches) return;
+    document.getElementById("help").textContent = UTF8ToString(help);
+    document.getElementById("explore-help").textContent = UTF8ToString(explore_help);
+});
+
 EM_JS(void, page_note, (const char *text), {
     Module.note(UTF8ToString(text));
 });
@@ -329,6 +359,15 @@ void page_texts() {
                    text(Text::page_again), text(Text::page_save_png), text(Text::page_save_svg),
                    text(Text::page_copy), text(Text::page_explore), text(Text::page_lang),
                    lang_name(other));
+    page_touch_texts_set(text(Text::page_help_touch), text(Text::page_explore_help_touch));
+    const struct {
+        const char *key;
+        Text name;
+    } named_keys[] = {{"Backspace", Text::page_key_backspace},
+                      {"Enter", Text::page_key_enter},
+                      {" ", Text::page_key_space},
+                      {"Escape", Text::page_key_escape}};
+    for (const auto &k : named_keys) page_key_named(k.key, text(k.name));
 }
 
 // The screen in words for the page, and in its address; the description ends in the sequence.
@@ -403,6 +442,7 @@ int main() {
     pc::set_display(pc::find_display("web"));
     pc::set_keeper(keep);
     saving_set_up(pc::screen_width, pc::screen_height);
+    page_keys_set_up();
     set_lang(lang_of_address());
     page_texts();
     access_set_up(text(Text::page_refused));

@@ -12,7 +12,8 @@
 // Lacks:
 //  - the end of input (Ctrl+D): on the page the input never ends;
 //  - raw keys: is_terminal_in says no, the graphics screen's key comes from the display;
-//  - other escape sequences and a keyboard on a touch screen.
+//  - other escape sequences; the browser's own keyboard on a touch screen: the page has a
+//    keypad of its own instead.
 #include <emscripten.h>
 
 #include "console/console.h"
@@ -132,6 +133,8 @@ EM_JS(void, console_set_up, (), {
 EM_JS(void, console_taking, (bool on), {
     var c = Module.console;
     c.taking = on;
+    /* The page shows its keypad while keys are taken. */
+    document.body.classList.toggle("typing", on);
     c.line = "";
     c.typed = "";
     c.show();

@@ -1,13 +1,15 @@
 // The screen in a web page: the canvas #screen, shown in place of the console.
 // Supports:
 //  - the screen's pixels exactly, in the screen's 16 colours, as the canvas's own pixels;
-//  - shown at the largest whole scale that fits the window, in the device's pixels, and sharp;
-//    fitted again when the window changes size;
+//  - shown at the largest whole scale that fits the window, in the device's pixels, and sharp,
+//    where the window has room for the screen's own size; in a smaller one (a phone) as large
+//    as it fits; fitted again when the window changes size;
 //  - the key pressed on the page while the screen is shown, as what it says: a printable ASCII
 //    character, Enter, Esc, Backspace, the arrows, Home, End or Delete, any other as nothing;
 //    keys held down repeating, lone modifiers, function keys and shortcuts with Ctrl, Alt or
 //    Meta stay the browser's, Enter and Space on a focused button the button's, and Tab goes
-//    from button to button; while clicks are wanted, a click on the canvas, in screen pixels;
+//    from button to button; while clicks are wanted, a click or a tap on the canvas, in screen
+//    pixels, else a click or a tap there as a key;
 //    those that come while the program is busy (a beep) kept for its next wait;
 //  - the button #explore, while the screen waits for its key, to explore it instead.
 // Lacks:
@@ -26,28 +28,34 @@ namespace {
 // The scripts in the page are JavaScript, kept as written: clang-format takes === apart.
 // clang-format off
 
-// The screen's pixels as the canvas takes them, straight from the program's memory; shown at
-// the largest whole number of device pixels a screen pixel can take in the window, below the
-// bar of buttons, whose height is set here so that the fit needs no layout of the page.
+// The screen's pixels as the canvas takes them, straight from the program's memory; shown in
+// the room the page leaves it, under the bar of buttons and above the keys of exploring: at
+// the largest whole number of device pixels a screen pixel can take, and sharp, where that is
+// at least the screen's own size in CSS pixels; else as large as the room allows (a phone),
+// though never below half that size where the page is wider (a short window scrolls).
 EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
     var canvas = document.getElementById("screen"), bar = document.getElementById("bar");
-    var bar_height = 40;
+    var keys = document.getElementById("explore-keys");
     function fit() {
         var ratio = window.devicePixelRatio || 1;
-        var scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / width,
-                                                     (window.innerHeight - bar_height) * ratio / height)));
-        canvas.style.width = width * scale / ratio + "px";
-        canvas.style.height = height * scale / ratio + "px";
+        var room_width = document.documentElement.clientWidth;
+        var room_height = window.innerHeight - bar.getBoundingClientRect().bottom - window.scrollY -
+                          keys.offsetHeight;
+        var by_width = room_width / width, by_height = room_height / height;
+        var whole = Math.floor(Math.min(by_width, by_height) * ratio) / ratio;
+        var scale = whole >= 1 ? whole
+                               : Math.max(Math.min(by_width, by_height), Math.min(by_width, 0.5));
+        canvas.style.width = Math.floor(width * scale * ratio) / ratio + "px";
+        canvas.style.height = Math.floor(height * scale * ratio) / ratio + "px";
     }
+    document.body.classList.add("screen-shown");
     if (!Module.fit_screen) {
         Module.fit_screen = fit;
-        bar.style.height = bar_height + "px";
         window.addEventListener("resize", fit);
     }
     fit();
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
-    document.body.classList.add("screen-shown");
 });
 
 // The keys and clicks while the screen is shown, taken from when it is first shown, each as the
@@ -94,9 +102,15 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
                                                                             : [CHAR, 0];
         give([key[0], key[1], 0, 0]);
     }, true);
-    /* The canvas is scaled: the screen pixel under the click, from where it is laid out. */
-    canvas.addEventListener("mousedown", function (e) {
-        if (!shown() || !k.clicks || e.button !== 0) return;
+    /* The canvas is scaled: the screen pixel under the click, from where it is laid out. A
+       pointer's press, so that a mouse and a finger each give one; where clicks are not
+       wanted, a press is a key that says nothing, which ends a wait for any key. */
+    canvas.addEventListener("pointerdown", function (e) {
+        if (!shown() || e.button !== 0) return;
+        if (!k.clicks) {
+            e.preventDefault();
+            return give([CHAR, 0, 0, 0]);
+        }
         var box = canvas.getBoundingClientRect();
         var x = Math.floor((e.clientX - box.left) * width / box.width);
         var y = Math.floor((e.clientY - box.top) * height / box.height);
@@ -114,6 +128,11 @@ EM_ASYNC_JS(void, screen_key, (bool clicks, int *key), {
     var k = Module.screen_keys;
     k.clicks = clicks;
     document.getElementById("explore").disabled = clicks;
+    /* Exploring shows its keys under the screen, which then takes less room. */
+    if (document.body.classList.contains("exploring") !== clicks) {
+        document.body.classList.toggle("exploring", clicks);
+        Module.fit_screen();
+    }
     var next = k.queue.length ? k.queue.shift()
                               : await new Promise(function (done) { k.waiter = done; });
     HEAP32.set(next, key >> 2);
@@ -121,7 +140,7 @@ EM_ASYNC_JS(void, screen_key, (bool clicks, int *key), {
 
 // Keys that came after the last one the program took go nowhere.
 EM_JS(void, screen_hide, (), {
-    document.body.classList.remove("screen-shown");
+    document.body.classList.remove("screen-shown", "exploring");
     Module.screen_keys.queue = [];
     Module.screen_keys.clicks = false;
 });

@@ -349,6 +349,18 @@ constexpr Row rows[] = {
       "Pe ecranul grafic, orice tasta incheie programul.",
       "Type on the keyboard, here in the page: digits, Backspace, Enter.\n"
       "On the graphics screen, any key ends the program."}},
+    {Text::page_help_touch,
+     {"Atingeti tastele de sub consola: cifre, Sterge, Trimite.\n"
+      "Pe ecranul grafic, o atingere incheie programul.",
+      "Tap the keys under the console: digits, Backspace, Enter.\n"
+      "On the graphics screen, a tap ends the program."}},
+    {Text::page_explore_help_touch,
+     {"Atingeti un bit pe ecran ca sa-l schimbati, sau tastele de mai sus.",
+      "Tap a bit on the screen to change it, or the keys above."}},
+    {Text::page_key_backspace, {"Sterge", "Backspace"}},
+    {Text::page_key_enter, {"Trimite", "Enter"}},
+    {Text::page_key_space, {"Spatiu", "Space"}},
+    {Text::page_key_escape, {"Gata", "Done"}},
     {Text::page_again, {"Din nou", "Again"}},
     {Text::page_save_png, {"Salveaza PNG", "Save PNG"}},
     {Text::page_save_svg, {"Salveaza SVG", "Save SVG"}},

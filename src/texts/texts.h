@@ -124,6 +124,13 @@ enum class Text {
     // The web page.
     page_noscript,
     page_help,
+    page_help_touch,         // the same where the page is used by touch
+    page_explore_help_touch, // under the keys of exploring, where the page is used by touch
+    // The on-screen keys that have a name.
+    page_key_backspace,
+    page_key_enter,
+    page_key_space,
+    page_key_escape,
     page_again,
     page_save_png,
     page_save_svg,

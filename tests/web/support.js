@@ -81,10 +81,11 @@ function recorder() {
     }
 }
 
-// The page, opened fresh in its own folder; before, if given, runs in it ahead of everything.
+// The page, opened fresh in its own folder; before, if given, runs in it ahead of everything,
+// and viewport, if given, is the page's from the start (puppeteer's setViewport).
 // close() checks that nothing went wrong on the way: no page error, no console error or
 // warning, no request but for the page itself, its data and its downloads.
-async function openPage(browser, {hash = '', before = null} = {}) {
+async function openPage(browser, {hash = '', before = null, viewport = null} = {}) {
     const dir = scratch('page');
     const file = path.join(dir, 'linecodes.html');
     fs.copyFileSync(pageFile, file);
@@ -103,6 +104,7 @@ async function openPage(browser, {hash = '', before = null} = {}) {
                        {behavior: 'allow', downloadPath: downloads, browserContextId: context.id});
     await page.evaluateOnNewDocument(recorder);
     if (before) await page.evaluateOnNewDocument(before);
+    if (viewport) await page.setViewport(viewport);
     await page.goto(pathToFileURL(file).href + hash);
     return {
         page, downloads,
@@ -310,6 +312,6 @@ const bounded = {timeout: 60000};
 
 module.exports = {
     bounded, launch, sharedBrowser, openPage, rows, asking, consoleRows, until, isScreenShown, screenShown,
-    menuShown, typeOnPage, nativeOnTerminal, native, nativeFile, pngOf, canvasPixels, sameScreen,
+    menuShown, dialogue, typeOnPage, nativeOnTerminal, native, nativeFile, pngOf, canvasPixels, sameScreen,
     downloaded, keepsTheRunRule,
 };

@@ -4,6 +4,9 @@
 //  - shown at the largest whole scale that fits the window, in the device's pixels, and sharp,
 //    where the window has room for the screen's own size; in a smaller one (a phone) as large
 //    as it fits; fitted again when the window changes size;
+//  - where that size is no whole number of device pixels a screen pixel, the screen drawn again
+//    at it from what was drawn on it, on the canvas #sharp laid over #screen, so that every line
+//    of a kind is equally wide instead of 1 and 2 device pixels by turns;
 //  - the key pressed on the page while the screen is shown, as what it says: a printable ASCII
 //    character, Enter, Esc, Backspace, the arrows, Home, End or Delete, any other as nothing;
 //    keys held down repeating, lone modifiers, function keys and shortcuts with Ctrl, Alt or
@@ -20,6 +23,8 @@
 
 #include "console/keys.h"
 #include "display/display.h"
+#include "picture/scaled.h"
+#include "picture/theme.h"
 
 namespace pc {
 
@@ -32,10 +37,11 @@ namespace {
 // the room the page leaves it, under the bar of buttons and above the keys of exploring: at
 // the largest whole number of device pixels a screen pixel can take, and sharp, where that is
 // at least the screen's own size in CSS pixels; else as large as the room allows (a phone),
-// though never below half that size where the page is wider (a short window scrolls).
+// though never below half that size where the page is wider (a short window scrolls). Fitted
+// after the new pixels are in, so that #sharp is drawn from the screen now shown.
 EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
     var canvas = document.getElementById("screen"), bar = document.getElementById("bar");
-    var keys = document.getElementById("explore-keys");
+    var keys = document.getElementById("explore-keys"), sharp = document.getElementById("sharp");
     function fit() {
         var ratio = window.devicePixelRatio || 1;
         var room_width = document.documentElement.clientWidth;
@@ -45,17 +51,31 @@ EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
         var whole = Math.floor(Math.min(by_width, by_height) * ratio) / ratio;
         var scale = whole >= 1 ? whole
                                : Math.max(Math.min(by_width, by_height), Math.min(by_width, 0.5));
-        canvas.style.width = Math.floor(width * scale * ratio) / ratio + "px";
-        canvas.style.height = Math.floor(height * scale * ratio) / ratio + "px";
+        var device_width = Math.floor(width * scale * ratio);
+        var device_height = Math.floor(height * scale * ratio);
+        canvas.style.width = sharp.style.width = device_width / ratio + "px";
+        canvas.style.height = sharp.style.height = device_height / ratio + "px";
+        /* At a whole number of device pixels a screen pixel the canvas's own pixels are sharp;
+           at any other size the screen is drawn again at the size it is shown, in device
+           pixels. */
+        var whole_multiple = device_width % width === 0 &&
+                             device_width / width * height === device_height;
+        sharp.hidden = whole_multiple;
+        if (whole_multiple || !document.body.classList.contains("screen-shown")) return;
+        if (sharp.width !== device_width) sharp.width = device_width;
+        if (sharp.height !== device_height) sharp.height = device_height;
+        var drawn = _linecodes_sharp(device_width, device_height);
+        var pixels = new Uint8ClampedArray(HEAPU8.buffer, drawn, device_width * device_height * 4);
+        sharp.getContext("2d").putImageData(new ImageData(pixels, device_width, device_height), 0, 0);
     }
     document.body.classList.add("screen-shown");
     if (!Module.fit_screen) {
         Module.fit_screen = fit;
         window.addEventListener("resize", fit);
     }
-    fit();
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+    fit();
 });
 
 // The keys and clicks while the screen is shown, taken from when it is first shown, each as the
@@ -159,11 +179,24 @@ void open_web() {
 // word, as WebAssembly's memory always is.
 uint32_t rgba[screen_height][screen_width];
 
-void show_web(const Framebuffer &fb, const std::vector<Primitive> &) {
-    uint32_t colours[16];
+// The screen shown, kept for drawing it again whenever the page changes size.
+std::vector<Primitive> shown_drawn;
+Theme shown_theme = Theme::dark;
+ScaledImage sharp;
+std::vector<uint32_t> sharp_rgba;
+
+// The theme's 16 colours as the canvas takes them.
+void canvas_colours(Theme theme, uint32_t (&colours)[16]) {
+    const Palette &palette = palette_of(theme);
     for (int i = 0; i < 16; ++i)
-        colours[i] = 0xFF000000u | palette_of(fb.theme)[i][2] << 16 |
-                     palette_of(fb.theme)[i][1] << 8 | palette_of(fb.theme)[i][0];
+        colours[i] = 0xFF000000u | palette[i][2] << 16 | palette[i][1] << 8 | palette[i][0];
+}
+
+void show_web(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
+    shown_drawn = drawn;
+    shown_theme = fb.theme;
+    uint32_t colours[16];
+    canvas_colours(fb.theme, colours);
     for (int y = 0; y < screen_height; ++y)
         for (int x = 0; x < screen_width; ++x) rgba[y][x] = colours[fb.pixels[y][x] & 15];
     screen_show(&rgba[0][0], screen_width, screen_height);
@@ -185,6 +218,17 @@ void close_web() {
 }
 
 } // namespace
+
+// The screen shown, drawn again at width x height device pixels for #sharp, as the canvas takes
+// its pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE const uint32_t *linecodes_sharp(int width, int height) {
+    draw_scaled(shown_drawn, scale_to_fit(width, height), width, height, sharp);
+    uint32_t colours[16];
+    canvas_colours(shown_theme, colours);
+    sharp_rgba.resize(sharp.pixels.size());
+    for (size_t i = 0; i < sharp.pixels.size(); ++i) sharp_rgba[i] = colours[sharp.pixels[i] & 15];
+    return sharp_rgba.data();
+}
 
 extern const Display display_web;
 const Display display_web{

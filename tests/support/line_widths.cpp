@@ -57,9 +57,6 @@ void look_at(const View &view, const pc::Primitive &p, double scale, SeenWidths 
             narrowest = narrowest < 0 ? w : std::min(narrowest, w);
     }
     if (narrowest < 0) narrowest = 0; // not one dot
-    fprintf(stderr, "%d,%d-%d,%d s%d t%d c%d clip %d %d %d %d -> %d\n", p.x1, p.y1, p.x2, p.y2,
-            (int)p.style, p.thickness, p.colour, p.clip.left, p.clip.top, p.clip.right,
-            p.clip.bottom, narrowest);
     if (p.thickness == 3)
         seen.thick.insert(narrowest);
     else

@@ -60,13 +60,25 @@ EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
            pixels. */
         var whole_multiple = device_width % width === 0 &&
                              device_width / width * height === device_height;
-        sharp.hidden = whole_multiple;
-        if (whole_multiple || !document.body.classList.contains("screen-shown")) return;
-        if (sharp.width !== device_width) sharp.width = device_width;
-        if (sharp.height !== device_height) sharp.height = device_height;
-        var drawn = _linecodes_sharp(device_width, device_height);
-        var pixels = new Uint8ClampedArray(HEAPU8.buffer, drawn, device_width * device_height * 4);
-        sharp.getContext("2d").putImageData(new ImageData(pixels, device_width, device_height), 0, 0);
+        var wanted = !whole_multiple && document.body.classList.contains("screen-shown");
+        Module.sharp_size = wanted ? [device_width, device_height] : null;
+        if (!wanted) sharp.hidden = true;
+        /* Drawn in the frame after, once for a storm of resizes: the screen shows at once, as
+           its pixels, and is sharp a frame later. */
+        if (!wanted || Module.sharp_due) return;
+        Module.sharp_due = true;
+        requestAnimationFrame(draw_sharp);
+    }
+    function draw_sharp() {
+        Module.sharp_due = false;
+        var size = Module.sharp_size;
+        if (!size) return;
+        if (sharp.width !== size[0]) sharp.width = size[0];
+        if (sharp.height !== size[1]) sharp.height = size[1];
+        var drawn = _linecodes_sharp(size[0], size[1]);
+        var pixels = new Uint8ClampedArray(HEAPU8.buffer, drawn, size[0] * size[1] * 4);
+        sharp.getContext("2d").putImageData(new ImageData(pixels, size[0], size[1]), 0, 0);
+        sharp.hidden = false;
     }
     document.body.classList.add("screen-shown");
     if (!Module.fit_screen) {

@@ -141,35 +141,30 @@ EM_JS(void, page_texts_set, (const char *lang, const char *title, const char *he
      ["explore", explore], ["lang", other]].forEach(function (b) {
         document.getElementById(b[0]).textContent = UTF8ToString(b[1]);
     });
-    var button = document.getElementById("lang"), to = UTF8ToString(other_lang);
-    button.hidden = false;
-    button.addEventListener("mousedown", function (e) { e.preventDefault(); });
-    button.addEventListener("click", function () {
-        var parts = location.hash.slice(1).split("&").filter(function (part) {
-            return part !== "" && part.slice(0, 5) !== "lang=";
+    /* A button that opens the page afresh with name=value in its address, the rest kept. */
+    Module.reopens = function (button, name, value) {
+        button.hidden = false;
+        button.addEventListener("mousedown", function (e) { e.preventDefault(); });
+        button.addEventListener("click", function () {
+            var parts = location.hash.slice(1).split("&").filter(function (part) {
+                return part !== "" && part.slice(0, name.length + 1) !== name + "=";
+            });
+            parts.push(name + "=" + value);
+            location.hash = parts.join("&");
+            location.reload();
         });
-        parts.push("lang=" + to);
-        location.hash = parts.join("&");
-        location.reload();
-    });
+    };
+    Module.reopens(document.getElementById("lang"), "lang", UTF8ToString(other_lang));
 });
 
 // The page in the theme of its screen: light, the page itself dark on light too. The theme button
-// names the other theme and opens the page afresh in it, the rest of the address kept.
+// names the other theme and opens the page afresh in it, the rest of the address kept (after
+// page_texts_set, which sets up such buttons).
 EM_JS(void, theme_shown, (bool light, const char *other, const char *other_name), {
     document.body.classList.toggle("light", light);
-    var button = document.getElementById("theme"), to = UTF8ToString(other_name);
+    var button = document.getElementById("theme");
     button.textContent = UTF8ToString(other);
-    button.hidden = false;
-    button.addEventListener("mousedown", function (e) { e.preventDefault(); });
-    button.addEventListener("click", function () {
-        var parts = location.hash.slice(1).split("&").filter(function (part) {
-            return part !== "" && part.slice(0, 6) !== "theme=";
-        });
-        parts.push("theme=" + to);
-        location.hash = parts.join("&");
-        location.reload();
-    });
+    Module.reopens(button, "theme", UTF8ToString(other_name));
 });
 
 // The on-screen keys: a tap or a click on one is its key pressed, the same keydown a keyboard

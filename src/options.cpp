@@ -154,6 +154,29 @@ void choose_language(int argc, const char *const *argv) {
     }
 }
 
+// The views that exclude each other: a quiz draws its own sequences, and stepping, exploring
+// and a worksheet each make the screen something else. The first pair given is said.
+bool views_refused(const Run &run, std::string &message) {
+    const struct {
+        const char *first, *second;
+        bool given;
+    } pairs[] = {
+        {"--quiz", "--bits", run.quiz > 0 && !run.bits.empty()},
+        {"--quiz", "--step", run.quiz > 0 && run.step},
+        {"--quiz", "--explore", run.quiz > 0 && run.explore},
+        {"--quiz", "--worksheet", run.quiz > 0 && run.worksheet},
+        {"--step", "--explore", run.step && run.explore},
+        {"--step", "--worksheet", run.step && run.worksheet},
+        {"--explore", "--worksheet", run.explore && run.worksheet},
+    };
+    for (const auto &pair : pairs)
+        if (pair.given) {
+            message = text(Text::option_together, {pair.first, pair.second});
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 std::string sequence_refused(const std::string &bits, const char *where) {
@@ -165,6 +188,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
     choose_language(argc, argv);
     options.run.lang = lang();
     bool given[std::size(value_options)] = {};
+    bool quiz_given = false;
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -197,6 +221,29 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
             options.run.explore = true;
             continue;
         }
+        if (std::strcmp(arg, "--step") == 0) {
+            options.run.step = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--worksheet") == 0) {
+            options.run.worksheet = true;
+            continue;
+        }
+        // --quiz alone takes no value: the word after it is an option of its own.
+        if (std::strcmp(arg, "--quiz") == 0 || std::strncmp(arg, "--quiz=", 7) == 0) {
+            if (quiz_given) {
+                message = text(Text::option_once, {"--quiz"});
+                return Parsed::Error;
+            }
+            quiz_given = true;
+            long questions = 5;
+            if (arg[6] == '=' && (!whole_number(arg + 7, 20, questions) || questions < 1)) {
+                message = text(Text::option_quiz_range, {shown_value(arg + 7)});
+                return Parsed::Error;
+            }
+            options.run.quiz = static_cast<short>(questions);
+            continue;
+        }
         const char *value = nullptr;
         const ValueOption *option = value_option(arg, value);
         if (!option) {
@@ -219,5 +266,5 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         seen = true;
         if (!option->take(value, options, message)) return Parsed::Error;
     }
-    return Parsed::Run;
+    return views_refused(options.run, message) ? Parsed::Error : Parsed::Run;
 }

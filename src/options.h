@@ -10,7 +10,7 @@
 struct Options {
     const pc::Display *display = pc::find_display("auto"); // as --display names it
     std::vector<std::string> saves; // the files for the finished screen, .png or .svg
-    Run run; // --bits, --seed, --explore, --print, --lang and --theme: how the program runs
+    Run run; // --bits, --seed, the views (--explore, --step, ...), --lang, --theme: how it runs
 };
 
 // The outcome of reading the command line.

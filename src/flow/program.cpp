@@ -72,8 +72,11 @@ pc::Caption screen_caption(short n) {
     return {title, std::string(title) + ": " + bits, codes_text(n)};
 }
 
-void draw_screen(short n) {
+void draw_screen(short n, short shown) {
     short y = maxy / 10;
+    // A code band cut short ends two pixels before the next bit's grid line, clear of the
+    // change or the impulse (three pixels wide) that the next bit draws on it.
+    short cut = static_cast<short>(cells_left + shown * ((maxx + 1 - cells_left) / n) - 2);
 
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
@@ -85,8 +88,10 @@ void draw_screen(short n) {
     for (const Band &b : bands) {
         short count = static_cast<short>(b.per_bit * n);
         if (b.encode) b.encode(count);
+        if (b.encode && shown < n) pc::setviewport(0, 0, cut, maxy, 1);
         graph(label(b), b.store.data(), count, cells_left, b.row * y, maxx + 1,
               (b.row + 1) * y - 20, b.dot, b.tip, b.dfz);
+        if (b.encode && shown < n) pc::setviewport(0, 0, maxx, maxy, 1);
     }
 }
 
@@ -122,7 +127,7 @@ int program(const Run &run) {
     seed_generator(run.seed);
     open_screen();
     if (mod == 1) secventa_oarecare(n);
-    draw_screen(n);
+    draw_screen(n, run.worksheet ? 0 : n);
     finish(n, run);
     return 0;
 }

@@ -14,11 +14,18 @@ struct Run {
     bool print = false;   // the codes also written as text once the screen is drawn
     Lang lang = Lang::ro; // the language of every text the run shows
     pc::Theme theme = pc::Theme::dark; // the colours of the screen, on every display and file
+    bool step = false;      // the code bands drawn a bit at a time, each bit's changes said
+    short quiz = 0;         // questions on the codes, 1 to 20, instead of the screen; 0 for none
+    bool worksheet = false; // the code bands left empty, for a student to draw in
 };
 
 // The title and the nine bands of the n bits in secv, on the graphics screen just opened,
-// its extents in maxx and maxy and its viewport the whole screen.
-void draw_screen(short n);
+// its extents in maxx and maxy and its viewport the whole screen. With shown below n, the code
+// bands show only their first shown bits (none for 0), their labels all the same.
+void draw_screen(short n, short shown);
+inline void draw_screen(short n) {
+    draw_screen(n, n);
+}
 
 // Opens the graphics screen as the program does before its bands: extents in maxx and maxy,
 // the viewport the whole screen.

@@ -181,6 +181,14 @@ constexpr Row rows[] = {
       "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
       "                  adauga si sterg un bit, R da o secventa oarecare, Esc, Enter\n"
       "                  sau Q termina (--save si --print iau secventa de la sfarsit)\n"
+      "  --step          codurile se deseneaza bit cu bit, cu ce face fiecare cod in\n"
+      "                  bitul desenat: -> spatiu Enter bitul urmator, <- inapoi, P\n"
+      "                  porneste si opreste (+ - viteza), sus jos aleg codul, Esc Q\n"
+      "                  termina; cu --print scrie lectia intreaga ca text\n"
+      "  --quiz[=N]      N intrebari despre coduri (1 pana la 20, implicit 5): bitii\n"
+      "                  unei benzi, banda unor biti, numele codului unei benzi\n"
+      "  --worksheet     benzile codurilor raman goale, ca fisa de lucru de desenat\n"
+      "                  (cu --save); fara el, acelasi ecran este raspunsul\n"
       "  --explain[=COD] explica ce este fiecare cod (sau doar COD, unul dintre cele\n"
       "                  de mai sus, scris cu litere mari sau mici)\n"
       "  -h, --help      arata acest text\n"
@@ -209,6 +217,14 @@ constexpr Row rows[] = {
       "                  + and - add and remove a bit, R gives a random sequence,\n"
       "                  Esc, Enter or Q end it (--save and --print then take the\n"
       "                  sequence shown last)\n"
+      "  --step          draws the codes bit by bit, saying what each code does in\n"
+      "                  the bit drawn: -> space Enter the next bit, <- back, P plays\n"
+      "                  and pauses (+ - the speed), up down choose the code, Esc Q\n"
+      "                  end it; with --print writes the whole lesson as text\n"
+      "  --quiz[=N]      N questions on the codes (1 to 20, 5 if not given): the bits\n"
+      "                  of a band, the band of some bits, the code of a band\n"
+      "  --worksheet     leaves the code bands empty, a worksheet to draw in (with\n"
+      "                  --save); without it, the same screen is the answer key\n"
       "  --explain[=CODE] says what each code is (or only CODE, one of those above, in\n"
       "                  capitals or small letters)\n"
       "  -h, --help      shows this text\n"
@@ -256,6 +272,12 @@ constexpr Row rows[] = {
       "linecodes: --seed needs a number from 0 to 65535, not \"%s\""}},
     {Text::option_once,
      {"linecodes: optiunea %s este data de doua ori", "linecodes: the option %s is given twice"}},
+    {Text::option_together,
+     {"linecodes: optiunile %s si %s nu se pot da impreuna",
+      "linecodes: the options %s and %s cannot be given together"}},
+    {Text::option_quiz_range,
+     {"linecodes: --quiz cere un numar de intrebari intre 1 si 20, nu \"%s\"",
+      "linecodes: --quiz needs a number of questions from 1 to 20, not \"%s\""}},
     {Text::option_no_value,
      {"linecodes: optiunea %s cere o valoare (%s %s)",
       "linecodes: the option %s needs a value (%s %s)"}},

@@ -77,6 +77,8 @@ enum class Text {
     option_save_format,   // %s: the file
     option_seed_range,    // %s: the value
     option_once,          // %s: the option
+    option_together,      // %s: two options that exclude each other
+    option_quiz_range,    // %s: the value
     option_no_value,      // %s: the option; it, and the name of its value, as it is given
     sequence_refused,     // %s: where from (--bits, #bits), the bits, why (bits_*)
     // With the screen shown nowhere and a terminal for the keys: what the run waits for.

@@ -141,15 +141,17 @@ EM_JS(void, page_texts_set, (const char *lang, const char *title, const char *he
      ["explore", explore], ["lang", other]].forEach(function (b) {
         document.getElementById(b[0]).textContent = UTF8ToString(b[1]);
     });
-    /* A button that opens the page afresh with name=value in its address, the rest kept. */
+    /* A button that opens the page afresh with name=value in its address (the name alone for
+       a value of true, no such part for false), the rest kept. */
     Module.reopens = function (button, name, value) {
         button.hidden = false;
         button.addEventListener("mousedown", function (e) { e.preventDefault(); });
         button.addEventListener("click", function () {
             var parts = location.hash.slice(1).split("&").filter(function (part) {
-                return part !== "" && part.slice(0, name.length + 1) !== name + "=";
+                return part !== "" && part !== name && part.slice(0, name.length + 1) !== name + "=";
             });
-            parts.push(name + "=" + value);
+            if (value === true) parts.push(name);
+            else if (value !== false) parts.push(name + "=" + value);
             location.hash = parts.join("&");
             location.reload();
         });
@@ -165,6 +167,15 @@ EM_JS(void, theme_shown, (bool light, const char *other, const char *other_name)
     var button = document.getElementById("theme");
     button.textContent = UTF8ToString(other);
     Module.reopens(button, "theme", UTF8ToString(other_name));
+});
+
+// The worksheet's button, under the screen: it opens the page afresh on the worksheet of the
+// sequence shown, or, from the worksheet, on its answer key; exploring a worksheet is not offered.
+EM_JS(void, worksheet_offered, (bool worksheet, const char *name), {
+    var button = document.getElementById("worksheet");
+    button.textContent = UTF8ToString(name);
+    Module.reopens(button, "worksheet", !worksheet);
+    if (worksheet) document.getElementById("explore").hidden = true;
 });
 
 // The on-screen keys: a tap or a click on one is its key pressed, the same keydown a keyboard
@@ -278,12 +289,14 @@ EM_JS(void, screen_said, (const char *label, const char *codes, bool first), {
 // The address says what is shown, so that it can be handed out and opened on the same: the
 // sequence (none on the menu), the run's language, the theme as it was given, and explore
 // while exploring. Replaced in place: no entry in the history, no reload.
-EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring), {
+EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring,
+                             bool worksheet), {
     var given = Module.address || {}, parts = [], sequence = UTF8ToString(bits);
     if (sequence) parts.push("bits=" + sequence);
     parts.push("lang=" + UTF8ToString(lang));
     if (typeof given.theme === "string") parts.push("theme=" + encodeURIComponent(given.theme));
     if (exploring) parts.push("explore");
+    if (worksheet) parts.push("worksheet");
     history.replaceState(history.state, "", "#" + parts.join("&"));
 });
 
@@ -365,12 +378,14 @@ void page_texts() {
     for (const auto &k : named_keys) page_key_named(k.key, text(k.name));
 }
 
+bool worksheet_shown = false; // the run's screen is a worksheet, its code bands empty
+
 // The screen in words for the page, and in its address; the description ends in the sequence.
 void shown_in_words(const pc::Settled &screen, bool first) {
     const std::string &description = screen.caption.description;
     std::string bits = description.substr(description.rfind(' ') + 1);
     screen_said(text(Text::page_screen_label, {bits}).c_str(), screen.caption.codes.c_str(), first);
-    address_follow(bits.c_str(), lang_name(lang()), !screen.last);
+    address_follow(bits.c_str(), lang_name(lang()), !screen.last, worksheet_shown);
 }
 
 // The screen the page offers for download: the last one the program kept, a screen still being
@@ -444,6 +459,9 @@ int main() {
     for (const char *code : explained_names()) code_explained(code, explanation(code));
     std::string bits = bits_of_address();
     bool explore = address_has("explore");
+    worksheet_shown = address_has("worksheet");
+    worksheet_offered(worksheet_shown,
+                      text(worksheet_shown ? Text::page_answer_key : Text::page_worksheet));
     const Lang language = lang();
     const pc::Theme theme = theme_of_address();
     theme_shown(theme == pc::Theme::light,
@@ -454,11 +472,16 @@ int main() {
         kept.any = false;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
-        program({.bits = bits, .explore = explore, .lang = language, .theme = theme});
+        program({.bits = bits,
+                 .explore = explore && !worksheet_shown,
+                 .lang = language,
+                 .theme = theme,
+                 .worksheet = worksheet_shown});
         bits.clear();
         explore = false;
         pc::web_console_end();
         again_pressed();
-        address_follow("", lang_name(language), false);
+        worksheet_shown = false;
+        address_follow("", lang_name(language), false, false);
     }
 }

@@ -32,7 +32,7 @@ void finish(short n, const Run &run) {
     if (!run.explore) {
         pc::keep_screen(screen_caption(n), true);
         // The page's button asks for the exploring while the screen already waits for its key.
-        if (pc::getch() == pc::explore_key) explore(n);
+        if (pc::getch() == pc::explore_key && !run.worksheet) explore(n);
     }
     pc::restorecrtmode();
     if (run.print && !printed) pc::printf(codes_text(n).c_str());

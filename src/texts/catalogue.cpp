@@ -388,6 +388,8 @@ constexpr Row rows[] = {
     {Text::page_save_svg, {"Salveaza SVG", "Save SVG"}},
     {Text::page_copy, {"Copiaza codurile", "Copy the codes"}},
     {Text::page_explore, {"Exploreaza", "Explore"}},
+    {Text::page_worksheet, {"Fisa de lucru", "Worksheet"}},
+    {Text::page_answer_key, {"Raspunsurile", "Answer key"}},
     // The button that switches to the other language names it in its own words.
     {Text::page_lang, {"English", "Romana"}},
     {Text::page_theme_light, {"Fundal alb", "White background"}},

@@ -138,6 +138,8 @@ enum class Text {
     page_save_svg,
     page_copy,
     page_explore,
+    page_worksheet,  // the button that opens the worksheet of the sequence shown
+    page_answer_key, // the same on a worksheet, for its answers
     page_lang,
     page_theme_light, // the button that opens the page in that theme
     page_theme_dark,

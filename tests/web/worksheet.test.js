@@ -1,0 +1,41 @@
+'use strict';
+// The worksheet on the page: its button opens the page afresh on the worksheet of the sequence
+// shown, the native --worksheet screen, downloaded as the native files; from there the same
+// button opens its answer key.
+const assert = require('node:assert/strict');
+const {test} = require('node:test');
+const s = require('./support.js');
+
+const shared = s.sharedBrowser();
+
+test('the worksheet button gives the native worksheet, and back the answer key', s.bounded,
+     async () => {
+    const bits = '0110100';
+    const p = await s.openPage(shared.browser, {hash: `#bits=${bits}&theme=light`});
+    await s.screenShown(p.page);
+    assert.equal(await p.page.$eval('#worksheet', b => b.textContent), 'Fisa de lucru');
+    await p.page.click('#worksheet');
+    await s.until('the worksheet in the address',
+                  () => p.page.evaluate(() => /(^|&)worksheet(&|$)/.test(location.hash.slice(1))));
+    await s.screenShown(p.page);
+    const args = [`--bits=${bits}`, '--theme=light', '--worksheet'];
+    const sheet = s.pngOf(s.nativeFile('sheet.png', args));
+    s.sameScreen(await s.canvasPixels(p.page), sheet.pixels, 'the worksheet');
+    await p.page.click('#save-png');
+    s.sameScreen(s.pngOf(await s.downloaded(p.downloads, 'linecodes.png')).pixels, sheet.pixels,
+                 'the worksheet PNG');
+    await p.page.click('#save-svg');
+    assert.ok((await s.downloaded(p.downloads, 'linecodes.svg'))
+                  .equals(s.nativeFile('sheet.svg', args)), 'the worksheet SVG, byte for byte');
+    assert.equal(await p.page.$eval('#explore', b => b.hidden), true, 'no exploring a worksheet');
+    assert.equal(await p.page.$eval('#worksheet', b => b.textContent), 'Raspunsurile');
+    await p.page.click('#worksheet');
+    await s.until('the answer key',
+                  () => p.page.evaluate(() => !/worksheet/.test(location.hash)));
+    await s.screenShown(p.page);
+    s.sameScreen(await s.canvasPixels(p.page),
+                 s.pngOf(s.nativeFile('key.png', [`--bits=${bits}`, '--theme=light'])).pixels,
+                 'the answer key');
+    assert.match(await p.page.evaluate(() => location.hash), /bits=0110100/);
+    await p.close();
+});

@@ -229,6 +229,10 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
             options.run.worksheet = true;
             continue;
         }
+        if (std::strcmp(arg, "--stats") == 0) {
+            options.run.stats = true;
+            continue;
+        }
         // --quiz alone takes no value: the word after it is an option of its own.
         if (std::strcmp(arg, "--quiz") == 0 || std::strncmp(arg, "--quiz=", 7) == 0) {
             if (quiz_given) {

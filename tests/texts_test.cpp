@@ -71,7 +71,8 @@ TEST(Catalogue, EveryTextIsPlainAsciiInEveryLanguage) {
 
 TEST(Catalogue, EnglishIsWrittenForEveryEntryNotCopied) {
     for (Text t : all_texts()) {
-        if (t == Text::name_number) continue; // N, a number, in both
+        // N, a number, and the abbreviations min and max are the same in both.
+        if (t == Text::name_number || t == Text::stats_min || t == Text::stats_max) continue;
         EXPECT_NE(std::string(text(t, Lang::ro)), text(t, Lang::en)) << shown(t, Lang::en);
     }
 }

@@ -6,10 +6,12 @@
 #include "codes/stores.h"
 #include "console/console.h"
 #include "console/keys.h"
+#include "console/terminal.h"
 #include "draw/graph.h"
 #include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/program.h"
+#include "flow/stats.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
 
@@ -21,6 +23,8 @@ constexpr short most_bits = 20;
 enum class Outcome { Unchanged, Changed, Refused, Ended };
 
 short cursor = 0;
+bool stats_asked = false;  // --stats: the table for every sequence shown
+std::string stats_written; // the bits whose table was written last
 
 // The SECV. band's cells as draw_screen lays them out, to the screen's right edge.
 short cell_width(short n) {
@@ -180,6 +184,11 @@ Outcome act(const pc::Key &key, short &n) {
     case '\b':
     case 0x7F: // Backspace, as terminals send it
         return remove_bit(n);
+    case 't':
+    case 'T':
+        if (!stats_asked) return Outcome::Unchanged;
+        stats_on_screen(n);
+        return Outcome::Unchanged;
     case 'r':
     case 'R':
         n = most_bits;
@@ -221,12 +230,19 @@ void redraw(short n, bool marked) {
     pc::keep_screen(screen_caption(n), !marked);
     if (marked) draw_cursor(n);
     pc::show_screen();
+    std::string bits = screen_caption(n).description;
+    if (marked && stats_asked && bits != stats_written && !pc::alternate_screen_on()) {
+        pc::printf(stats_text(n).c_str());
+        stats_written = bits;
+    }
 }
 
 } // namespace
 
-void explore(short &n) {
+void explore(short &n, bool stats) {
     cursor = 0;
+    stats_asked = stats;
+    stats_written.clear();
     for (Outcome outcome = Outcome::Changed; outcome != Outcome::Ended;) {
         if (outcome == Outcome::Changed) redraw(n, true);
         outcome = act(pc::display_key(true), n);

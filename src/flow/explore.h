@@ -6,4 +6,6 @@
 // input; a change that breaks a rule of the sequence is refused with the beep. The sequence left
 // in secv, n bits long, is then drawn again alone, without the cursor and the help line, and
 // kept as the screen the run ends on.
-void explore(short &n);
+// With stats, the table of --stats is written for the sequence shown at the start and after every
+// change of its bits, where the text screen is not hidden; T shows it on the screen.
+void explore(short &n, bool stats = false);

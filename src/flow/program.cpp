@@ -10,6 +10,7 @@
 #include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/explore.h"
+#include "flow/stats.h"
 
 namespace {
 
@@ -22,20 +23,38 @@ std::string band_text(const Band &b, short n) {
     return line + "\n";
 }
 
+// The codes (--print) and their costs (--stats) as text, as the run asks for them.
+// Explored where the text can be written meanwhile, the table was written for every sequence
+// shown, the last one too.
+void write_texts(short n, const Run &run, bool meanwhile) {
+    if (run.print) pc::printf(codes_text(n).c_str());
+    if (run.stats && !(run.explore && meanwhile)) pc::printf(stats_text(n).c_str());
+}
+
+// The key the finished screen waits for; with --stats, T shows the table on the screen until
+// the next key first, as often as it is asked for.
+pc::Key screen_key(short n, const Run &run) {
+    for (;;) {
+        pc::Key key = pc::getch();
+        if (!run.stats || !(key == pc::char_key('t') || key == pc::char_key('T'))) return key;
+        stats_on_screen(n);
+    }
+}
+
 // The screen waited on, or explored, and closed, its codes written as text when asked: at
 // once, or, where the screen is the terminal's alternate one, once the text screen is back.
 // Explored, they are those of the sequence it ended on.
 void finish(short n, const Run &run) {
-    if (run.explore) explore(n);
-    bool printed = run.print && !pc::alternate_screen_on();
-    if (printed) pc::printf(codes_text(n).c_str());
+    if (run.explore) explore(n, run.stats);
+    bool printed = !pc::alternate_screen_on();
+    if (printed) write_texts(n, run, printed);
     if (!run.explore) {
         pc::keep_screen(screen_caption(n), true);
         // The page's button asks for the exploring while the screen already waits for its key.
-        if (pc::getch() == pc::explore_key && !run.worksheet) explore(n);
+        if (screen_key(n, run) == pc::explore_key && !run.worksheet) explore(n, run.stats);
     }
     pc::restorecrtmode();
-    if (run.print && !printed) pc::printf(codes_text(n).c_str());
+    if (!printed) write_texts(n, run, printed);
 }
 
 // The generator seeded from seed, or from the clock when seed is below 0.
@@ -69,7 +88,7 @@ pc::Caption screen_caption(short n) {
     std::string bits;
     for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
     const char *title = text(Text::screen_title);
-    return {title, std::string(title) + ": " + bits, codes_text(n)};
+    return {title, std::string(title) + ": " + bits, codes_text(n), stats_text(n)};
 }
 
 void draw_screen(short n, short shown) {

@@ -126,6 +126,19 @@ void band(const char *name) {
     primitives.push_back(std::move(p));
 }
 
+void replay(const std::vector<Primitive> &before) {
+    for (const Primitive &p : before) {
+        if (p.kind == Primitive::Kind::Line)
+            draw_line(fb, p.x1, p.y1, p.x2, p.y2, Pen{p.style, p.thickness, p.colour}, p.clip);
+        if (p.kind == Primitive::Kind::Text) {
+            strokes.clear();
+            text_segments(p.text.c_str(), p.x1, p.y1, p.size, p.hjust, p.vjust, strokes);
+            draw_strokes(fb, strokes, p.colour, p.clip);
+        }
+        primitives.push_back(p);
+    }
+}
+
 void restorecrtmode() {
     if (!state.open) return;
     state.open = false;

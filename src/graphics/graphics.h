@@ -34,6 +34,9 @@ void line(short x1, short y1, short x2, short y2);
 void restorecrtmode();
 // Names the band about to be drawn; the picture is unchanged, the vector image groups by it.
 void band(const char *name);
+// Draws again, on the screen as it stands, what was drawn on one before (drawn(), kept): each
+// line and text in its own style, colour and clip, and kept as drawn again.
+void replay(const std::vector<Primitive> &before);
 
 bool graphics_open();
 // The screen as pixels, and what was drawn on it since it opened, in the order it was drawn.

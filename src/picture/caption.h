@@ -8,6 +8,7 @@ struct Caption {
     std::string title;       // the program's title
     std::string description; // a line naming the sequence, so that the figure can be made again
     std::string codes;       // the bands as text, as --print writes them
+    std::string stats;       // what each code costs, as --stats writes it
 };
 
 } // namespace pc

@@ -158,6 +158,15 @@ constexpr Row rows[] = {
       "carry the clock in a run of 0 bits. Its bandwidth is that of NRZI. Used on digital "
       "telephone lines (T1, E1)."}},
 
+    {Text::stats_code, {"cod", "code"}},
+    {Text::stats_events, {"evenimente", "events"}},
+    {Text::stats_per_bit, {"pe_bit", "per_bit"}},
+    {Text::stats_min, {"min", "min"}},
+    {Text::stats_max, {"max", "max"}},
+    {Text::stats_gap, {"pauza", "gap"}},
+    {Text::stats_mean, {"medie", "mean"}},
+    {Text::stats_back, {"o tasta: inapoi la ecran", "a key: back to the screen"}},
+
     {Text::list_or, {" sau ", " or "}},
     {Text::list_and, {" si ", " and "}},
 
@@ -177,6 +186,9 @@ constexpr Row rows[] = {
       "  --theme=TEMA    culorile ecranului: dark (alb pe negru, implicit) sau light\n"
       "                  (negru pe alb, pentru hartie si proiector)\n"
       "  --print         scrie codurile ca text la iesirea standard, dupa desen\n"
+      "  --stats         scrie, dupa desen, cat costa fiecare cod: schimbari (pe bit),\n"
+      "                  cea mai mica si cea mai mare distanta intre ele, cea mai\n"
+      "                  lunga pauza, media; tasta T il arata pe ecran\n"
       "  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
       "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
       "                  adauga si sterg un bit, R da o secventa oarecare, Esc, Enter\n"
@@ -212,6 +224,9 @@ constexpr Row rows[] = {
       "  --theme=THEME   the screen's colours: dark (white on black, the default) or\n"
       "                  light (black on white, for paper and projectors)\n"
       "  --print         writes the codes as text on standard output, once drawn\n"
+      "  --stats         writes, once drawn, what each code costs: its changes (per\n"
+      "                  bit), the least and the most distance between them, the\n"
+      "                  longest gap, the mean; the key T shows it on the screen\n"
       "  --explore       once drawn, keys change the bits and the screen is redrawn:\n"
       "                  <- -> choose the bit, space, 0, 1 or a click changes it,\n"
       "                  + and - add and remove a bit, R gives a random sequence,\n"

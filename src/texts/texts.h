@@ -50,6 +50,15 @@ enum class Text {
     explain_tb,
     explain_duo,
     explain_bip,
+    // --stats: the columns of its table.
+    stats_code,
+    stats_events,
+    stats_per_bit,
+    stats_min,
+    stats_max,
+    stats_gap,
+    stats_mean,
+    stats_back, // under the table on the graphics screen
     // Between the last two names of a list ("a, b or c"), and of a list of all ("a, b and c").
     list_or,
     list_and,

@@ -1,0 +1,126 @@
+#include "flow/stats.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "draw/graph.h"
+#include "flow/bands.h"
+#include "graphics/graphics.h"
+
+namespace {
+
+// Where the band's events stand, in bit cells from the band's start: a level code's changes
+// between neighbouring half cells of the 2n it draws, on the half-cell boundary; an impulse at
+// its cell's start, or in its middle for a band that draws it there (BIP).
+std::vector<double> events(const Band &b, short n) {
+    std::vector<double> at;
+    if (impulses(b)) {
+        for (short k = 0; k < n; k++)
+            if (b.store[k] != 0) at.push_back(k + (b.dfz ? 0.5 : 0.0));
+        return at;
+    }
+    for (short i = 0; i + 1 < 2 * n; i++)
+        if (b.store[i] != b.store[i + 1]) at.push_back((i + 1) / 2.0);
+    return at;
+}
+
+// High as +1 and low as -1 over the 2n half cells, or the symbols' sum, divided by their count.
+double mean(const Band &b, short n) {
+    double sum = 0;
+    if (impulses(b)) {
+        for (short k = 0; k < n; k++) sum += b.store[k];
+        return sum / n;
+    }
+    for (short i = 0; i < 2 * n; i++) sum += b.store[i] == 1 ? 1 : -1;
+    return sum / (2 * n);
+}
+
+std::string number(double value, int decimals) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.*f", decimals, value);
+    return out;
+}
+
+// The columns' words, then the cells of one code, each padded to its column's width.
+std::string row(const std::vector<std::string> &cells, const std::vector<size_t> &widths) {
+    std::string line;
+    for (size_t c = 0; c < cells.size(); c++) {
+        if (c > 0) line += ' ';
+        line += cells[c];
+        if (c + 1 < cells.size()) line += std::string(widths[c] - cells[c].size(), ' ');
+    }
+    return line + "\n";
+}
+
+using Table = std::vector<std::vector<std::string>>;
+
+// The header, then a row a code.
+Table table_of(short n) {
+    Table table;
+    std::vector<std::string> header;
+    for (Text t : {Text::stats_code, Text::stats_events, Text::stats_per_bit, Text::stats_min,
+                   Text::stats_max, Text::stats_gap, Text::stats_mean})
+        header.push_back(text(t));
+    table.push_back(header);
+    for (const Band *b : bands_from_top()) {
+        if (!b->encode) continue;
+        std::vector<double> at = events(*b, n);
+        std::string least = "-", most = "-";
+        if (at.size() >= 2) {
+            double lo = at[1] - at[0], hi = lo;
+            for (size_t k = 2; k < at.size(); k++) {
+                lo = std::min(lo, at[k] - at[k - 1]);
+                hi = std::max(hi, at[k] - at[k - 1]);
+            }
+            least = number(lo, 1);
+            most = number(hi, 1);
+        }
+        // The stretches before the first event and after the last count, from the band's start
+        // to its end after bit n.
+        double gap = at.empty() ? n : std::max(at.front(), n - at.back());
+        for (size_t k = 1; k < at.size(); k++) gap = std::max(gap, at[k] - at[k - 1]);
+        table.push_back({label(*b), std::to_string(at.size()), number(double(at.size()) / n, 2),
+                         least, most, number(gap, 1), number(mean(*b, n), 2)});
+    }
+    return table;
+}
+
+} // namespace
+
+std::string stats_text(short n) {
+    Table table = table_of(n);
+    std::vector<size_t> widths(table[0].size(), 0);
+    for (const auto &cells : table)
+        for (size_t c = 0; c < cells.size(); c++) widths[c] = std::max(widths[c], cells[c].size());
+    std::string out;
+    for (const auto &cells : table) out += row(cells, widths);
+    return out;
+}
+
+void stats_on_screen(short n) {
+    std::vector<pc::Primitive> before = pc::drawn();
+    pc::cleardevice();
+    pc::setviewport(0, 0, maxx, maxy, 1);
+    pc::settextstyle(2, 0, 5);
+    pc::settextjustify(1, 1);
+    pc::outtextxy(maxx / 2, 10, text(Text::screen_title));
+    // The labels from the left, each number ending at its column's right edge, a row a band.
+    const short right[] = {0, 200, 280, 360, 440, 520, 600};
+    Table table = table_of(n);
+    for (size_t r = 0; r < table.size(); r++) {
+        short y = static_cast<short>(maxy / 10 + r * (maxy / 15));
+        for (size_t c = 0; c < table[r].size(); c++) {
+            pc::settextjustify(c == 0 ? 0 : 2, 1);
+            pc::outtextxy(c == 0 ? cells_left : right[c], y, table[r][c].c_str());
+        }
+    }
+    pc::settextstyle(2, 0, 4);
+    pc::settextjustify(1, 1);
+    pc::outtextxy(maxx / 2, maxy - 13, text(Text::stats_back));
+    pc::getch();
+    // The screen as it was, drawn again from what was drawn on it.
+    pc::cleardevice();
+    pc::replay(before);
+    pc::show_screen();
+}

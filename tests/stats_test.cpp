@@ -1,0 +1,170 @@
+// What each code costs (--stats), counted again here from what the bands draw, as --print writes
+// them: for every sequence up to 12 bits, and on the screen's request (T), in both languages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/program.h"
+#include "flow/stats.h"
+#include "support/fakes.h"
+#include "support/run.h"
+#include "support/stores_fixture.h"
+
+namespace {
+
+std::vector<std::string> words(const std::string &line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string word; in >> word;) w.push_back(word);
+    return w;
+}
+
+std::vector<std::string> lines(const std::string &text) {
+    std::istringstream in(text);
+    std::vector<std::string> l;
+    for (std::string line; std::getline(in, line);) l.push_back(line);
+    return l;
+}
+
+std::string fixed(double v, int decimals) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.*f", decimals, v);
+    return out;
+}
+
+// The row a band's --print symbols call for: a level code's events are the places where two
+// neighbouring half cells differ, at the boundary between them; an impulse code's are its + and -,
+// at the cell's start or, for BIP, in its middle.
+std::vector<std::string> expected_row(const std::string &label, const std::string &symbols, int n) {
+    bool levels = symbols.size() == size_t(2 * n);
+    std::vector<double> at;
+    double sum = 0;
+    for (size_t i = 0; i < symbols.size(); i++) {
+        char c = symbols[i];
+        if (levels) {
+            sum += c == '1' ? 1 : -1;
+            if (i + 1 < symbols.size() && symbols[i + 1] != c) at.push_back((i + 1) * 0.5);
+        } else {
+            sum += c == '+' ? 1 : c == '-' ? -1 : 0;
+            if (c != '0') at.push_back(i + (label == "BIP" ? 0.5 : 0.0));
+        }
+    }
+    std::vector<double> apart;
+    for (size_t k = 1; k < at.size(); k++) apart.push_back(at[k] - at[k - 1]);
+    // The longest stretch with no event, the band's two ends counted as its edges.
+    std::vector<double> stretches = apart;
+    stretches.push_back(at.empty() ? n : at.front());
+    if (!at.empty()) stretches.push_back(n - at.back());
+    return {label,
+            std::to_string(at.size()),
+            fixed(double(at.size()) / n, 2),
+            apart.empty() ? "-" : fixed(*std::min_element(apart.begin(), apart.end()), 1),
+            apart.empty() ? "-" : fixed(*std::max_element(apart.begin(), apart.end()), 1),
+            fixed(*std::max_element(stretches.begin(), stretches.end()), 1),
+            fixed(sum / symbols.size(), 2)};
+}
+
+// Every sequence of 1 to 12 bits with no four equal in a row.
+std::vector<std::vector<short>> valid_sequences() {
+    std::vector<std::vector<short>> all;
+    for (int n = 1; n <= 12; n++)
+        for (int v = 0; v < (1 << n); v++) {
+            std::vector<short> bits;
+            for (int i = 0; i < n; i++) bits.push_back(short(v >> (n - 1 - i) & 1));
+            bool run = false;
+            for (int i = 3; i < n; i++)
+                run |= bits[i] == bits[i - 1] && bits[i] == bits[i - 2] && bits[i] == bits[i - 3];
+            if (!run) all.push_back(bits);
+        }
+    return all;
+}
+
+TEST(Stats, AgreeWithWhatTheBandsDrawForEverySequenceUpToTwelveBits) {
+    FakePlatform fake("");
+    open_screen();
+    for (const std::vector<short> &bits : valid_sequences()) {
+        fresh_stores(bits);
+        open_screen();
+        short n = short(bits.size());
+        draw_screen(n);
+        std::vector<std::string> printed = lines(codes_text(n)), table = lines(stats_text(n));
+        ASSERT_EQ(table.size(), 9u);
+        ASSERT_EQ(words(table[0]), (std::vector<std::string>{"cod", "evenimente", "pe_bit", "min",
+                                                             "max", "pauza", "medie"}));
+        for (size_t k = 1; k < printed.size(); k++) {
+            std::vector<std::string> band = words(printed[k]);
+            ASSERT_EQ(words(table[k]), expected_row(band[0], band[1], n)) << printed[0];
+        }
+    }
+}
+
+TEST(Stats, AreWrittenAfterTheCodesInTheRunsLanguage) {
+    RunResult r = run_linecodes({"--bits=0110", "--stats", "--print", "--display=none"}, "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> l = lines(r.out);
+    ASSERT_EQ(l.size(), 18u) << r.out;
+    EXPECT_EQ(l[0], "SECV. 0110");
+    EXPECT_EQ(words(l[9])[0], "cod");
+    for (size_t k = 1; k < 9; k++) {
+        std::vector<std::string> band = words(l[k]);
+        EXPECT_EQ(words(l[9 + k]), expected_row(band[0], band[1], 4)) << l[k];
+    }
+    RunResult en = run_linecodes({"--bits=0110", "--stats", "--lang=en", "--display=none"}, "");
+    EXPECT_EQ(words(lines(en.out)[0]),
+              (std::vector<std::string>{"code", "events", "per_bit", "min", "max", "gap", "mean"}));
+    EXPECT_EQ(lines(en.out).size(), 9u);
+}
+
+// Explored, the table follows the bits: written at the start and after every change of them,
+// not for a move of the cursor alone, nor again at the end.
+TEST(Stats, FollowTheExploredSequence) {
+    RunResult r =
+        run_linecodes({"--bits=0110", "--stats", "--explore", "--display=none"}, "\033[C0+q");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> l = lines(r.out);
+    std::vector<std::string> tables;
+    for (const std::string &line : l)
+        if (words(line)[0] == "cod") tables.push_back(line);
+    // 0110, then 0010 (the second bit set to 0), then 00110 (a 1 added after it)
+    ASSERT_EQ(l.size(), 27u) << r.out;
+    EXPECT_EQ(tables.size(), 3u);
+    RunResult third = run_linecodes({"--bits=00110", "--stats", "--display=none"}, "");
+    EXPECT_EQ(std::string(r.out).substr(r.out.size() - third.out.size()), third.out);
+}
+
+bool same_pixels(const pc::Framebuffer &a, const pc::Framebuffer &b) {
+    return std::memcmp(a.pixels, b.pixels, sizeof a.pixels) == 0;
+}
+
+// T shows the table on the screen until the next key, and the screen comes back as it was; the
+// key after that ends the run. Without --stats, T is a key like any other.
+TEST(Stats, ShownOnTheScreenOnRequest) {
+    fresh_stores({});
+    {
+        FakePlatform fake("");
+        FakePlatform::keys = {pc::char_key('t'), pc::char_key('x'), pc::char_key('q')};
+        ASSERT_EQ(program({.bits = "10110001", .stats = true}), 0);
+        // The screen, the table, the screen again at once, and as it waits for the last key.
+        ASSERT_EQ(FakePlatform::shown.size(), 4u);
+        EXPECT_EQ(FakePlatform::keys_waited, 3);
+        const auto &shown = FakePlatform::shown;
+        EXPECT_TRUE(same_pixels(shown[2], shown[0]));
+        EXPECT_TRUE(same_pixels(shown[3], shown[0]));
+        EXPECT_FALSE(same_pixels(shown[1], shown[0]));
+        const auto &texts = FakePlatform::texts_shown;
+        for (const char *t : {"evenimente", "0.62", "M2FM", "o tasta: inapoi la ecran"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+    }
+    fresh_stores({});
+    FakePlatform fake("");
+    FakePlatform::keys = {pc::char_key('t'), pc::char_key('x')};
+    ASSERT_EQ(program({.bits = "10110001"}), 0);
+    EXPECT_EQ(FakePlatform::keys_waited, 1);
+}
+
+} // namespace

@@ -101,7 +101,7 @@ EM_JS(void, saving_set_up, (int width, int height), {
         button.addEventListener("click", b[1]);
     });
     /* Never focused, so that a key press ends the run and does not press the button. */
-    document.querySelectorAll("#bar button").forEach(function (button) {
+    document.querySelectorAll("#bar button, #views button").forEach(function (button) {
         button.addEventListener("mousedown", function (e) { e.preventDefault(); });
     });
 });
@@ -176,6 +176,38 @@ EM_JS(void, worksheet_offered, (bool worksheet, const char *name), {
     button.textContent = UTF8ToString(name);
     Module.reopens(button, "worksheet", !worksheet);
     if (worksheet) document.getElementById("explore").hidden = true;
+});
+
+// What each code costs, as --stats writes it, in the table under the screen: the first line its
+// header, the label heading each row. The button shows and hides it.
+EM_JS(void, stats_set_up, (const char *name), {
+    var button = document.getElementById("stats"), table = document.getElementById("stats-table");
+    button.textContent = UTF8ToString(name);
+    button.addEventListener("click", function () {
+        table.hidden = !table.hidden;
+        button.setAttribute("aria-pressed", String(!table.hidden));
+    });
+});
+EM_JS(void, stats_shown, (const char *stats), {
+    var table = document.getElementById("stats-table");
+    var lines = UTF8ToString(stats).split(String.fromCharCode(10)).filter(function (line) {
+        return line !== "";
+    });
+    function row(line, head) {
+        var tr = document.createElement("tr");
+        line.split(" ").filter(function (w) { return w !== ""; }).forEach(function (w, k) {
+            var cell = document.createElement(head || k === 0 ? "th" : "td");
+            cell.textContent = w;
+            if (head) cell.scope = "col";
+            else if (k === 0) cell.scope = "row";
+            tr.appendChild(cell);
+        });
+        return tr;
+    }
+    table.tHead.replaceChildren(row(lines[0], true));
+    table.tBodies[0].replaceChildren.apply(table.tBodies[0], lines.slice(1).map(function (line) {
+        return row(line, false);
+    }));
 });
 
 // The on-screen keys: a tap or a click on one is its key pressed, the same keydown a keyboard
@@ -404,6 +436,7 @@ void keep(const pc::Settled &screen) {
     kept.drawn = screen.drawn;
     kept.caption = screen.caption;
     shown_in_words(screen, first);
+    stats_shown(screen.caption.stats.c_str());
 }
 
 std::string svg; // kept for the page while it reads it
@@ -456,6 +489,7 @@ int main() {
     set_lang(lang_of_address());
     page_texts();
     access_set_up(text(Text::page_refused));
+    stats_set_up(text(Text::page_stats));
     for (const char *code : explained_names()) code_explained(code, explanation(code));
     std::string bits = bits_of_address();
     bool explore = address_has("explore");

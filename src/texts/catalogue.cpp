@@ -404,6 +404,7 @@ constexpr Row rows[] = {
     {Text::page_copy, {"Copiaza codurile", "Copy the codes"}},
     {Text::page_explore, {"Exploreaza", "Explore"}},
     {Text::page_worksheet, {"Fisa de lucru", "Worksheet"}},
+    {Text::page_stats, {"Statistici", "Statistics"}},
     {Text::page_answer_key, {"Raspunsurile", "Answer key"}},
     // The button that switches to the other language names it in its own words.
     {Text::page_lang, {"English", "Romana"}},

@@ -148,6 +148,7 @@ enum class Text {
     page_copy,
     page_explore,
     page_worksheet,  // the button that opens the worksheet of the sequence shown
+    page_stats,      // the button that shows what each code costs, as a table
     page_answer_key, // the same on a worksheet, for its answers
     page_lang,
     page_theme_light, // the button that opens the page in that theme

@@ -1,7 +1,8 @@
 // Exploring fed arbitrary keys and clicks: a starting sequence, then a stream of the display's
 // keys. Every run must end; every refusal has its one whole beep; no taken change makes a run
 // of four or more equal bits, or makes one longer; and the screen the run ends on is the one a
-// fresh run given the final sequence draws.
+// fresh run given the final sequence draws. The run asks for --stats too, so that T's table
+// on the screen, and the screen drawn again after it, are fed the same keys.
 //
 // The input: a byte for the length (its value modulo 21; 0 for the twenty 0 bits that a menu
 // answer other than 1 or 2 draws), three bytes of bits (a bit equal to the three before it is
@@ -284,7 +285,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Start start = read_start(in);
     fresh_platform(start.bits.empty() ? "3\n" : "", read_keys(in));
 
-    if (program({.bits = start.bits, .seed = start.seed, .explore = true, .print = true}) != 0)
+    if (program({.bits = start.bits,
+                 .seed = start.seed,
+                 .explore = true,
+                 .print = true,
+                 .stats = true}) != 0)
         std::abort();
     check_key_done();
     if (open_tones != 0) std::abort();

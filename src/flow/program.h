@@ -17,6 +17,7 @@ struct Run {
     bool step = false;      // the code bands drawn a bit at a time, each bit's changes said
     short quiz = 0;         // questions on the codes, 1 to 20, instead of the screen; 0 for none
     bool worksheet = false; // the code bands left empty, for a student to draw in
+    bool spectrum = false;  // the codes' spectra instead of a sequence (flow/spectrum.h)
 };
 
 // The title and the nine bands of the n bits in secv, on the graphics screen just opened,

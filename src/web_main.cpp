@@ -330,10 +330,10 @@ EM_JS(void, spectrum_left, (), {
 
 // The address of the spectra's screen: the run's language, the theme as given, the seed it
 // was drawn from, so that the address opens the same screen again.
-EM_JS(void, spectrum_address_follow, (const char *lang, int seed), {
+EM_JS(void, spectrum_address_follow, (const char *lang, const char *seed), {
     var given = Module.address || {}, parts = ["lang=" + UTF8ToString(lang)];
     if (typeof given.theme === "string") parts.push("theme=" + encodeURIComponent(given.theme));
-    parts.push("seed=" + seed, "spectrum");
+    parts.push("seed=" + UTF8ToString(seed), "spectrum");
     history.replaceState(history.state, "", "#" + parts.join("&"));
 });
 
@@ -399,8 +399,10 @@ long seed_of_address() {
     if (!address_part("seed", value)) return -1;
     long seed = 0;
     bool digits = !value.empty() && value.size() <= 5;
-    for (char c : value) digits = digits && c >= '0' && c <= '9';
-    if (digits) seed = std::stol(value);
+    for (char c : value) {
+        digits = digits && c >= '0' && c <= '9';
+        seed = seed * 10 + (c - '0');
+    }
     if (digits && seed <= 65535) return seed;
     page_note(text(Text::option_seed_range, {shown_value(value)}).c_str());
     return -1;
@@ -432,8 +434,8 @@ void shown_in_words(const pc::Settled &screen, bool first) {
     const std::string &description = screen.caption.description;
     if (spectrum_shown) { // its description ends in the seed
         screen_said(text(Text::page_spectrum_label), screen.caption.codes.c_str(), first);
-        spectrum_address_follow(lang_name(lang()),
-                                std::stoi(description.substr(description.rfind(' ') + 1)));
+        std::string seed = description.substr(description.rfind(' ') + 1);
+        spectrum_address_follow(lang_name(lang()), seed.c_str());
         return;
     }
     std::string bits = description.substr(description.rfind(' ') + 1);

@@ -71,6 +71,31 @@ BENCHMARK(headless_png)
     ->ComputeStatistics("max", max_of)
     ->Unit(benchmark::kMillisecond);
 
+// linecodes --spectrum --display=none --save=s.png: start to end, beside headless_png.
+void spectrum_png(benchmark::State &state) {
+    static const std::string dir = temp_dir(true);
+    const Spawn run =
+        linecodes({"--spectrum", "--seed=7", "--display=none", "--save=" + dir + "/s.png"});
+    for (auto _ : state) {
+        Clock::time_point begin = Clock::now();
+        Child child(run);
+        int status = finish(child);
+        Clock::time_point end = Clock::now();
+        if (status != 0) {
+            state.SkipWithError("linecodes did not end with status 0");
+            break;
+        }
+        state.SetIterationTime(seconds_between(begin, end));
+    }
+}
+BENCHMARK(spectrum_png)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", max_of)
+    ->Unit(benchmark::kMillisecond);
+
 int ignore_x_errors(Display *, XErrorEvent *) {
     return 0; // a window that went away between the event and the look at it
 }

@@ -132,8 +132,41 @@ async function times() {
                 `its frame ${m(t => t.again)}`);
 }
 
+// The spectra's view: from the press of the Spectru button on the menu, through the page opened
+// afresh on it, to the frame that shows the spectra drawn; both pages' clocks as the epoch's.
+async function spectrumTimes() {
+    const browser = await s.launch();
+    const all = [];
+    try {
+        for (let k = 0; k < runs; k++) {
+            const p = await s.openPage(browser, {hash: '#seed=7', before: instrument});
+            await s.menuShown(p.page);
+            await p.page.evaluate(() => document.getElementById('spectrum').addEventListener(
+                'click', () => localStorage.setItem('pressed', performance.timeOrigin + performance.now()),
+                true));
+            await p.page.click('#spectrum');
+            await s.until('the spectra', () => p.page.evaluate(
+                () => location.hash.includes('spectrum') && 'screen frame' in window.steps));
+            all.push(await p.page.evaluate(() => {
+                const t = window.steps, zero = performance.timeOrigin;
+                const pressed = Number(localStorage.getItem('pressed'));
+                return {navigation: zero - pressed, drawn: zero + t.image - pressed,
+                        frame: zero + t['screen frame'] - pressed};
+            }));
+            await p.close();
+        }
+    } finally {
+        await browser.close();
+    }
+    const m = f => median(all.map(f)).toFixed(2);
+    console.log(`== From the Spectru button to the spectra (medians of ${runs}, ms after the press)`);
+    console.log(`the page opened afresh: ${m(t => t.navigation)}`);
+    console.log(`the program estimated and drew them: ${m(t => t.drawn)}`);
+    console.log(`the spectra shown (their frame): ${m(t => t.frame)}`);
+}
+
 sizes();
-times().catch(e => {
+times().then(spectrumTimes).catch(e => {
     console.error(e);
     process.exit(1);
 });

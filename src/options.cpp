@@ -168,6 +168,11 @@ bool views_refused(const Run &run, std::string &message) {
         {"--step", "--explore", run.step && run.explore},
         {"--step", "--worksheet", run.step && run.worksheet},
         {"--explore", "--worksheet", run.explore && run.worksheet},
+        {"--spectrum", "--bits", run.spectrum && !run.bits.empty()},
+        {"--spectrum", "--explore", run.spectrum && run.explore},
+        {"--spectrum", "--step", run.spectrum && run.step},
+        {"--spectrum", "--quiz", run.spectrum && run.quiz > 0},
+        {"--spectrum", "--worksheet", run.spectrum && run.worksheet},
     };
     for (const auto &pair : pairs)
         if (pair.given) {
@@ -231,6 +236,10 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         }
         if (std::strcmp(arg, "--stats") == 0) {
             options.run.stats = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--spectrum") == 0) {
+            options.run.spectrum = true;
             continue;
         }
         // --quiz alone takes no value: the word after it is an option of its own.

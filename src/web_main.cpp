@@ -204,6 +204,12 @@ EM_JS(void, stats_shown, (const char *stats), {
         });
         return tr;
     }
+    /* A screen of no sequence (the spectra) has no table, nor the button to it. */
+    document.getElementById("stats").hidden = !lines.length;
+    if (!lines.length) {
+        table.hidden = true;
+        return;
+    }
     table.tHead.replaceChildren(row(lines[0], true));
     table.tBodies[0].replaceChildren.apply(table.tBodies[0], lines.slice(1).map(function (line) {
         return row(line, false);
@@ -327,6 +333,7 @@ EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring,
     if (sequence) parts.push("bits=" + sequence);
     parts.push("lang=" + UTF8ToString(lang));
     if (typeof given.theme === "string") parts.push("theme=" + encodeURIComponent(given.theme));
+    if (typeof given.seed === "string") parts.push("seed=" + encodeURIComponent(given.seed));
     if (exploring) parts.push("explore");
     if (worksheet) parts.push("worksheet");
     history.replaceState(history.state, "", "#" + parts.join("&"));
@@ -335,6 +342,37 @@ EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring,
 // Whether the address names the part at all, with a value or alone.
 EM_JS(bool, address_has, (const char *name), {
     return UTF8ToString(name) in (Module.address || {});
+});
+
+// The spectra's button, under the console beside the one to run again: it opens the page afresh on the
+// screen of the codes' spectra, the rest of the address kept (#seed=N among it, as --seed);
+// on that screen the buttons of a sequence (exploring, the worksheet) are not offered.
+EM_JS(void, spectrum_offered, (bool shown, const char *name), {
+    var button = document.createElement("button");
+    button.id = "spectrum";
+    button.textContent = UTF8ToString(name);
+    document.getElementById("start").append(button);
+    Module.reopens(button, "spectrum", true);
+    button.hidden = shown;
+    if (shown) {
+        document.getElementById("explore").hidden = true;
+        document.getElementById("worksheet").hidden = true;
+    }
+});
+
+// The button again, once the spectra's screen is left for the menu.
+EM_JS(void, spectrum_left, (), {
+    document.getElementById("spectrum").hidden = false;
+    document.getElementById("explore").hidden = false;
+});
+
+// The address of the spectra's screen: the run's language, the theme as given, the seed it
+// was drawn from, so that the address opens the same screen again.
+EM_JS(void, spectrum_address_follow, (const char *lang, const char *seed), {
+    var given = Module.address || {}, parts = ["lang=" + UTF8ToString(lang)];
+    if (typeof given.theme === "string") parts.push("theme=" + encodeURIComponent(given.theme));
+    parts.push("seed=" + UTF8ToString(seed), "spectrum");
+    history.replaceState(history.state, "", "#" + parts.join("&"));
 });
 
 EM_ASYNC_JS(void, again_pressed, (), {
@@ -392,6 +430,22 @@ pc::Theme theme_of_address() {
     return theme;
 }
 
+// The seed the address gives (#seed=N, 0 to 65535, as --seed), -1 for the clock when it gives
+// none; one out of range is said on the page.
+long seed_of_address() {
+    std::string value;
+    if (!address_part("seed", value)) return -1;
+    long seed = 0;
+    bool digits = !value.empty() && value.size() <= 5;
+    for (char c : value) {
+        digits = digits && c >= '0' && c <= '9';
+        seed = seed * 10 + (c - '0');
+    }
+    if (digits && seed <= 65535) return seed;
+    page_note(text(Text::option_seed_range, {shown_value(value)}).c_str());
+    return -1;
+}
+
 // The page's texts, once its language is known.
 void page_texts() {
     Lang other = lang() == Lang::ro ? Lang::en : Lang::ro;
@@ -411,10 +465,17 @@ void page_texts() {
 }
 
 bool worksheet_shown = false; // the run's screen is a worksheet, its code bands empty
+bool spectrum_shown = false;  // the run's screen is the codes' spectra
 
 // The screen in words for the page, and in its address; the description ends in the sequence.
 void shown_in_words(const pc::Settled &screen, bool first) {
     const std::string &description = screen.caption.description;
+    if (spectrum_shown) { // its description ends in the seed
+        screen_said(text(Text::page_spectrum_label), screen.caption.codes.c_str(), first);
+        std::string seed = description.substr(description.rfind(' ') + 1);
+        spectrum_address_follow(lang_name(lang()), seed.c_str());
+        return;
+    }
     std::string bits = description.substr(description.rfind(' ') + 1);
     screen_said(text(Text::page_screen_label, {bits}).c_str(), screen.caption.codes.c_str(), first);
     address_follow(bits.c_str(), lang_name(lang()), !screen.last, worksheet_shown);
@@ -496,6 +557,9 @@ int main() {
     worksheet_shown = address_has("worksheet");
     worksheet_offered(worksheet_shown,
                       text(worksheet_shown ? Text::page_answer_key : Text::page_worksheet));
+    const long seed = seed_of_address();
+    spectrum_shown = address_has("spectrum");
+    spectrum_offered(spectrum_shown, text(Text::page_spectrum));
     const Lang language = lang();
     const pc::Theme theme = theme_of_address();
     theme_shown(theme == pc::Theme::light,
@@ -506,16 +570,20 @@ int main() {
         kept.any = false;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
-        program({.bits = bits,
-                 .explore = explore && !worksheet_shown,
+        program({.bits = spectrum_shown ? "" : bits,
+                 .seed = seed,
+                 .explore = explore && !worksheet_shown && !spectrum_shown,
                  .lang = language,
                  .theme = theme,
-                 .worksheet = worksheet_shown});
+                 .worksheet = worksheet_shown && !spectrum_shown,
+                 .spectrum = spectrum_shown});
         bits.clear();
         explore = false;
         pc::web_console_end();
         again_pressed();
         worksheet_shown = false;
+        if (spectrum_shown) spectrum_left();
+        spectrum_shown = false;
         address_follow("", lang_name(language), false, false);
     }
 }

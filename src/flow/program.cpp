@@ -10,6 +10,7 @@
 #include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/explore.h"
+#include "flow/spectrum.h"
 #include "flow/stats.h"
 
 namespace {
@@ -139,6 +140,7 @@ int program(const Run &run) {
     set_lang(run.lang);
     pc::set_theme(run.theme);
     clear_stores();
+    if (run.spectrum) return spectrum(run.seed, run.print);
     if (!run.bits.empty())
         secventa_gata(run.bits.c_str(), n);
     else if (!dialogue(mod, n))

@@ -18,6 +18,7 @@ struct Run {
     short quiz = 0;         // questions on the codes, 1 to 20, instead of the screen; 0 for none
     bool worksheet = false; // the code bands left empty, for a student to draw in
     bool stats = false;     // what each code costs, as a table, once drawn and after each change
+    bool spectrum = false;  // the codes' spectra instead of a sequence (flow/spectrum.h)
 };
 
 // The title and the nine bands of the n bits in secv, on the graphics screen just opened,

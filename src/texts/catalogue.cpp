@@ -166,6 +166,21 @@ constexpr Row rows[] = {
     {Text::stats_gap, {"pauza", "gap"}},
     {Text::stats_mean, {"medie", "mean"}},
     {Text::stats_back, {"o tasta: inapoi la ecran", "a key: back to the screen"}},
+    {Text::spectrum_title,
+     {"Densitatea spectrala de putere a codurilor", "Power spectral density of the codes"}},
+    {Text::spectrum_axes,
+     {"orizontal: f T, de la 0 la 2 (T un bit);  vertical: densitatea S(f) / T",
+      "across: f T, from 0 to 2 (T one bit);  up: the density S(f) / T"}},
+    {Text::spectrum_legend,
+     {"linie: estimata din %s biti oarecare (samanta %s);  punctat: teoria",
+      "line: estimated from %s random bits (seed %s);  dotted: theory"}},
+    {Text::spectrum_description,
+     {"Densitatea spectrala a celor opt coduri din %s biti oarecare, samanta %s",
+      "The power spectral density of the eight codes from %s random bits, seed %s"}},
+    {Text::page_spectrum, {"Spectru", "Spectrum"}},
+    {Text::page_spectrum_label,
+     {"Spectrele celor opt coduri, estimate si teoretice",
+      "The spectra of the eight codes, estimated and in theory"}},
 
     {Text::list_or, {" sau ", " or "}},
     {Text::list_and, {" si ", " and "}},
@@ -201,6 +216,9 @@ constexpr Row rows[] = {
       "                  unei benzi, banda unor biti, numele codului unei benzi\n"
       "  --worksheet     benzile codurilor raman goale, ca fisa de lucru de desenat\n"
       "                  (cu --save); fara el, acelasi ecran este raspunsul\n"
+      "  --spectrum      in locul secventei, spectrele celor opt coduri din 262144\n"
+      "                  biti oarecare (--seed), cu teoria punctat; cu --print scrie\n"
+      "                  numerele: fT de la 0.0000 la 2.0000, apoi cele opt coduri\n"
       "  --explain[=COD] explica ce este fiecare cod (sau doar COD, unul dintre cele\n"
       "                  de mai sus, scris cu litere mari sau mici)\n"
       "  -h, --help      arata acest text\n"
@@ -240,6 +258,9 @@ constexpr Row rows[] = {
       "                  of a band, the band of some bits, the code of a band\n"
       "  --worksheet     leaves the code bands empty, a worksheet to draw in (with\n"
       "                  --save); without it, the same screen is the answer key\n"
+      "  --spectrum      instead of a sequence, the spectra of the eight codes from\n"
+      "                  262144 random bits (--seed), the theory dotted; with --print\n"
+      "                  writes the numbers: fT from 0.0000 to 2.0000, then the codes\n"
       "  --explain[=CODE] says what each code is (or only CODE, one of those above, in\n"
       "                  capitals or small letters)\n"
       "  -h, --help      shows this text\n"

@@ -59,6 +59,14 @@ enum class Text {
     stats_gap,
     stats_mean,
     stats_back, // under the table on the graphics screen
+    // --spectrum: the screen of the codes' spectra (its title, the line on its axes, the line on
+    // its curves), what it shows in words, and the page's button to it.
+    spectrum_title,
+    spectrum_axes,
+    spectrum_legend,      // %s: the number of bits, the seed
+    spectrum_description, // %s: the number of bits, the seed
+    page_spectrum,
+    page_spectrum_label,
     // Between the last two names of a list ("a, b or c"), and of a list of all ("a, b and c").
     list_or,
     list_and,

@@ -1,0 +1,166 @@
+#include "flow/spectrum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "codes/long_codes.h"
+#include "console/clock.h"
+#include "console/console.h"
+#include "console/terminal.h"
+#include "draw/graph.h"
+#include "flow/program.h"
+#include "graphics/graphics.h"
+#include "texts/texts.h"
+
+namespace {
+
+// The screen: two columns of four panels under the title, then two lines that say what is drawn.
+// A panel's plot is 256 pixels wide, 128 for each 1 / T, two for each step of the densities.
+constexpr short plot_width = 256, plot_height = 72;
+constexpr short column_left[2] = {44, 364};
+constexpr short first_row = 26, row_step = 104;
+constexpr short theory_colour = 14; // apart from the estimate's lines under it, in each theme
+
+std::string number(const char *format, double v) {
+    char s[32];
+    std::snprintf(s, sizeof s, format, v);
+    return s;
+}
+
+// The top of a panel's scale: the next quarter above the largest of its curves, with room.
+double scale_top(const Density &estimate, const char *name) {
+    double peak = *std::max_element(estimate.begin(), estimate.end());
+    for (int m = 0; m < spectrum_points; ++m) {
+        double t;
+        if (theoretical_density(name, static_cast<double>(m) / spectrum_steps, t))
+            peak = std::max(peak, t);
+    }
+    return std::max(0.25, std::ceil(peak * 1.1 / 0.25) * 0.25);
+}
+
+// The height of a density on a plot whose top stands for top, from the plot's top.
+short height_of(double density, double top) {
+    double y = plot_height - density / top * plot_height;
+    return static_cast<short>(std::lround(std::clamp(y, -1.0, plot_height + 1.0)));
+}
+
+// One panel: the code's name, its dotted grid, its scale, the estimate and the theory.
+void draw_panel(const char *name, const Density &estimate, short left, short top) {
+    const short bottom = static_cast<short>(top + plot_height);
+    const double scale = scale_top(estimate, name);
+    pc::band(name);
+    pc::settextstyle(2, 0, 4);
+    pc::settextjustify(0, 1);
+    pc::outtextxy(left, static_cast<short>(top - 7), name);
+    pc::settextjustify(2, 1);
+    pc::outtextxy(static_cast<short>(left - 4), bottom, "0");
+    pc::outtextxy(static_cast<short>(left - 4), top, number("%g", scale).c_str());
+    pc::settextjustify(1, 1);
+    const char *ticks[] = {"0", "0.5", "1", "1.5", "2"};
+    for (short k = 0; k <= 4; ++k)
+        pc::outtextxy(static_cast<short>(left + k * plot_width / 4), bottom + 11, ticks[k]);
+
+    // The grid: the frame's sides and every half of 1 / T dotted, as the bit cells are, and the
+    // middle of the scale; the axis solid.
+    pc::setcolor(pc::grid_colour());
+    pc::setlinestyle(1, 0, 1);
+    for (short k = 0; k <= 4; ++k) {
+        short x = static_cast<short>(left + k * plot_width / 4);
+        pc::line(x, top, x, bottom);
+    }
+    pc::line(left, top + plot_height / 2, left + plot_width, top + plot_height / 2);
+    pc::line(left, top, left + plot_width, top);
+    pc::setcolor(15);
+    pc::setlinestyle(0, 0, 1);
+    pc::line(left, bottom, left + plot_width, bottom);
+
+    // The curves, clipped to the plot.
+    pc::setviewport(left, top, left + plot_width, bottom, 1);
+    // The theory, where there is one: a broad dotted line in short pieces along the curve, under
+    // the estimate, so that it shows on both sides of it where the two agree.
+    double t0, t1;
+    if (theoretical_density(name, 0, t0)) {
+        pc::setcolor(theory_colour);
+        pc::setlinestyle(1, 0, 3);
+        const double per_pixel = 2.0 / plot_width;
+        for (short x = 0; x + 3 <= plot_width; x += 4) {
+            theoretical_density(name, x * per_pixel, t0);
+            theoretical_density(name, (x + 3) * per_pixel, t1);
+            pc::line(x, height_of(t0, scale), static_cast<short>(x + 3), height_of(t1, scale));
+        }
+        pc::setcolor(15);
+        pc::setlinestyle(0, 0, 1);
+    }
+    for (int m = 0; m + 1 < spectrum_points; ++m)
+        pc::line(static_cast<short>(2 * m), height_of(estimate[m], scale),
+                 static_cast<short>(2 * m + 2), height_of(estimate[m + 1], scale));
+    pc::setviewport(0, 0, maxx, maxy, 1);
+}
+
+pc::Caption spectra_caption(const Spectra &spectra, unsigned short seed) {
+    const char *title = text(Text::spectrum_title);
+    return {title,
+            text(Text::spectrum_description, {std::to_string(spectrum_bits), std::to_string(seed)}),
+            spectra_text(spectra), ""};
+}
+
+} // namespace
+
+Spectra estimate_spectra() {
+    std::vector<short> bits(spectrum_bits), code;
+    for (short &b : bits) b = static_cast<short>(static_cast<int>(pc::rand()) * 2 / 32768);
+    Spectra spectra{};
+    for (size_t c = 0; c < spectra.size(); ++c) {
+        long_codes[c].encode(bits, code);
+        spectra[c] = estimated_density(code, long_codes[c].per_bit);
+    }
+    return spectra;
+}
+
+std::string spectra_text(const Spectra &spectra) {
+    std::string out = "fT";
+    for (const LongCode &c : long_codes) out += std::string(" ") + c.name;
+    out += "\n";
+    for (int m = 0; m < spectrum_points; ++m) {
+        out += number("%.4f", static_cast<double>(m) / spectrum_steps);
+        for (const Density &d : spectra) out += number(" %.4f", d[m]);
+        out += "\n";
+    }
+    return out;
+}
+
+void draw_spectra(const Spectra &spectra, unsigned short seed) {
+    pc::settextstyle(2, 0, 5);
+    pc::settextjustify(1, 1);
+    pc::outtextxy(maxx / 2, 10, text(Text::spectrum_title));
+    for (size_t c = 0; c < spectra.size(); ++c) {
+        short left = column_left[c / 4];
+        short top = static_cast<short>(first_row + 12 + (c % 4) * row_step);
+        draw_panel(long_codes[c].name, spectra[c], left, top);
+    }
+    pc::band("axes");
+    pc::settextstyle(2, 0, 4);
+    pc::settextjustify(1, 1);
+    pc::outtextxy(maxx / 2, 452, text(Text::spectrum_axes));
+    pc::outtextxy(
+        maxx / 2, 468,
+        text(Text::spectrum_legend, {std::to_string(spectrum_bits), std::to_string(seed)}).c_str());
+}
+
+int spectrum(long seed, bool print) {
+    auto used = static_cast<unsigned short>(seed >= 0 ? seed : pc::time(nullptr) & 0xFFFF);
+    pc::srand(used);
+    Spectra spectra = estimate_spectra();
+    open_screen();
+    draw_spectra(spectra, used);
+    // As the codes' screen: the numbers at once, or once the text screen is back.
+    bool printed = print && !pc::alternate_screen_on();
+    if (printed) pc::printf(spectra_text(spectra).c_str());
+    pc::keep_screen(spectra_caption(spectra, used), true);
+    pc::getch();
+    pc::restorecrtmode();
+    if (print && !printed) pc::printf(spectra_text(spectra).c_str());
+    return 0;
+}

@@ -178,6 +178,17 @@ EM_JS(void, worksheet_offered, (bool worksheet, const char *name), {
     if (worksheet) document.getElementById("explore").hidden = true;
 });
 
+// The group codes' button, under the screen: it opens the page afresh on the group codes' screen
+// of the sequence shown, and from there on the eight codes' again; neither a worksheet nor its
+// button goes with the group codes.
+EM_JS(void, group_offered, (bool group, bool worksheet, const char *name), {
+    var button = document.getElementById("group");
+    button.textContent = UTF8ToString(name);
+    if (worksheet) return;
+    Module.reopens(button, "group", !group);
+    if (group) document.getElementById("worksheet").hidden = true;
+});
+
 // What each code costs, as --stats writes it, in the table under the screen: the first line its
 // header, the label heading each row. The button shows and hides it.
 EM_JS(void, stats_set_up, (const char *name), {
@@ -322,13 +333,14 @@ EM_JS(void, screen_said, (const char *label, const char *codes, bool first), {
 // sequence (none on the menu), the run's language, the theme as it was given, and explore
 // while exploring. Replaced in place: no entry in the history, no reload.
 EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring,
-                             bool worksheet), {
+                             bool worksheet, bool group), {
     var given = Module.address || {}, parts = [], sequence = UTF8ToString(bits);
     if (sequence) parts.push("bits=" + sequence);
     parts.push("lang=" + UTF8ToString(lang));
     if (typeof given.theme === "string") parts.push("theme=" + encodeURIComponent(given.theme));
     if (exploring) parts.push("explore");
     if (worksheet) parts.push("worksheet");
+    if (group) parts.push("group");
     history.replaceState(history.state, "", "#" + parts.join("&"));
 });
 
@@ -411,13 +423,15 @@ void page_texts() {
 }
 
 bool worksheet_shown = false; // the run's screen is a worksheet, its code bands empty
+bool group_shown = false;     // the run's screen is the group codes'
 
 // The screen in words for the page, and in its address; the description ends in the sequence.
 void shown_in_words(const pc::Settled &screen, bool first) {
     const std::string &description = screen.caption.description;
     std::string bits = description.substr(description.rfind(' ') + 1);
-    screen_said(text(Text::page_screen_label, {bits}).c_str(), screen.caption.codes.c_str(), first);
-    address_follow(bits.c_str(), lang_name(lang()), !screen.last, worksheet_shown);
+    Text label = group_shown ? Text::page_group_label : Text::page_screen_label;
+    screen_said(text(label, {bits}).c_str(), screen.caption.codes.c_str(), first);
+    address_follow(bits.c_str(), lang_name(lang()), !screen.last, worksheet_shown, group_shown);
 }
 
 // The screen the page offers for download: the last one the program kept, a screen still being
@@ -490,12 +504,15 @@ int main() {
     page_texts();
     access_set_up(text(Text::page_refused));
     stats_set_up(text(Text::page_stats));
-    for (const char *code : explained_names()) code_explained(code, explanation(code));
     std::string bits = bits_of_address();
     bool explore = address_has("explore");
     worksheet_shown = address_has("worksheet");
+    group_shown = address_has("group") && !worksheet_shown;
+    for (const char *code : codes_of_screen(group_shown)) code_explained(code, explanation(code));
     worksheet_offered(worksheet_shown,
                       text(worksheet_shown ? Text::page_answer_key : Text::page_worksheet));
+    group_offered(group_shown, worksheet_shown,
+                  text(group_shown ? Text::page_group_back : Text::page_group));
     const Lang language = lang();
     const pc::Theme theme = theme_of_address();
     theme_shown(theme == pc::Theme::light,
@@ -510,12 +527,13 @@ int main() {
                  .explore = explore && !worksheet_shown,
                  .lang = language,
                  .theme = theme,
-                 .worksheet = worksheet_shown});
+                 .worksheet = worksheet_shown,
+                 .group = group_shown});
         bits.clear();
         explore = false;
         pc::web_console_end();
         again_pressed();
         worksheet_shown = false;
-        address_follow("", lang_name(language), false, false);
+        address_follow("", lang_name(language), false, false, group_shown);
     }
 }

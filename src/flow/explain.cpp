@@ -52,6 +52,14 @@ std::vector<const char *> explained_names() {
     return names;
 }
 
+std::vector<const char *> codes_of_screen(bool group) {
+    if (group) return group_screen_codes();
+    std::vector<const char *> names;
+    for (const Band *b : bands_from_top())
+        if (b->encode) names.push_back(b->name);
+    return names;
+}
+
 std::string explanations_of_all() {
     std::string all;
     for (const char *code : explained_names()) {

@@ -10,5 +10,8 @@ const char *explanation(const char *code);
 std::string explained(const char *code);
 // The codes' names, in the order of the screen's bands, then the group codes'.
 std::vector<const char *> explained_names();
+// The codes that a screen draws, from the top down: the eight codes' or, for group, the group
+// codes' screen's.
+std::vector<const char *> codes_of_screen(bool group);
 // All of them so, in that order of the screen's bands, a blank line between them.
 std::string explanations_of_all();

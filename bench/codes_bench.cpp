@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codes/codes.h"
+#include "codes/group.h"
 #include "codes/stores.h"
 #include "support/stores_fixture.h"
 
@@ -29,5 +30,17 @@ BENCHMARK_CAPTURE(encode, M2FM, M2FM, 40);
 BENCHMARK_CAPTURE(encode, TB, TB, 20);
 BENCHMARK_CAPTURE(encode, DUO, DUO, 20);
 BENCHMARK_CAPTURE(encode, BIP, BIP, 20);
+
+// The group codes, each turning the same 20 bits into its channel bits.
+void encode_group(benchmark::State &state, short (*code)(short)) {
+    fresh_stores(std::vector<short>(bits, bits + 20));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(code(20));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(encode_group, GCR, GCR);
+BENCHMARK_CAPTURE(encode_group, RLL27, RLL27);
+BENCHMARK_CAPTURE(encode_group, RLL17, RLL17);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "codes/stores.h"
 #include "display/display.h"
 #include "draw/graph.h"
+#include "flow/group.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "picture/raster.h"
@@ -81,6 +82,17 @@ void whole_screen(benchmark::State &state) {
     }
 }
 BENCHMARK(whole_screen);
+
+// The group codes' screen of the same 20 bits (--group).
+void group_screen_drawn(benchmark::State &state) {
+    pc::set_display(&pc::display_none);
+    fresh_stores(std::vector<short>(bits, bits + 20));
+    for (auto _ : state) {
+        open_screen();
+        draw_group_screen(20);
+    }
+}
+BENCHMARK(group_screen_drawn);
 
 std::string typed_bits() {
     std::string input = "2\n20\n";

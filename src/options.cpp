@@ -155,7 +155,8 @@ void choose_language(int argc, const char *const *argv) {
 }
 
 // The views that exclude each other: a quiz draws its own sequences, and stepping, exploring
-// and a worksheet each make the screen something else. The first pair given is said.
+// and a worksheet each make the screen something else; the group codes' screen is explored,
+// but neither stepped through, asked about nor left empty. The first pair given is said.
 bool views_refused(const Run &run, std::string &message) {
     const struct {
         const char *first, *second;
@@ -173,6 +174,10 @@ bool views_refused(const Run &run, std::string &message) {
         {"--spectrum", "--step", run.spectrum && run.step},
         {"--spectrum", "--quiz", run.spectrum && run.quiz > 0},
         {"--spectrum", "--worksheet", run.spectrum && run.worksheet},
+        {"--spectrum", "--group", run.spectrum && run.group},
+        {"--group", "--step", run.group && run.step},
+        {"--group", "--quiz", run.group && run.quiz > 0},
+        {"--group", "--worksheet", run.group && run.worksheet},
     };
     for (const auto &pair : pairs)
         if (pair.given) {
@@ -240,6 +245,10 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         }
         if (std::strcmp(arg, "--spectrum") == 0) {
             options.run.spectrum = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--group") == 0) {
+            options.run.group = true;
             continue;
         }
         // --quiz alone takes no value: the word after it is an option of its own.

@@ -178,6 +178,17 @@ EM_JS(void, worksheet_offered, (bool worksheet, const char *name), {
     if (worksheet) document.getElementById("explore").hidden = true;
 });
 
+// The group codes' button, under the screen: it opens the page afresh on the group codes' screen
+// of the sequence shown, and from there on the eight codes' again; neither a worksheet nor its
+// button goes with the group codes, and neither has one of the group codes (nor the spectra).
+EM_JS(void, group_offered, (bool group, bool not_offered, const char *name), {
+    var button = document.getElementById("group");
+    button.textContent = UTF8ToString(name);
+    if (not_offered) return;
+    Module.reopens(button, "group", !group);
+    if (group) document.getElementById("worksheet").hidden = true;
+});
+
 // What each code costs, as --stats writes it, in the table under the screen: the first line its
 // header, the label heading each row. The button shows and hides it.
 EM_JS(void, stats_set_up, (const char *name), {
@@ -328,7 +339,7 @@ EM_JS(void, screen_said, (const char *label, const char *codes, bool first), {
 // sequence (none on the menu), the run's language, the theme as it was given, and explore
 // while exploring. Replaced in place: no entry in the history, no reload.
 EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring,
-                             bool worksheet), {
+                             bool worksheet, bool group), {
     var given = Module.address || {}, parts = [], sequence = UTF8ToString(bits);
     if (sequence) parts.push("bits=" + sequence);
     parts.push("lang=" + UTF8ToString(lang));
@@ -336,6 +347,7 @@ EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring,
     if (typeof given.seed === "string") parts.push("seed=" + encodeURIComponent(given.seed));
     if (exploring) parts.push("explore");
     if (worksheet) parts.push("worksheet");
+    if (group) parts.push("group");
     history.replaceState(history.state, "", "#" + parts.join("&"));
 });
 
@@ -466,6 +478,7 @@ void page_texts() {
 
 bool worksheet_shown = false; // the run's screen is a worksheet, its code bands empty
 bool spectrum_shown = false;  // the run's screen is the codes' spectra
+bool group_shown = false;     // the run's screen is the group codes'
 
 // The screen in words for the page, and in its address; the description ends in the sequence.
 void shown_in_words(const pc::Settled &screen, bool first) {
@@ -477,8 +490,9 @@ void shown_in_words(const pc::Settled &screen, bool first) {
         return;
     }
     std::string bits = description.substr(description.rfind(' ') + 1);
-    screen_said(text(Text::page_screen_label, {bits}).c_str(), screen.caption.codes.c_str(), first);
-    address_follow(bits.c_str(), lang_name(lang()), !screen.last, worksheet_shown);
+    Text label = group_shown ? Text::page_group_label : Text::page_screen_label;
+    screen_said(text(label, {bits}).c_str(), screen.caption.codes.c_str(), first);
+    address_follow(bits.c_str(), lang_name(lang()), !screen.last, worksheet_shown, group_shown);
 }
 
 // The screen the page offers for download: the last one the program kept, a screen still being
@@ -551,15 +565,18 @@ int main() {
     page_texts();
     access_set_up(text(Text::page_refused));
     stats_set_up(text(Text::page_stats));
-    for (const char *code : explained_names()) code_explained(code, explanation(code));
     std::string bits = bits_of_address();
     bool explore = address_has("explore");
     worksheet_shown = address_has("worksheet");
+    group_shown = address_has("group") && !worksheet_shown && !address_has("spectrum");
+    for (const char *code : codes_of_screen(group_shown)) code_explained(code, explanation(code));
     worksheet_offered(worksheet_shown,
                       text(worksheet_shown ? Text::page_answer_key : Text::page_worksheet));
     const long seed = seed_of_address();
     spectrum_shown = address_has("spectrum");
     spectrum_offered(spectrum_shown, text(Text::page_spectrum));
+    group_offered(group_shown, worksheet_shown || spectrum_shown,
+                  text(group_shown ? Text::page_group_back : Text::page_group));
     const Lang language = lang();
     const pc::Theme theme = theme_of_address();
     theme_shown(theme == pc::Theme::light,
@@ -576,7 +593,8 @@ int main() {
                  .lang = language,
                  .theme = theme,
                  .worksheet = worksheet_shown && !spectrum_shown,
-                 .spectrum = spectrum_shown});
+                 .spectrum = spectrum_shown,
+                 .group = group_shown && !spectrum_shown});
         bits.clear();
         explore = false;
         pc::web_console_end();
@@ -584,6 +602,6 @@ int main() {
         worksheet_shown = false;
         if (spectrum_shown) spectrum_left();
         spectrum_shown = false;
-        address_follow("", lang_name(language), false, false);
+        address_follow("", lang_name(language), false, false, group_shown);
     }
 }

@@ -46,10 +46,10 @@ TEST(Bands, TheirPlaceIsTheScreensRows) {
     maxy = saved_maxy;
 }
 
-// Every band is drawn by walking the table: the program calls the row renderer in one place.
-TEST(Bands, AreDrawnFromOnePlace) {
+// The source lines of src/ that call the function name, as "file:line"; its definition aside.
+std::vector<std::string> calls_of(const std::string &name) {
     namespace fs = std::filesystem;
-    const std::regex call(R"((^|[^\w])graph\()");
+    const std::regex call("(^|[^\\w])" + name + "\\(");
     std::vector<std::string> calls;
     for (const auto &entry :
          fs::recursive_directory_iterator(fs::path(LINECODES_SOURCE_DIR) / "src")) {
@@ -58,13 +58,24 @@ TEST(Bands, AreDrawnFromOnePlace) {
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             ++number;
-            bool definition = line.rfind("void graph(", 0) == 0;
+            bool definition = line.rfind("void " + name + "(", 0) == 0;
             if (!definition && std::regex_search(line, call))
                 calls.push_back(entry.path().filename().string() + ":" + std::to_string(number));
         }
     }
-    ASSERT_EQ(calls.size(), 1u) << testing::PrintToString(calls);
-    EXPECT_EQ(calls[0].rfind("program.cpp:", 0), 0u) << calls[0];
+    return calls;
+}
+
+// Every band is drawn by walking a table: the program calls the row renderer in one place, and
+// the group codes' screen the renderer of channel bits (graph lays its cells evenly over the
+// band, where a group code's cells follow its words on the data grid) in one more.
+TEST(Bands, AreDrawnFromOnePlace) {
+    for (const auto &[renderer, file] :
+         {std::pair{"graph", "program.cpp:"}, std::pair{"channel_band", "group.cpp:"}}) {
+        std::vector<std::string> calls = calls_of(renderer);
+        ASSERT_EQ(calls.size(), 1u) << renderer << ": " << testing::PrintToString(calls);
+        EXPECT_EQ(calls[0].rfind(file, 0), 0u) << calls[0];
+    }
 }
 
 } // namespace

@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unsafe{"a code with a C1 line end",
                {"--explain=" + std::string("\xc2\x85") + many("x", 100000)},
                "linecodes: nu exista codul \"\\u0085" + many("x", 59) +
-                   "...\" (se poate NRZI, FM, MFM, M2FM, PE, TB, DUO sau BIP)\n",
+                   "...\" (se poate NRZI, FM, MFM, M2FM, PE, TB, DUO, BIP, GCR, RLL27 sau RLL17)\n",
                2},
         Unsafe{"an unknown option ending in an override",
                {"--" + many("x", 100000) + rlo},

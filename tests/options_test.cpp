@@ -196,8 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "linecodes: optiunea --theme cere o valoare (--theme TEMA)\n"},
         Refused{"a code of none, said as it was typed",
                 {"--explain=mfx"},
-                "linecodes: nu exista codul \"mfx\" (se poate NRZI, FM, MFM, M2FM, PE, TB, DUO "
-                "sau BIP)\n"},
+                "linecodes: nu exista codul \"mfx\" (se poate NRZI, FM, MFM, M2FM, PE, TB, DUO, "
+                "BIP, GCR, RLL27 sau RLL17)\n"},
         Refused{"an option that only begins as one",
                 {"--bitsy=101"},
                 "linecodes: optiune necunoscuta: \"--bitsy=101\" (linecodes --help arata "

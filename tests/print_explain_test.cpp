@@ -87,7 +87,8 @@ TEST(Print, TheWorkedExampleFromTheCommandLine) {
     EXPECT_EQ(lines_of(typed.out.substr(plain.out.size())).size(), 9u);
 }
 
-const char *const codes[] = {"NRZI", "FM", "MFM", "M2FM", "PE", "TB", "DUO", "BIP"};
+const char *const codes[] = {"NRZI", "FM",  "MFM", "M2FM",  "PE",   "TB",
+                             "DUO",  "BIP", "GCR", "RLL27", "RLL17"};
 
 // Each paragraph names its code first, speaks the program's language (no byte beyond ASCII),
 // fits a terminal of 80 columns and says whether the code carries the clock and its bandwidth.
@@ -116,7 +117,7 @@ TEST(Explain, EveryCodeHasItsParagraph) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "linecodes: nu exista codul \"AMI\" (se poate NRZI, FM, MFM, M2FM, PE, TB, "
-                       "DUO sau BIP)\n");
+                       "DUO, BIP, GCR, RLL27 sau RLL17)\n");
 }
 
 } // namespace

@@ -83,6 +83,7 @@ TEST(Views, ThatExcludeEachOtherAreRefused) {
         {{"--explore", "--step"}, "optiunile --step si --explore"},
         {{"--step", "--worksheet"}, "optiunile --step si --worksheet"},
         {{"--worksheet", "--explore"}, "optiunile --explore si --worksheet"},
+        {{"--group", "--spectrum"}, "optiunile --spectrum si --group"},
         {{"--quiz=0"}, "intre 1 si 20, nu \"0\""},
         {{"--quiz=21"}, "intre 1 si 20, nu \"21\""},
         {{"--quiz="}, "intre 1 si 20, nu \"\""},

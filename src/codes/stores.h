@@ -10,3 +10,7 @@ extern short secv[22];
 extern short nrzi[44], fm[44], mfm[44], m2fm[44], pe[44];
 // Symbol stores: -1, 0 or +1; tb and duo at the boundary before bit j, bip in bit j itself.
 extern short tb[21], duo[21], bip[21];
+// Channel stores of the group codes, 0 or 1 a channel bit, room for 20 data bits and their
+// padding: GCR 5 for every 4 data bits (20 at most), RLL(2,7) 2 for every data bit (22 at most:
+// 20 and two 0s), RLL(1,7) 3 for every 2 (20 at most).
+extern short gcr[25], rll27[44], rll17[30];

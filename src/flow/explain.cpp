@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/bands.h"
+#include "flow/group.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ std::string wrapped(const std::string &text, size_t width) {
 const char *explanation(const char *code) {
     for (const Band &b : bands)
         if (b.encode && std::strcmp(b.name, code) == 0) return text(b.paragraph);
+    for (const GroupBand &g : group_bands)
+        if (std::strcmp(g.name, code) == 0) return text(g.paragraph);
     return nullptr;
 }
 
@@ -42,6 +45,15 @@ std::string explained(const char *code) {
 }
 
 std::vector<const char *> explained_names() {
+    std::vector<const char *> names;
+    for (const Band *b : bands_from_top())
+        if (b->encode) names.push_back(b->name);
+    for (const GroupBand &g : group_bands) names.push_back(g.name);
+    return names;
+}
+
+std::vector<const char *> codes_of_screen(bool group) {
+    if (group) return group_screen_codes();
     std::vector<const char *> names;
     for (const Band *b : bands_from_top())
         if (b->encode) names.push_back(b->name);

@@ -1,14 +1,17 @@
-// What each of the eight codes is, written for a student: --explain.
+// What each of the eight codes and the three group codes is, written for a student: --explain.
 #pragma once
 #include <string>
 #include <vector>
 
-// The paragraph on one code, by its label ("NRZI", "FM", ..., "BIP"), as one line; null for no
-// such code.
+// The paragraph on one code, by its label ("NRZI", "FM", ..., "BIP", "GCR", "RLL27", "RLL17"),
+// as one line; null for no such code.
 const char *explanation(const char *code);
 // The same broken into lines for a terminal of 80 columns; empty for no such code.
 std::string explained(const char *code);
-// The codes' names, in the order of the screen's bands.
+// The codes' names, in the order of the screen's bands, then the group codes'.
 std::vector<const char *> explained_names();
-// All eight so, in the order of the screen's bands, a blank line between them.
+// The codes that a screen draws, from the top down: the eight codes' or, for group, the group
+// codes' screen's.
+std::vector<const char *> codes_of_screen(bool group);
+// All of them so, in that order of the screen's bands, a blank line between them.
 std::string explanations_of_all();

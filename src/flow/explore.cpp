@@ -26,9 +26,9 @@ short cursor = 0;
 bool stats_asked = false;  // --stats: the table for every sequence shown
 std::string stats_written; // the bits whose table was written last
 
-// The SECV. band's cells as draw_screen lays them out, to the screen's right edge.
+// The SECV. band's cells as the screen shown lays them out.
 short cell_width(short n) {
-    return static_cast<short>((maxx + 1 - cells_left) / n);
+    return shown_cell_width(n);
 }
 short band_top() {
     return band_top(sequence_band());
@@ -225,7 +225,7 @@ void redraw(short n, bool marked) {
     clear_code_stores();
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
-    draw_screen(n);
+    draw_shown_screen(n);
     // The page offers the sequence shown for download, not the cursor and the help line.
     pc::keep_screen(screen_caption(n), !marked);
     if (marked) draw_cursor(n);

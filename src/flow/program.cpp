@@ -1,6 +1,7 @@
 #include "flow/program.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "codes/stores.h"
 #include "console/clock.h"
@@ -10,6 +11,7 @@
 #include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/explore.h"
+#include "flow/group.h"
 #include "flow/spectrum.h"
 #include "flow/stats.h"
 
@@ -79,7 +81,27 @@ bool dialogue(short &mod, short &n) {
 
 } // namespace
 
+bool group_screen = false;
+
+void draw_shown_screen(short n) {
+    if (group_screen)
+        draw_group_screen(n);
+    else
+        draw_screen(n);
+}
+
+short shown_cell_width(short n) {
+    return group_screen ? group_cell_width(n) : static_cast<short>((maxx + 1 - cells_left) / n);
+}
+
+void draw_band(const char *label, const short *store, short count, short row, short xf, short dot,
+               short tip, short dfz) {
+    short y = maxy / 10;
+    graph(label, store, count, cells_left, row * y, xf, (row + 1) * y - 20, dot, tip, dfz);
+}
+
 std::string codes_text(short n) {
+    if (group_screen) return group_codes_text(n);
     std::string text;
     for (const Band *b : bands_from_top()) text += band_text(*b, n);
     return text;
@@ -93,7 +115,6 @@ pc::Caption screen_caption(short n) {
 }
 
 void draw_screen(short n, short shown) {
-    short y = maxy / 10;
     // A code band cut short ends two pixels before the next bit's grid line, clear of the
     // change or the impulse (three pixels wide) that the next bit draws on it.
     short cut = static_cast<short>(cells_left + shown * ((maxx + 1 - cells_left) / n) - 2);
@@ -109,8 +130,7 @@ void draw_screen(short n, short shown) {
         short count = static_cast<short>(b.per_bit * n);
         if (b.encode) b.encode(count);
         if (b.encode && shown < n) pc::setviewport(0, 0, cut, maxy, 1);
-        graph(label(b), b.store.data(), count, cells_left, b.row * y, maxx + 1,
-              (b.row + 1) * y - 20, b.dot, b.tip, b.dfz);
+        draw_band(label(b), b.store.data(), count, b.row, maxx + 1, b.dot, b.tip, b.dfz);
         if (b.encode && shown < n) pc::setviewport(0, 0, maxx, maxy, 1);
     }
 }
@@ -118,10 +138,12 @@ void draw_screen(short n, short shown) {
 void clear_code_stores() {
     for (const Band &b : bands)
         if (b.encode) std::fill(b.store.begin(), b.store.end(), 0);
+    for (const GroupBand &g : group_bands) std::fill(g.store.begin(), g.store.end(), 0);
 }
 
 void clear_stores() {
-    for (const Band &b : bands) std::fill(b.store.begin(), b.store.end(), 0);
+    clear_code_stores();
+    std::fill(std::begin(secv), std::end(secv), 0);
     maxx = maxy = 0;
 }
 
@@ -139,6 +161,7 @@ int program(const Run &run) {
 
     set_lang(run.lang);
     pc::set_theme(run.theme);
+    group_screen = run.group;
     clear_stores();
     if (run.spectrum) return spectrum(run.seed, run.print);
     if (!run.bits.empty())
@@ -148,7 +171,10 @@ int program(const Run &run) {
     seed_generator(run.seed);
     open_screen();
     if (mod == 1) secventa_oarecare(n);
-    draw_screen(n, run.worksheet ? 0 : n);
+    if (group_screen)
+        draw_group_screen(n);
+    else
+        draw_screen(n, run.worksheet ? 0 : n);
     finish(n, run);
     return 0;
 }

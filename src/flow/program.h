@@ -19,6 +19,7 @@ struct Run {
     bool worksheet = false; // the code bands left empty, for a student to draw in
     bool stats = false;     // what each code costs, as a table, once drawn and after each change
     bool spectrum = false;  // the codes' spectra instead of a sequence (flow/spectrum.h)
+    bool group = false;     // the screen of the group codes in place of the eight codes'
 };
 
 // The title and the nine bands of the n bits in secv, on the graphics screen just opened,
@@ -29,13 +30,26 @@ inline void draw_screen(short n) {
     draw_screen(n, n);
 }
 
+// The screen the run draws: the group codes' (--group) when true, else the eight codes'.
+extern bool group_screen;
+// That screen of the n bits in secv, drawn whole on the screen just opened.
+void draw_shown_screen(short n);
+// The width of a bit's cell on it.
+short shown_cell_width(short n);
+
+// One band drawn with graph in the screen's row (1 to 9), its count cells from the cells' left
+// end to xf: the one way every screen draws a band of the table.
+void draw_band(const char *label, const short *store, short count, short row, short xf, short dot,
+               short tip, short dfz);
+
 // Opens the graphics screen as the program does before its bands: extents in maxx and maxy,
 // the viewport the whole screen.
 void open_screen();
 
-// The nine bands as text for the n bits in secv, once their stores are filled, in the bands'
-// order on the screen: the label padded to 6 columns, then bits or levels as 0 and 1,
-// impulses as +, - and 0; each line ends in a newline.
+// The bands of the screen shown as text for the n bits in secv, once their stores are filled,
+// in their order on the screen: the label padded to 6 columns, then bits or levels as 0 and 1,
+// impulses as +, - and 0 (the eight codes' nine bands; the group screen's, group_codes_text);
+// each line ends in a newline.
 std::string codes_text(short n);
 // What the screen of the n bits in secv shows, for the files and the page that keep it.
 pc::Caption screen_caption(short n);

@@ -6,35 +6,11 @@
 
 #include "draw/graph.h"
 #include "flow/bands.h"
+#include "flow/group.h"
+#include "flow/program.h"
 #include "graphics/graphics.h"
 
 namespace {
-
-// Where the band's events stand, in bit cells from the band's start: a level code's changes
-// between neighbouring half cells of the 2n it draws, on the half-cell boundary; an impulse at
-// its cell's start, or in its middle for a band that draws it there (BIP).
-std::vector<double> events(const Band &b, short n) {
-    std::vector<double> at;
-    if (impulses(b)) {
-        for (short k = 0; k < n; k++)
-            if (b.store[k] != 0) at.push_back(k + (b.dfz ? 0.5 : 0.0));
-        return at;
-    }
-    for (short i = 0; i + 1 < 2 * n; i++)
-        if (b.store[i] != b.store[i + 1]) at.push_back((i + 1) / 2.0);
-    return at;
-}
-
-// High as +1 and low as -1 over the 2n half cells, or the symbols' sum, divided by their count.
-double mean(const Band &b, short n) {
-    double sum = 0;
-    if (impulses(b)) {
-        for (short k = 0; k < n; k++) sum += b.store[k];
-        return sum / n;
-    }
-    for (short i = 0; i < 2 * n; i++) sum += b.store[i] == 1 ? 1 : -1;
-    return sum / (2 * n);
-}
 
 std::string number(double value, int decimals) {
     char out[32];
@@ -55,6 +31,14 @@ std::string row(const std::vector<std::string> &cells, const std::vector<size_t>
 
 using Table = std::vector<std::vector<std::string>>;
 
+// The rows of the eight codes, from the top of the screen down.
+std::vector<Costs> eight_costs(short n) {
+    std::vector<Costs> rows;
+    for (const Band *b : bands_from_top())
+        if (b->encode) rows.push_back(band_costs(*b, n));
+    return rows;
+}
+
 // The header, then a row a code.
 Table table_of(short n) {
     Table table;
@@ -63,9 +47,8 @@ Table table_of(short n) {
                    Text::stats_max, Text::stats_gap, Text::stats_mean})
         header.push_back(text(t));
     table.push_back(header);
-    for (const Band *b : bands_from_top()) {
-        if (!b->encode) continue;
-        std::vector<double> at = events(*b, n);
+    for (const Costs &c : group_screen ? group_costs(n) : eight_costs(n)) {
+        const std::vector<double> &at = c.at;
         std::string least = "-", most = "-";
         if (at.size() >= 2) {
             double lo = at[1] - at[0], hi = lo;
@@ -77,16 +60,38 @@ Table table_of(short n) {
             most = number(hi, 1);
         }
         // The stretches before the first event and after the last count, from the band's start
-        // to its end after bit n.
-        double gap = at.empty() ? n : std::max(at.front(), n - at.back());
+        // to its end after its last cell.
+        double gap = at.empty() ? c.cells : std::max(at.front(), c.cells - at.back());
         for (size_t k = 1; k < at.size(); k++) gap = std::max(gap, at[k] - at[k - 1]);
-        table.push_back({label(*b), std::to_string(at.size()), number(double(at.size()) / n, 2),
-                         least, most, number(gap, 1), number(mean(*b, n), 2)});
+        table.push_back({c.label, std::to_string(at.size()), number(double(at.size()) / c.cells, 2),
+                         least, most, number(gap, 1), number(c.mean, 2)});
     }
     return table;
 }
 
 } // namespace
+
+// Where the band's events stand, in bit cells from the band's start: a level code's changes
+// between neighbouring half cells of the 2n it draws, on the half-cell boundary; an impulse at
+// its cell's start, or in its middle for a band that draws it there (BIP). The mean: high as +1
+// and low as -1 over the 2n half cells, or the symbols' sum, divided by their count.
+Costs band_costs(const Band &b, short n) {
+    Costs c{label(b), {}, n, 0};
+    double sum = 0;
+    if (impulses(b)) {
+        for (short k = 0; k < n; k++) {
+            if (b.store[k] != 0) c.at.push_back(k + (b.dfz ? 0.5 : 0.0));
+            sum += b.store[k];
+        }
+        c.mean = sum / n;
+        return c;
+    }
+    for (short i = 0; i + 1 < 2 * n; i++)
+        if (b.store[i] != b.store[i + 1]) c.at.push_back((i + 1) / 2.0);
+    for (short i = 0; i < 2 * n; i++) sum += b.store[i] == 1 ? 1 : -1;
+    c.mean = sum / (2 * n);
+    return c;
+}
 
 std::string stats_text(short n) {
     Table table = table_of(n);

@@ -60,6 +60,60 @@ constexpr Row rows[] = {
      {"<- ->: bit  spatiu 0 1 clic: schimba  + -: adauga sterge  R: oarecare  Q: gata",
       "<- ->: bit  space 0 1 click: change  + -: add remove  R: random  Q: done"}},
 
+    {Text::group_padding,
+     {"Completat cu biti 0 (punctat) pana la un cuvant intreg: %s",
+      "Padded with 0 bits (dotted) to a whole code word: %s"}},
+    {Text::explain_gcr,
+     {"GCR (codare de grup 4/5): fiecare grup de 4 biti de date devine un cuvant de 5 biti de "
+      "canal dintr-un tabel, ales asa incat sa nu fie niciodata mai mult de doi 0 la rand; "
+      "bitii de canal se inregistreaza ca NRZI, o schimbare de nivel in mijlocul fiecarui 1. "
+      "Ceasul se reface din date: o schimbare vine cel putin o data la trei celule de canal. "
+      "Componenta continua este mica, dar nu zero. Cere o banda cu un sfert mai mare decat NRZI "
+      "pentru aceiasi biti de date (5 celule de canal pe 4 biti), mult mai putin decat PE. "
+      "Folosit pe benzile magnetice de 9 piste la 6250 bpi.",
+      "GCR (group coded recording 4/5): every group of 4 data bits becomes a word of 5 channel "
+      "bits from a table, chosen so that there are never more than two 0s in a row; the channel "
+      "bits are recorded as NRZI, a change of level in the middle of every 1. The clock is "
+      "recovered from the data: a change comes at least once every three channel cells. Its DC "
+      "component is small, but not zero. It needs a quarter more bandwidth than NRZI for the "
+      "same data bits (5 channel cells for 4 bits), much less than PE. Used on 9-track magnetic "
+      "tape at 6250 bpi."}},
+    {Text::explain_rll27,
+     {"RLL27 (RLL(2,7), lungime de sir limitata): datele se citesc in cuvinte de 2, 3 sau 4 "
+      "biti, dupa tabelul IBM, fiecare devenind de doua ori mai multi biti de canal, "
+      "inregistrati ca NRZI. Intre doi 1 de canal sunt cel putin 2 si cel mult 7 biti 0: "
+      "schimbarile sunt la cel putin 1,5 celule de date una de alta, deci incap cu jumatate mai "
+      "multi biti decat cu MFM pe aceeasi banda, iar ceasul se reface din date, pentru ca "
+      "schimbarile nu lipsesc mai mult de 4 celule. Componenta continua depinde de date. "
+      "Folosit pe discurile dure din anii 1980 (controlerele RLL) si pe multe discuri dupa ele.",
+      "RLL27 (RLL(2,7), run length limited): the data is read in words of 2, 3 or 4 bits, by "
+      "the IBM table, each becoming twice as many channel bits, recorded as NRZI. Between two "
+      "channel 1s there are at least 2 and at most 7 0 bits: the changes are at least 1.5 data "
+      "cells apart, so half as many bits again fit as with MFM in the same bandwidth, and the "
+      "clock is "
+      "recovered from the data, as the changes are never missing for more than 4 cells. Its DC "
+      "component depends on the data. Used on the hard disks of the 1980s (the RLL controllers) "
+      "and on many disks after them."}},
+    {Text::explain_rll17,
+     {"RLL17 (RLL(1,7)): fiecare pereche de biti de date devine 3 biti de canal, iar acolo unde "
+      "o pereche terminata in 0 este urmata de una care incepe cu 0, cei 4 biti devin 6 biti de "
+      "canal, ca sa nu fie doi 1 alaturi; bitii de canal se inregistreaza ca NRZI. Intre doi 1 "
+      "de canal sunt cel putin 1 si cel mult 7 biti 0: schimbarile sunt la cel putin 1,33 celule "
+      "de date una de alta, cu o fereastra de citire mai larga decat la RLL(2,7). Ceasul se "
+      "reface din date. Componenta continua depinde de date. Banda este cu un sfert mai mica "
+      "decat la MFM pentru aceiasi biti. Folosit pe discurile dure si pe discurile optice "
+      "magnetice din anii 1990.",
+      "RLL17 (RLL(1,7)): every pair of data bits becomes 3 channel bits, and where a pair "
+      "ending in 0 is followed by one starting with 0, the 4 bits become 6 channel bits, so "
+      "that no two 1s stand side by side; the channel bits are recorded as NRZI. Between two "
+      "channel 1s there are at least 1 and at most 7 0 bits: the changes are at least 1.33 data "
+      "cells apart, with a wider read window than RLL(2,7). The clock is recovered from the "
+      "data. Its DC component depends on the data. Its bandwidth is a quarter less than that of "
+      "MFM for the same bits. Used on hard disks and on magneto-optical disks of the 1990s."}},
+    {Text::page_group, {"Coduri de grup", "Group codes"}},
+    {Text::page_group_back, {"Cele opt coduri", "The eight codes"}},
+    {Text::page_group_label, {"Secventa %s in coduri de grup", "The sequence %s in group codes"}},
+
     {Text::explain_nrzi,
      {"NRZI (fara intoarcere la zero, inversat): un bit 1 schimba nivelul semnalului in mijlocul "
       "celulei lui, un bit 0 il lasa cum este. Nivelul nu spune nimic, doar schimbarea conteaza. "
@@ -204,6 +258,8 @@ constexpr Row rows[] = {
       "  --stats         scrie, dupa desen, cat costa fiecare cod: schimbari (pe bit),\n"
       "                  cea mai mica si cea mai mare distanta intre ele, cea mai\n"
       "                  lunga pauza, media; tasta T il arata pe ecran\n"
+      "  --group         al doilea ecran: NRZI si MFM langa codurile de grup GCR,\n"
+      "                  RLL(2,7) si RLL(1,7), care iau bitii cuvant cu cuvant\n"
       "  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
       "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
       "                  adauga si sterg un bit, R da o secventa oarecare, Esc, Enter\n"
@@ -245,6 +301,8 @@ constexpr Row rows[] = {
       "  --stats         writes, once drawn, what each code costs: its changes (per\n"
       "                  bit), the least and the most distance between them, the\n"
       "                  longest gap, the mean; the key T shows it on the screen\n"
+      "  --group         a second screen: NRZI and MFM beside the group codes GCR,\n"
+      "                  RLL(2,7) and RLL(1,7), which take the bits a word at a time\n"
       "  --explore       once drawn, keys change the bits and the screen is redrawn:\n"
       "                  <- -> choose the bit, space, 0, 1 or a click changes it,\n"
       "                  + and - add and remove a bit, R gives a random sequence,\n"

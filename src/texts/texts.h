@@ -41,6 +41,16 @@ enum class Text {
     band_sequence,
     explore_help,
     explore_help_narrow,
+    // The screen of the group codes (--group): how many 0 bits each code added to make its last
+    // word whole; what each group code is (--explain); the page's button to that screen and
+    // back, and that screen in words.
+    group_padding, // %s: each padded code's name and its count
+    explain_gcr,
+    explain_rll27,
+    explain_rll17,
+    page_group,
+    page_group_back,
+    page_group_label, // %s: the sequence
     // --explain: what each code is.
     explain_nrzi,
     explain_fm,

@@ -111,7 +111,7 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
                 visible: el.matches(':focus-visible')};
     });
     const order = ['lang', 'theme', 'save-png', 'save-svg', 'copy', 'explore', 'worksheet', 'stats',
-                   'lang'];
+                   'group', 'lang'];
     for (const id of order) {
         await p.page.keyboard.press('Tab');
         const now = await focused();
@@ -119,7 +119,7 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
         assert.ok(now.visible && now.ring !== 'none', `${id}: the ring ${now.ring}`);
     }
     await p.page.keyboard.down('Shift');
-    for (let k = 0; k < 3; k++) await p.page.keyboard.press('Tab');
+    for (let k = 0; k < 4; k++) await p.page.keyboard.press('Tab');
     await p.page.keyboard.up('Shift');
     assert.equal((await focused()).id, 'explore');
     assert.equal(await s.isScreenShown(p.page), true, 'Tab ends no run');

@@ -1,0 +1,177 @@
+#include "flow/group.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "codes/group.h"
+#include "codes/stores.h"
+#include "draw/channel.h"
+#include "draw/graph.h"
+#include "flow/bands.h"
+#include "flow/program.h"
+#include "graphics/graphics.h"
+
+// clang-format off
+const GroupBand group_bands[3] = {
+    // name    encode  store  data channel row  paragraph
+    {"GCR",    GCR,    gcr,   4,   5,      4,   Text::explain_gcr},
+    {"RLL27",  RLL27,  rll27, 1,   2,      5,   Text::explain_rll27},
+    {"RLL17",  RLL17,  rll17, 2,   3,      6,   Text::explain_rll17},
+};
+// clang-format on
+
+namespace {
+
+// The level codes shown beside the group codes, and the rows they take there.
+const struct {
+    const char *name;
+    short row;
+} compared[] = {{"NRZI", 2}, {"MFM", 3}};
+
+const Band &band_named(const char *name) {
+    for (const Band &b : bands)
+        if (std::strcmp(b.name, name) == 0) return b;
+    return bands[0];
+}
+
+// Each group code's channel bits for the n bits in secv, its store filled; and the most data
+// cells any of them takes with its padding.
+struct Encoded {
+    short count[3];
+    short longest;
+};
+
+Encoded encoded(short n) {
+    Encoded e{{}, n};
+    for (size_t k = 0; k < std::size(group_bands); k++) {
+        e.count[k] = group_bands[k].encode(n);
+        e.longest = std::max(e.longest, data_cells(group_bands[k], e.count[k]));
+    }
+    return e;
+}
+
+short row_top(short row) {
+    return static_cast<short>(row * (maxy / 10));
+}
+short row_bottom(short row) {
+    return static_cast<short>((row + 1) * (maxy / 10) - 20);
+}
+
+// "GCR 2, RLL27 1": the codes that padded the sequence and by how many bits.
+std::string padding_said(short n, const Encoded &e) {
+    std::string said;
+    for (size_t k = 0; k < std::size(group_bands); k++) {
+        short added = static_cast<short>(data_cells(group_bands[k], e.count[k]) - n);
+        if (added == 0) continue;
+        if (!said.empty()) said += ", ";
+        said += std::string(group_bands[k].name) + " " + std::to_string(added);
+    }
+    return said;
+}
+
+} // namespace
+
+short data_cells(const GroupBand &g, short count) {
+    return static_cast<short>(count * g.data / g.channel);
+}
+
+short group_cell_width(short n) {
+    return static_cast<short>((maxx + 1 - cells_left) / encoded(n).longest);
+}
+
+void draw_group_screen(short n) {
+    Encoded e = encoded(n);
+    short w = static_cast<short>((maxx + 1 - cells_left) / e.longest);
+    // The sequence's last grid line: past it lies the padding.
+    short end = static_cast<short>(cells_left + n * w);
+
+    pc::settextstyle(2, 0, 5);
+    pc::settextjustify(1, 1);
+    pc::outtextxy(maxx / 2, 10, text(Text::screen_title));
+    pc::settextstyle(2, 0, 4);
+    pc::settextjustify(0, 1);
+
+    // The bits and the level codes end on that line, clear of the half cell graph draws after
+    // the last bit.
+    const Band &s = sequence_band();
+    pc::setviewport(0, 0, end, maxy, 1);
+    draw_band(label(s), secv, n, s.row, end, s.dot, s.tip, s.dfz);
+    pc::setviewport(0, 0, maxx, maxy, 1);
+    padding_cells(secv + n, static_cast<short>(e.longest - n), end, w, row_top(s.row),
+                  row_bottom(s.row));
+    pc::setviewport(0, 0, end, maxy, 1);
+    for (const auto &c : compared) {
+        const Band &b = band_named(c.name);
+        b.encode(static_cast<short>(2 * n));
+        draw_band(label(b), b.store.data(), static_cast<short>(2 * n), c.row, end, 0, 0, 0);
+    }
+    pc::setviewport(0, 0, maxx, maxy, 1);
+
+    for (size_t k = 0; k < std::size(group_bands); k++) {
+        const GroupBand &g = group_bands[k];
+        channel_band(g.name, g.store.data(), e.count[k], g.data, g.channel, cells_left, w,
+                     row_top(g.row), row_bottom(g.row), end);
+    }
+
+    if (e.longest > n) {
+        pc::settextjustify(1, 1);
+        pc::outtextxy(maxx / 2, static_cast<short>((row_top(7) + row_bottom(7)) / 2),
+                      text(Text::group_padding, {padding_said(n, e)}).c_str());
+        pc::settextjustify(0, 1);
+    }
+}
+
+std::string group_codes_text(short n) {
+    std::string out = label(sequence_band());
+    out.resize(6, ' ');
+    for (short i = 0; i < n; i++) out += secv[i] == 1 ? '1' : '0';
+    out += "\n";
+    for (const auto &c : compared) {
+        const Band &b = band_named(c.name);
+        std::string line = label(b);
+        line.resize(6, ' ');
+        for (short v : b.store.first(static_cast<size_t>(2 * n))) line += v == 1 ? '1' : '0';
+        out += line + "\n";
+    }
+    Encoded e = encoded(n);
+    for (size_t k = 0; k < std::size(group_bands); k++) {
+        std::string line = group_bands[k].name;
+        line.resize(6, ' ');
+        for (short v : group_bands[k].store.first(static_cast<size_t>(e.count[k])))
+            line += v == 1 ? '1' : '0';
+        out += line + "\n";
+    }
+    return out;
+}
+
+// A change at the middle of channel bit j stands at (j + 0.5) data cells per channel bit; the
+// mean is over the channel cells' halves, the level starting low.
+std::vector<Costs> group_costs(short n) {
+    std::vector<Costs> rows;
+    for (const auto &c : compared) rows.push_back(band_costs(band_named(c.name), n));
+    Encoded e = encoded(n);
+    for (size_t k = 0; k < std::size(group_bands); k++) {
+        const GroupBand &g = group_bands[k];
+        Costs c{g.name, {}, data_cells(g, e.count[k]), 0};
+        double per = double(g.data) / g.channel, sum = 0;
+        bool high = false;
+        for (short j = 0; j < e.count[k]; j++) {
+            sum += high ? 1 : -1;
+            if (g.store[j] == 1) {
+                c.at.push_back((j + 0.5) * per);
+                high = !high;
+            }
+            sum += high ? 1 : -1;
+        }
+        c.mean = e.count[k] > 0 ? sum / (2 * e.count[k]) : 0;
+        rows.push_back(c);
+    }
+    return rows;
+}
+
+std::vector<const char *> group_screen_codes() {
+    std::vector<const char *> names;
+    for (const auto &c : compared) names.push_back(c.name);
+    for (const GroupBand &g : group_bands) names.push_back(g.name);
+    return names;
+}

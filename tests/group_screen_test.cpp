@@ -1,0 +1,253 @@
+// The group codes' screen (--group): each band changes level in the middle of exactly the channel
+// cells of its 1s, the cells laid over the data cells their words stand for, in the saved PNG's
+// pixels and in the SVG's lines, the padding dotted in its own colour past the sequence; its
+// padding said; explored, it is drawn again as a fresh run draws it; its table of costs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/program.h"
+#include "graphics/graphics.h"
+#include "support/fakes.h"
+#include "support/files.h"
+#include "support/png_image.h"
+#include "support/run.h"
+#include "support/stores_fixture.h"
+
+namespace {
+
+// A group code's band as the screen lays it out, worked out here from its channel bits alone.
+struct Code {
+    std::string name, channel;
+    int data, per_word, row; // a unit of data bits to channel bits, and the band's row
+};
+
+struct Layout {
+    int n, cell, end; // data cells' width, and the sequence's last grid line
+    std::vector<Code> codes;
+    std::vector<int> grid; // every grid line's x
+    int longest;
+
+    int top(const Code &c) const { return c.row * 47; }
+    int bottom(const Code &c) const { return (c.row + 1) * 47 - 20; }
+    // Channel cell j's left edge: units start on grid lines, the cells inside them rounded.
+    int edge(const Code &c, int j) const {
+        int width = c.data * cell, inside = j % c.per_word;
+        return 40 + j / c.per_word * width + (2 * inside * width + c.per_word) / (2 * c.per_word);
+    }
+    int middle(const Code &c, int j) const { return (edge(c, j) + edge(c, j + 1)) / 2; }
+    bool on_grid(int x) const { return std::find(grid.begin(), grid.end(), x) != grid.end(); }
+};
+
+std::string printed_line(const std::string &out, const std::string &label) {
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(label + " ", 0) == 0) return line.substr(6);
+    return "";
+}
+
+Layout layout_of(const std::string &bits, const std::string &printed) {
+    Layout l{};
+    l.n = static_cast<int>(bits.size());
+    l.codes = {{"GCR", printed_line(printed, "GCR"), 4, 5, 4},
+               {"RLL27", printed_line(printed, "RLL27"), 1, 2, 5},
+               {"RLL17", printed_line(printed, "RLL17"), 2, 3, 6}};
+    l.longest = l.n;
+    for (const Code &c : l.codes)
+        l.longest = std::max(l.longest, int(c.channel.size()) * c.data / c.per_word);
+    l.cell = 600 / l.longest;
+    l.end = 40 + l.n * l.cell;
+    for (int i = 0; i <= l.longest; i++) l.grid.push_back(40 + i * l.cell);
+    return l;
+}
+
+struct Shown {
+    const char *what;
+    const char *bits;
+    const char *theme;
+};
+
+class GroupBands : public testing::TestWithParam<Shown> {};
+
+// The pixels of the band between x0 and x1 (grid columns left out) at its top and bottom lines:
+// the level drawn there, lit at one of them only, in the colour of the sequence before its end
+// and in the padding's dotted colour after it.
+// The colours of a theme: the background, the lines, the padding's grey.
+struct Colours {
+    uint32_t paper, ink, dim;
+};
+Colours colours_of(const std::string &theme) {
+    return theme == "light" ? Colours{0xFFFFFF, 0x000000, 0x808080}
+                            : Colours{0x000000, 0xFFFFFF, 0xAAAAAA};
+}
+
+void expect_level(const RgbImage &png, const Colours &is, const Layout &l, const Code &c, int x0,
+                  int x1, bool high, const std::string &where) {
+    int top = l.top(c), bottom = l.bottom(c), seen = 0, dim = 0;
+    for (int x = x0; x <= x1; x++) {
+        if (l.on_grid(x) || x == l.end) continue;
+        uint32_t at = png.at(x, high ? top : bottom), other = png.at(x, high ? bottom : top);
+        EXPECT_EQ(other, is.paper) << where << " x " << x << ": nothing on the other level";
+        if (x < l.end) {
+            EXPECT_EQ(at, is.ink) << where << " x " << x;
+        } else if (at != is.paper) {
+            EXPECT_EQ(at, is.dim) << where << " x " << x << ": the padding";
+        }
+        seen += x > l.end ? 1 : 0;
+        dim += x > l.end && at == is.dim ? 1 : 0;
+    }
+    if (seen >= 3) {
+        EXPECT_GT(dim, 0) << where << ": the padding's dotted line";
+    }
+}
+
+TEST_P(GroupBands, ChangeLevelAtTheMiddleOfTheChannelOnesInThePngAndTheSvg) {
+    const std::string bits = GetParam().bits, dir = temp_dir();
+    RunResult r = run_linecodes({"--bits=" + bits, "--group", "--display=none", "--print",
+                                 std::string("--theme=") + GetParam().theme,
+                                 "--save=" + dir + "/g.png", "--save=" + dir + "/g.svg"},
+                                "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    Layout l = layout_of(bits, r.out);
+    RgbImage png;
+    ASSERT_TRUE(read_png(dir + "/g.png", png));
+    const Colours is = colours_of(GetParam().theme);
+    const std::string svg = read_file(dir + "/g.svg");
+    for (const Code &c : l.codes) {
+        ASSERT_FALSE(c.channel.empty()) << c.name;
+        bool high = false;
+        std::set<std::pair<std::string, bool>> changes; // x of each change, and dotted
+        for (int j = 0; j < int(c.channel.size()); j++) {
+            std::string where = c.name + " channel bit " + std::to_string(j);
+            int left = l.edge(c, j), mid = l.middle(c, j), right = l.edge(c, j + 1);
+            bool one = c.channel[j] == '1';
+            expect_level(png, is, l, c, left + 1, mid - 1, high, where + ", first half");
+            if (one) {
+                high = !high;
+                int y = (l.top(c) + l.bottom(c)) / 2;
+                bool lit = false;
+                for (int dy = -1; dy <= 1; dy++)
+                    lit = lit || png.at(mid, y + dy) == (mid < l.end ? is.ink : is.dim);
+                EXPECT_TRUE(lit) << where << ": the change at x " << mid;
+                changes.insert({std::to_string(mid) + ".5", mid >= l.end});
+            }
+            expect_level(png, is, l, c, mid + 1, right - 1, high, where + ", second half");
+        }
+        // The SVG's upright lines in the code's group: the changes, no others.
+        size_t from = svg.find("<g id=\"" + c.name + "\"");
+        ASSERT_NE(from, std::string::npos) << c.name;
+        std::string group = svg.substr(from, svg.find("</g>", from) - from);
+        std::set<std::pair<std::string, bool>> lines;
+        const std::regex upright(R"re(<line x1="([0-9.]+)" y1="[0-9.]+" x2="([0-9.]+)"[^>]*>)re");
+        for (std::sregex_iterator m(group.begin(), group.end(), upright), none; m != none; ++m)
+            if ((*m)[1] == (*m)[2])
+                lines.insert({(*m)[1], m->str().find("stroke-dasharray") != std::string::npos});
+        EXPECT_EQ(lines, changes) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, GroupBands,
+    testing::Values(Shown{"one bit", "1", "dark"}, Shown{"three bits", "101", "light"},
+                    Shown{"the worked example", "10110001", "dark"},
+                    Shown{"nine bits", "011010011", "dark"},
+                    Shown{"thirteen bits", "1101001100101", "light"},
+                    Shown{"eighteen bits", "011001110100110111", "dark"},
+                    Shown{"nineteen bits padded by two", "0110011101001101110", "dark"},
+                    Shown{"twenty bits", "01100011101001101110", "light"}),
+    [](const testing::TestParamInfo<Shown> &info) {
+        return std::string(info.param.bits) + "_" + info.param.theme;
+    });
+
+// The texts of the screen a run of bits draws.
+std::vector<std::string> texts_drawn(const std::string &bits) {
+    fresh_stores({});
+    FakePlatform fake("");
+    EXPECT_EQ(program({.bits = bits, .group = true}), 0);
+    std::vector<std::string> texts;
+    for (const pc::Primitive &p : pc::drawn())
+        if (p.kind == pc::Primitive::Kind::Text) texts.push_back(p.text);
+    return texts;
+}
+
+TEST(GroupScreen, SaysHowManyBitsEachCodeAdded) {
+    auto said = [](const std::string &bits) {
+        for (const std::string &t : texts_drawn(bits))
+            if (t.rfind("Completat", 0) == 0) return t;
+        return std::string();
+    };
+    EXPECT_EQ(said("101"),
+              "Completat cu biti 0 (punctat) pana la un cuvant intreg: GCR 1, RLL27 1, RLL17 1");
+    EXPECT_EQ(said("0"), "Completat cu biti 0 (punctat) pana la un cuvant intreg: GCR 3, RLL27 2, "
+                         "RLL17 1");
+    EXPECT_EQ(said("101110"), "Completat cu biti 0 (punctat) pana la un cuvant intreg: GCR 2");
+    EXPECT_EQ(said("1010"), "") << "nothing added, nothing said";
+    // The padding's digits stand in the SECV. band after the sequence's own.
+    std::vector<std::string> texts = texts_drawn("0");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0"), 4) << "the bit and three added";
+}
+
+// Explored, a click lands on the cell of the group screen's grid, and the screen it ends on is
+// the one a fresh run of the last sequence draws.
+TEST(GroupScreen, ExploredIsDrawnAgainAsAFreshRunDrawsIt) {
+    fresh_stores({});
+    std::vector<uint8_t> explored;
+    {
+        FakePlatform fake("");
+        // 101 is laid over 4 cells of 150 pixels: the middle of the third is 415.
+        FakePlatform::keys = {pc::click_key(415, 60), pc::char_key('+'), pc::char_key('q')};
+        ASSERT_EQ(program({.bits = "101", .explore = true, .print = true, .group = true}), 0);
+        EXPECT_EQ(FakePlatform::output.substr(0, FakePlatform::output.find('\n')), "SECV. 1001");
+        const pc::Framebuffer &fb = pc::screen();
+        explored.assign(&fb.pixels[0][0], &fb.pixels[0][0] + sizeof fb.pixels);
+    }
+    fresh_stores({});
+    FakePlatform fake("");
+    ASSERT_EQ(program({.bits = "1001", .group = true}), 0);
+    const pc::Framebuffer &fb = pc::screen();
+    EXPECT_TRUE(std::equal(explored.begin(), explored.end(), &fb.pixels[0][0]));
+}
+
+// The changes of the worked example, counted by hand in data cells: RLL(2,7)'s 1s at channel
+// bits 1, 4, 11 and 15 stand at 0.75, 2.25, 5.75 and 7.75 of its 9 data cells.
+TEST(GroupScreen, ItsCostsAreCountedInDataCells) {
+    RunResult r =
+        run_linecodes({"--bits=10110001", "--group", "--display=none", "--stats", "--lang=en"}, "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "code  events per_bit min max gap mean\n"
+                     "NRZI  4      0.50    1.0 4.0 4.0 0.50\n"
+                     "MFM   6      0.75    1.0 2.0 2.0 0.25\n"
+                     "GCR   7      0.88    0.8 1.6 1.6 0.10\n"
+                     "RLL27 4      0.44    1.5 3.5 3.5 -0.22\n"
+                     "RLL17 3      0.38    1.3 1.3 3.7 0.25\n");
+}
+
+// The group screen is explored, but never stepped through, asked about or left empty: such a
+// pair is refused in one line, status 2, before anything runs.
+TEST(GroupScreen, TheViewsItHasNoneOfAreRefused) {
+    const struct {
+        std::vector<std::string> args;
+        const char *said;
+    } cases[] = {
+        {{"--group", "--step"}, "optiunile --group si --step"},
+        {{"--quiz=2", "--group"}, "optiunile --group si --quiz"},
+        {{"--worksheet", "--group"}, "optiunile --group si --worksheet"},
+    };
+    for (const auto &c : cases) {
+        RunResult r = run_linecodes(c.args, "");
+        EXPECT_EQ(r.status, 2) << c.said;
+        EXPECT_TRUE(r.out.empty()) << c.said;
+        EXPECT_EQ(r.err, std::string("linecodes: ") + c.said + " nu se pot da impreuna\n");
+    }
+    RunResult explored =
+        run_linecodes({"--group", "--explore", "--bits=101", "--display=none", "--print"}, "+q");
+    EXPECT_EQ(explored.status, 0) << explored.err;
+    EXPECT_EQ(explored.out.substr(0, explored.out.find('\n')), "SECV. 1001");
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "flow/bands.h"
 #include "flow/lesson.h"
 #include "flow/program.h"
+#include "picture/font.h"
 #include "support/stores_fixture.h"
 #include "texts/texts.h"
 
@@ -224,20 +225,30 @@ INSTANTIATE_TEST_SUITE_P(Languages, LessonSaid, testing::Values(Lang::ro, Lang::
                              return std::string(lang_name(i.param));
                          });
 
-// Every reason is said for some bit: none is left that no rule calls for.
-TEST(Lesson, EveryReasonIsSaidSomewhere) {
+// Every reason is said for some bit, none left that no rule calls for; and every line, in
+// either language, fits the screen's width at the small font it is shown in.
+TEST(Lesson, EveryReasonIsSaidSomewhereAndEveryLineFitsTheScreen) {
     std::set<std::string> heard;
-    for (const std::vector<short> &bits : sequences()) {
-        encode(bits);
-        for (const Band &b : bands) {
-            if (!b.encode) continue;
-            for (short k = 0; k < static_cast<short>(bits.size()); k++)
-                heard.insert(said_of(b, k).why);
+    for (Lang l : {Lang::ro, Lang::en}) {
+        set_lang(l);
+        for (const std::vector<short> &bits : sequences()) {
+            encode(bits);
+            for (const Band &b : bands) {
+                if (!b.encode) continue;
+                for (short k = 0; k < static_cast<short>(bits.size()); k++) {
+                    heard.insert(said_of(b, k).why);
+                    std::string line = lesson_line(b, k);
+                    ASSERT_LE(pc::text_width(line.c_str()) * 4 / 10, 630) << line;
+                }
+            }
         }
     }
+    set_lang(Lang::ro);
     for (int t = static_cast<int>(Text::why_first_bit); t <= static_cast<int>(Text::why_bip_zero);
          t++)
-        EXPECT_TRUE(heard.count(text(static_cast<Text>(t)))) << text(static_cast<Text>(t));
+        for (Lang l : {Lang::ro, Lang::en})
+            EXPECT_TRUE(heard.count(text(static_cast<Text>(t), l)))
+                << text(static_cast<Text>(t), l);
 }
 
 const Band &band_named(const std::string &name) {
@@ -263,13 +274,12 @@ TEST(Lesson, LineIsTheLabelPaddedAsPrintPadsItThenTheWordsAndTheReason) {
     EXPECT_EQ(lesson_line(band_named("MFM"), 5),
               "MFM   la inceput: un 0 dupa alt 0 primeste ceasul la inceput");
     EXPECT_EQ(lesson_line(band_named("BIP"), 2),
-              "BIP   impuls in jos la mijloc: un 1 da un impuls opus celui de dinainte");
+              "BIP   impuls in jos la mijloc: fiecare 1 e opus celui de dinainte");
     set_lang(Lang::en);
     EXPECT_EQ(lesson_line(band_named("M2FM"), 6),
               "M2FM  no change: a 0 after two 0 bits gets no clock");
     EXPECT_EQ(lesson_line(band_named("TB"), 2),
-              "TB    downward impulse at the start: "
-              "the bit differs from the one before: an impulse opposite to the last one");
+              "TB    downward impulse at the start: the bit changes: opposite to the last impulse");
     set_lang(Lang::ro);
 }
 

@@ -1,5 +1,7 @@
 #include "flow/lesson.h"
 
+#include <string>
+
 #include "codes/codes.h"
 #include "codes/stores.h"
 #include "texts/texts.h"
@@ -110,4 +112,18 @@ std::string lesson_line(const Band &b, short k) {
     line.resize(6, ' ');
     Said s = said_of(b, k);
     return line + s.where + (s.why.empty() ? "" : ": " + s.why);
+}
+
+std::string bit_lesson(short k) {
+    std::string said = text(Text::lesson_bit, {std::to_string(k + 1), secv[k] == 1 ? "1" : "0"});
+    said += "\n";
+    for (const Band *b : bands_from_top())
+        if (b->encode) said += lesson_line(*b, k) + "\n";
+    return said;
+}
+
+std::string lesson_text(short n) {
+    std::string said;
+    for (short k = 0; k < n; k++) said += bit_lesson(k);
+    return said;
 }

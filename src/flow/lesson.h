@@ -17,3 +17,9 @@ struct Said {
 Said said_of(const Band &b, short k);
 // The band's label padded to 6 columns as --print pads it, the words, ": ", the reason.
 std::string lesson_line(const Band &b, short k);
+
+// What bit k does, as --step says it: the line naming the bit ("Bitul 1: 0", counted from 1),
+// then the lesson_line of each code in the screen's order; each line ends in a newline.
+std::string bit_lesson(short k);
+// The whole lesson of the n bits in secv (--step --print): every bit's, in order.
+std::string lesson_text(short n);

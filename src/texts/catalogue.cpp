@@ -220,6 +220,21 @@ constexpr Row rows[] = {
     {Text::why_bip_next,
      {"fiecare 1 e opus celui de dinainte", "each 1 is opposite to the one before"}},
     {Text::why_bip_zero, {"un 0 nu da impuls", "a 0 gives none"}},
+    {Text::lesson_bit, {"Bitul %s: %s", "Bit %s: %s"}},
+    {Text::step_help,
+     {"<- ->: bitul  sus, jos: codul  P: %s  + -: un bit la %s ms  Esc, Q: gata",
+      "<- ->: bit  up, down: code  P: %s  + -: a bit every %s ms  Esc, Q: done"}},
+    {Text::step_play, {"porneste", "play"}},
+    {Text::step_pause, {"opreste", "pause"}},
+    {Text::unseen_step,
+     {"linecodes: ecranul nu se arata%s; tastele lui --step trec de la un bit la altul, Esc sau "
+      "Q incheie rularea",
+      "linecodes: the screen is not shown%s; the keys of --step go from bit to bit, Esc or Q "
+      "end the run"}},
+    {Text::page_step, {"Pas cu pas", "Step by step"}},
+    {Text::page_step_help_touch,
+     {"Tastele de mai sus trec de la un bit la altul si de la un cod la altul.",
+      "The keys above go from bit to bit and from code to code."}},
 
     {Text::list_or, {" sau ", " or "}},
     {Text::list_and, {" si ", " and "}},

@@ -86,6 +86,17 @@ enum class Text {
     why_bip_first,
     why_bip_next,
     why_bip_zero,
+    // --step: the line naming a bit (%s: its number from 1, its value), the line of keys on
+    // the screen (%s: what P does now, step_play or step_pause; the time a bit is shown, in
+    // ms), what the run waits for where the screen is shown nowhere (%s as in unseen_explore),
+    // the page's button that steps through the screen shown, and the help under its keys.
+    lesson_bit,
+    step_help,
+    step_play,
+    step_pause,
+    unseen_step,
+    page_step,
+    page_step_help_touch,
     // Between the last two names of a list ("a, b or c"), and of a list of all ("a, b and c").
     list_or,
     list_and,

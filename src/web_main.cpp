@@ -1,7 +1,8 @@
 // linecodes in a web page: the page's console, tone and screen in place of the terminal's, the
-// sequence in the address (#bits=...) drawn at once, and the program run again from the menu,
-// afresh, whenever the user asks (#again). The finished screen is downloaded from the page's
-// buttons as the files --save writes: the canvas as PNG, the same SVG writer into memory.
+// sequence in the address (#bits=...) drawn at once, explored or stepped through (#explore,
+// #step), and the program run again from the menu, afresh, whenever the user asks (#again). The
+// finished screen is downloaded from the page's buttons as the files --save writes: the canvas as
+// PNG, the same SVG writer into memory.
 #include <emscripten.h>
 
 #include <string>
@@ -170,12 +171,14 @@ EM_JS(void, theme_shown, (bool light, const char *other, const char *other_name)
 });
 
 // The worksheet's button, under the screen: it opens the page afresh on the worksheet of the
-// sequence shown, or, from the worksheet, on its answer key; exploring a worksheet is not offered.
+// sequence shown, or, from the worksheet, on its answer key; exploring or stepping through a
+// worksheet is not offered.
 EM_JS(void, worksheet_offered, (bool worksheet, const char *name), {
     var button = document.getElementById("worksheet");
     button.textContent = UTF8ToString(name);
     Module.reopens(button, "worksheet", !worksheet);
     if (worksheet) document.getElementById("explore").hidden = true;
+    if (worksheet) document.getElementById("step").hidden = true;
 });
 
 // The group codes' button, under the screen: it opens the page afresh on the group codes' screen
@@ -187,6 +190,7 @@ EM_JS(void, group_offered, (bool group, bool not_offered, const char *name), {
     if (not_offered) return;
     Module.reopens(button, "group", !group);
     if (group) document.getElementById("worksheet").hidden = true;
+    if (group) document.getElementById("step").hidden = true;
 });
 
 // What each code costs, as --stats writes it, in the table under the screen: the first line its
@@ -337,8 +341,9 @@ EM_JS(void, screen_said, (const char *label, const char *codes, bool first), {
 
 // The address says what is shown, so that it can be handed out and opened on the same: the
 // sequence (none on the menu), the run's language, the theme as it was given, and explore
-// while exploring. Replaced in place: no entry in the history, no reload.
-EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring,
+// while exploring, step while stepping, worksheet and group for those screens. Replaced in
+// place: no entry in the history, no reload.
+EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring, bool stepping,
                              bool worksheet, bool group), {
     var given = Module.address || {}, parts = [], sequence = UTF8ToString(bits);
     if (sequence) parts.push("bits=" + sequence);
@@ -346,9 +351,24 @@ EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring,
     if (typeof given.theme === "string") parts.push("theme=" + encodeURIComponent(given.theme));
     if (typeof given.seed === "string") parts.push("seed=" + encodeURIComponent(given.seed));
     if (exploring) parts.push("explore");
+    if (stepping) parts.push("step");
     if (worksheet) parts.push("worksheet");
     if (group) parts.push("group");
     history.replaceState(history.state, "", "#" + parts.join("&"));
+});
+
+// Stepping: the button that steps through the screen shown, and the help under its keys where
+// the page is used by touch; while stepping, what the bit shown does, in #lesson, and the
+// page's class for it, which shows the keys. Empty, it is over.
+EM_JS(void, step_texts_set, (const char *button, const char *touch_help), {
+    document.getElementById("step").textContent = UTF8ToString(button);
+    if (window.matchMedia && matchMedia("(pointer: coarse)").matches)
+        document.getElementById("step-help").textContent = UTF8ToString(touch_help);
+});
+EM_JS(void, lesson_shown, (const char *lesson), {
+    var text = UTF8ToString(lesson);
+    document.getElementById("lesson").textContent = text;
+    document.body.classList.toggle("stepping", text !== "");
 });
 
 // Whether the address names the part at all, with a value or alone.
@@ -358,7 +378,7 @@ EM_JS(bool, address_has, (const char *name), {
 
 // The spectra's button, under the console beside the one to run again: it opens the page afresh on the
 // screen of the codes' spectra, the rest of the address kept (#seed=N among it, as --seed);
-// on that screen the buttons of a sequence (exploring, the worksheet) are not offered.
+// on that screen the buttons of a sequence (exploring, stepping, the worksheet) are not offered.
 EM_JS(void, spectrum_offered, (bool shown, const char *name), {
     var button = document.createElement("button");
     button.id = "spectrum";
@@ -368,6 +388,7 @@ EM_JS(void, spectrum_offered, (bool shown, const char *name), {
     button.hidden = shown;
     if (shown) {
         document.getElementById("explore").hidden = true;
+        document.getElementById("step").hidden = true;
         document.getElementById("worksheet").hidden = true;
     }
 });
@@ -376,6 +397,7 @@ EM_JS(void, spectrum_offered, (bool shown, const char *name), {
 EM_JS(void, spectrum_left, (), {
     document.getElementById("spectrum").hidden = false;
     document.getElementById("explore").hidden = false;
+    document.getElementById("step").hidden = false;
 });
 
 // The address of the spectra's screen: the run's language, the theme as given, the seed it
@@ -492,7 +514,9 @@ void shown_in_words(const pc::Settled &screen, bool first) {
     std::string bits = description.substr(description.rfind(' ') + 1);
     Text label = group_shown ? Text::page_group_label : Text::page_screen_label;
     screen_said(text(label, {bits}).c_str(), screen.caption.codes.c_str(), first);
-    address_follow(bits.c_str(), lang_name(lang()), !screen.last, worksheet_shown, group_shown);
+    bool stepping = !screen.caption.lesson.empty();
+    address_follow(bits.c_str(), lang_name(lang()), !screen.last && !stepping, stepping,
+                   worksheet_shown, group_shown);
 }
 
 // The screen the page offers for download: the last one the program kept, a screen still being
@@ -512,6 +536,7 @@ void keep(const pc::Settled &screen) {
     kept.caption = screen.caption;
     shown_in_words(screen, first);
     stats_shown(screen.caption.stats.c_str());
+    lesson_shown(screen.caption.lesson.c_str());
 }
 
 std::string svg; // kept for the page while it reads it
@@ -565,10 +590,13 @@ int main() {
     page_texts();
     access_set_up(text(Text::page_refused));
     stats_set_up(text(Text::page_stats));
+    step_texts_set(text(Text::page_step), text(Text::page_step_help_touch));
     std::string bits = bits_of_address();
     bool explore = address_has("explore");
     worksheet_shown = address_has("worksheet");
     group_shown = address_has("group") && !worksheet_shown && !address_has("spectrum");
+    // Stepping goes with neither exploring, a worksheet nor the group codes.
+    bool step = address_has("step") && !explore && !worksheet_shown && !group_shown;
     for (const char *code : codes_of_screen(group_shown)) code_explained(code, explanation(code));
     worksheet_offered(worksheet_shown,
                       text(worksheet_shown ? Text::page_answer_key : Text::page_worksheet));
@@ -592,16 +620,18 @@ int main() {
                  .explore = explore && !worksheet_shown && !spectrum_shown,
                  .lang = language,
                  .theme = theme,
+                 .step = step && !spectrum_shown,
                  .worksheet = worksheet_shown && !spectrum_shown,
                  .spectrum = spectrum_shown,
                  .group = group_shown && !spectrum_shown});
         bits.clear();
         explore = false;
+        step = false;
         pc::web_console_end();
         again_pressed();
         worksheet_shown = false;
         if (spectrum_shown) spectrum_left();
         spectrum_shown = false;
-        address_follow("", lang_name(language), false, false, group_shown);
+        address_follow("", lang_name(language), false, false, false, group_shown);
     }
 }

@@ -14,7 +14,9 @@
 //    from button to button; while clicks are wanted, a click or a tap on the canvas, in screen
 //    pixels, else a click or a tap there as a key;
 //    those that come while the program is busy (a beep) kept for its next wait;
-//  - the button #explore, while the screen waits for its key, to explore it instead.
+//  - the button #explore, while the screen waits for its key, to explore it instead, and #step
+//    to step through it;
+//  - a wait with a time limit, which ends with no key once it passes.
 // Lacks:
 //  - keys typed ahead of the screen: a line typed on the console after the last number does
 //    not end the wait, only a key pressed once the screen is shown;
@@ -42,11 +44,15 @@ namespace {
 EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
     var canvas = document.getElementById("screen"), bar = document.getElementById("bar");
     var keys = document.getElementById("explore-keys"), sharp = document.getElementById("sharp");
+    var step_keys = document.getElementById("step-keys");
+    var lesson = document.getElementById("lesson");
     function fit() {
         var ratio = window.devicePixelRatio || 1;
         var room_width = document.documentElement.clientWidth;
         var room_height = window.innerHeight - bar.getBoundingClientRect().bottom - window.scrollY -
                           keys.offsetHeight;
+        /* Stepping keeps its keys and the bit's words in the room under the screen. */
+        room_height -= step_keys.offsetHeight + lesson.offsetHeight;
         var by_width = room_width / width, by_height = room_height / height;
         var whole = Math.floor(Math.min(by_width, by_height) * ratio) / ratio;
         var scale = whole >= 1 ? whole
@@ -105,8 +111,10 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
                  ArrowRight: [RIGHT, 0], ArrowUp: [UP, 0], ArrowDown: [DOWN, 0], Home: [HOME, 0],
                  End: [END, 0], Delete: [DELETE, 0]};
     var canvas = document.getElementById("screen"), explore = document.getElementById("explore");
+    var STEP = 13, step = document.getElementById("step");
     var k = Module.screen_keys = {queue: [], waiter: null, clicks: false};
     function shown() { return document.body.classList.contains("screen-shown"); }
+    function stepping() { return document.body.classList.contains("stepping"); }
     function give(key) {
         if (!k.waiter) return k.queue.push(key);
         var waiter = k.waiter;
@@ -153,20 +161,37 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
     explore.addEventListener("click", function () {
         if (shown() && !k.clicks) give([EXPLORE, 0, 0, 0]);
     });
+    step.addEventListener("click", function () {
+        if (shown() && !k.clicks && !stepping()) give([STEP, 0, 0, 0]);
+    });
 });
 
-// The next key into key[0] to key[3]: its kind, byte, x and y.
-EM_ASYNC_JS(void, screen_key, (bool clicks, int *key), {
+// The next key into key[0] to key[3]: its kind, byte, x and y; with ms at 0 or above, the kind
+// of no key (Timeout) once ms milliseconds pass without one.
+EM_ASYNC_JS(void, screen_key, (bool clicks, int ms, int *key), {
+    var TIMEOUT = 12;
     var k = Module.screen_keys;
     k.clicks = clicks;
     document.getElementById("explore").disabled = clicks;
+    /* Neither view is asked for from the other. */
+    var stepping = document.body.classList.contains("stepping");
+    document.getElementById("step").disabled = clicks || stepping;
+    if (stepping) document.getElementById("explore").disabled = true;
     /* Exploring shows its keys under the screen, which then takes less room. */
     if (document.body.classList.contains("exploring") !== clicks) {
         document.body.classList.toggle("exploring", clicks);
         Module.fit_screen();
     }
-    var next = k.queue.length ? k.queue.shift()
-                              : await new Promise(function (done) { k.waiter = done; });
+    var next = k.queue.length ? k.queue.shift() : await new Promise(function (done) {
+        var timer = ms < 0 ? null : setTimeout(function () {
+            k.waiter = null;
+            done([TIMEOUT, 0, 0, 0]);
+        }, ms);
+        k.waiter = function (given) {
+            clearTimeout(timer);
+            done(given);
+        };
+    });
     HEAP32.set(next, key >> 2);
 });
 
@@ -214,14 +239,15 @@ void show_web(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     screen_show(&rgba[0][0], screen_width, screen_height);
 }
 
-Key wait_web(bool clicks) {
+Key wait_web(bool clicks, int ms) {
     using K = Key::Kind;
     static_assert(int(K::Char) == 1 && int(K::Left) == 2 && int(K::Right) == 3 &&
                   int(K::Explore) == 4 && int(K::Click) == 5 && int(K::Up) == 6 &&
                   int(K::Down) == 7 && int(K::Home) == 8 && int(K::End) == 9 &&
-                  int(K::Delete) == 10); // as the page's script has them
+                  int(K::Delete) == 10 && int(K::Timeout) == 12 &&
+                  int(K::Step) == 13); // as the page's script has them
     int key[4];
-    screen_key(clicks, key);
+    screen_key(clicks, ms, key);
     return {static_cast<K>(key[0]), static_cast<char>(key[1]), key[2], key[3]};
 }
 

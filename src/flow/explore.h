@@ -9,3 +9,7 @@
 // With stats, the table of --stats is written for the sequence shown at the start and after every
 // change of its bits, where the text screen is not hidden; T shows it on the screen.
 void explore(short &n, bool stats = false);
+
+// Explore's cursor: a box in bit i's cell of the SECV. band of n bits, in yellow; the colour is
+// white again after it.
+void mark_bit(short n, short i);

@@ -12,8 +12,10 @@
 #include "flow/entry.h"
 #include "flow/explore.h"
 #include "flow/group.h"
+#include "flow/lesson.h"
 #include "flow/spectrum.h"
 #include "flow/stats.h"
+#include "flow/step.h"
 
 namespace {
 
@@ -26,11 +28,11 @@ std::string band_text(const Band &b, short n) {
     return line + "\n";
 }
 
-// The codes (--print) and their costs (--stats) as text, as the run asks for them.
-// Explored where the text can be written meanwhile, the table was written for every sequence
-// shown, the last one too.
+// The codes (--print; with --step, the lesson of every bit in their place) and their costs
+// (--stats) as text, as the run asks for them. Explored where the text can be written
+// meanwhile, the table was written for every sequence shown, the last one too.
 void write_texts(short n, const Run &run, bool meanwhile) {
-    if (run.print) pc::printf(codes_text(n).c_str());
+    if (run.print) pc::printf((run.step ? lesson_text(n) : codes_text(n)).c_str());
     if (run.stats && !(run.explore && meanwhile)) pc::printf(stats_text(n).c_str());
 }
 
@@ -44,17 +46,23 @@ pc::Key screen_key(short n, const Run &run) {
     }
 }
 
-// The screen waited on, or explored, and closed, its codes written as text when asked: at
-// once, or, where the screen is the terminal's alternate one, once the text screen is back.
-// Explored, they are those of the sequence it ended on.
+// The screen waited on, explored or stepped through (--step with --print writes the lesson
+// instead), and closed, its texts written when asked: at once, or, where the screen is the
+// terminal's alternate one, once the text screen is back. Explored, they are those of the
+// sequence it ended on.
 void finish(short n, const Run &run) {
+    bool stepped = run.step && !run.print;
     if (run.explore) explore(n, run.stats);
+    if (stepped) step(n);
     bool printed = !pc::alternate_screen_on();
     if (printed) write_texts(n, run, printed);
-    if (!run.explore) {
+    if (!run.explore && !stepped) {
         pc::keep_screen(screen_caption(n), true);
-        // The page's button asks for the exploring while the screen already waits for its key.
-        if (screen_key(n, run) == pc::explore_key && !run.worksheet) explore(n, run.stats);
+        // The page's buttons ask for exploring or stepping while the screen already waits for
+        // its key; neither is offered on a worksheet, stepping not on the group codes.
+        pc::Key key = screen_key(n, run);
+        if (key == pc::explore_key && !run.worksheet) explore(n, run.stats);
+        if (key == pc::step_key && !run.worksheet && !run.group) step(n);
     }
     pc::restorecrtmode();
     if (!printed) write_texts(n, run, printed);
@@ -111,7 +119,7 @@ pc::Caption screen_caption(short n) {
     std::string bits;
     for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
     const char *title = text(Text::screen_title);
-    return {title, std::string(title) + ": " + bits, codes_text(n), stats_text(n)};
+    return {title, std::string(title) + ": " + bits, codes_text(n), stats_text(n), ""};
 }
 
 void draw_screen(short n, short shown) {

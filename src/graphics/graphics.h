@@ -48,9 +48,10 @@ const std::vector<Primitive> &drawn();
 Key getch();
 
 // For a screen drawn again while it is shown: shows it as it stands; and the next key of the
-// display, a click on the screen too when clicks is true.
+// display, a click on the screen too when clicks is true, within ms milliseconds when ms is 0
+// or above (else timeout_key).
 void show_screen();
-Key display_key(bool clicks);
+Key display_key(bool clicks, int ms = -1);
 
 // The screen as it stands, what was drawn on it and what it shows, for whoever keeps it: the
 // native program writes the files asked for from the last, a page keeps each for download.

@@ -77,6 +77,53 @@ enum class Text {
     spectrum_description, // %s: the number of bits, the seed
     page_spectrum,
     page_spectrum_label,
+    // --step: where a band changes in a bit's cell, for a level code and for an impulse code
+    // (lesson_up or lesson_down, then lesson_at_start or lesson_in_middle), and why, by each
+    // code's rule (why_*, those of MFM's also M2FM's where they are the same).
+    lesson_at_start,
+    lesson_in_middle,
+    lesson_start_and_middle,
+    lesson_no_change,
+    lesson_up,
+    lesson_down,
+    lesson_no_impulse,
+    why_first_bit, // TB and DUO
+    why_nrzi_one,
+    why_nrzi_zero,
+    why_fm_one,
+    why_fm_zero,
+    why_fm_first_one,
+    why_fm_first_zero,
+    why_mfm_zero_after_zero,
+    why_mfm_one,
+    why_mfm_zero_after_one,
+    why_mfm_first_zero,
+    why_m2fm_clock,
+    why_m2fm_no_clock,
+    why_pe_one,
+    why_pe_zero,
+    why_pe_one_again,
+    why_pe_zero_again,
+    why_tb_first,
+    why_tb_next,
+    why_tb_same,
+    why_duo_ones,
+    why_duo_zeros,
+    why_duo_differ,
+    why_bip_first,
+    why_bip_next,
+    why_bip_zero,
+    // --step: the line naming a bit (%s: its number from 1, its value), the line of keys on
+    // the screen (%s: what P does now, step_play or step_pause; the time a bit is shown, in
+    // ms), what the run waits for where the screen is shown nowhere (%s as in unseen_explore),
+    // the page's button that steps through the screen shown, and the help under its keys.
+    lesson_bit,
+    step_help,
+    step_play,
+    step_pause,
+    unseen_step,
+    page_step,
+    page_step_help_touch,
     // Between the last two names of a list ("a, b or c"), and of a list of all ("a, b and c").
     list_or,
     list_and,

@@ -110,8 +110,8 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
         return {id: el.id, ring: getComputedStyle(el).outlineStyle,
                 visible: el.matches(':focus-visible')};
     });
-    const order = ['lang', 'theme', 'save-png', 'save-svg', 'copy', 'explore', 'worksheet', 'stats',
-                   'group', 'lang'];
+    const order = ['lang', 'theme', 'save-png', 'save-svg', 'copy', 'explore', 'step', 'worksheet',
+                   'stats', 'group', 'lang'];
     for (const id of order) {
         await p.page.keyboard.press('Tab');
         const now = await focused();
@@ -120,6 +120,8 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
     }
     await p.page.keyboard.down('Shift');
     for (let k = 0; k < 4; k++) await p.page.keyboard.press('Tab');
+    assert.equal((await focused()).id, 'step');
+    await p.page.keyboard.press('Tab');
     await p.page.keyboard.up('Shift');
     assert.equal((await focused()).id, 'explore');
     assert.equal(await s.isScreenShown(p.page), true, 'Tab ends no run');

@@ -10,6 +10,7 @@
 #include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/explore.h"
+#include "flow/quiz.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ namespace {
 std::string band_text(const Band &b, short n) {
     std::string line = label(b);
     line.resize(6, ' ');
-    for (short sir : b.store.first(b.per_bit * n))
-        line += impulses(b) ? (sir > 0 ? '+' : sir < 0 ? '-' : '0') : (sir == 1 ? '1' : '0');
-    return line + "\n";
+    return line + band_symbols(b, n) + "\n";
 }
 
 // The screen waited on, or explored, and closed, its codes written as text when asked: at
@@ -59,6 +58,13 @@ bool dialogue(short &mod, short &n) {
 
 } // namespace
 
+std::string band_symbols(const Band &b, short n) {
+    std::string symbols;
+    for (short sir : b.store.first(b.per_bit * n))
+        symbols += impulses(b) ? (sir > 0 ? '+' : sir < 0 ? '-' : '0') : (sir == 1 ? '1' : '0');
+    return symbols;
+}
+
 std::string codes_text(short n) {
     std::string text;
     for (const Band *b : bands_from_top()) text += band_text(*b, n);
@@ -72,25 +78,34 @@ pc::Caption screen_caption(short n) {
     return {title, std::string(title) + ": " + bits, codes_text(n)};
 }
 
-void draw_screen(short n, short shown) {
-    short y = maxy / 10;
-    // A code band cut short ends two pixels before the next bit's grid line, clear of the
-    // change or the impulse (three pixels wide) that the next bit draws on it.
-    short cut = static_cast<short>(cells_left + shown * ((maxx + 1 - cells_left) / n) - 2);
+void draw_band(const Band &b, const short *store, short n, short row, const char *label,
+               short viewport_top) {
+    short y = maxy / 10, top = static_cast<short>(row * y - viewport_top);
+    graph(label ? label : "", store, static_cast<short>(b.per_bit * n), cells_left, top, maxx + 1,
+          static_cast<short>(top + y - 20), b.dot, b.tip, b.dfz);
+}
 
+void draw_title() {
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
     pc::outtextxy(maxx / 2, 10, text(Text::screen_title));
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(0, 1);
+}
+
+void draw_screen(short n, short shown) {
+    // A code band cut short ends two pixels before the next bit's grid line, clear of the
+    // change or the impulse (three pixels wide) that the next bit draws on it.
+    short cut = static_cast<short>(cells_left + shown * ((maxx + 1 - cells_left) / n) - 2);
+
+    draw_title();
 
     // Each band's encoder fills its store, then the band is drawn from it.
     for (const Band &b : bands) {
         short count = static_cast<short>(b.per_bit * n);
         if (b.encode) b.encode(count);
         if (b.encode && shown < n) pc::setviewport(0, 0, cut, maxy, 1);
-        graph(label(b), b.store.data(), count, cells_left, b.row * y, maxx + 1,
-              (b.row + 1) * y - 20, b.dot, b.tip, b.dfz);
+        draw_band(b, b.store.data(), n, b.row, label(b));
         if (b.encode && shown < n) pc::setviewport(0, 0, maxx, maxy, 1);
     }
 }
@@ -120,6 +135,10 @@ int program(const Run &run) {
     set_lang(run.lang);
     pc::set_theme(run.theme);
     clear_stores();
+    if (run.quiz > 0) {
+        seed_generator(run.seed);
+        return quiz(run.quiz);
+    }
     if (!run.bits.empty())
         secventa_gata(run.bits.c_str(), n);
     else if (!dialogue(mod, n))

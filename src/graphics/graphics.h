@@ -48,6 +48,8 @@ Key getch();
 // display, a click on the screen too when clicks is true.
 void show_screen();
 Key display_key(bool clicks);
+// Whether the open screen is shown nowhere: on no display, asked for or fallen back to.
+bool screen_unseen();
 
 // The screen as it stands, what was drawn on it and what it shows, for whoever keeps it: the
 // native program writes the files asked for from the last, a page keeps each for download.

@@ -15,8 +15,8 @@ namespace {
 
 constexpr short fewest_bits = 4, most_bits = 12;
 // Draws of a sequence for a name question before it becomes a decode question, so that no seed
-// can keep it drawing: no code comes near it. The rarest, MFM and M2FM, draw bands of their own
-// on a seventh of the 4-bit sequences and on about a third of all those of 4 to 12 bits.
+// can keep it drawing: no code comes near it. The rarest, TB, draws a band no other code draws
+// on no 4-bit sequence, and on a fifth of those of 4 to 12 bits, lengths drawn alike.
 constexpr int name_draws = 1000;
 
 // 0 to count - 1, as the random sequence takes its bits.
@@ -32,9 +32,19 @@ std::string drawn_bits() {
     return bits;
 }
 
-bool told_apart(const Band &code, const std::string &bits, const std::string &band) {
-    for (const Band &other : bands)
-        if (other.encode && &other != &code && band_of(other, bits) == band) return false;
+// Whether no other code draws the same band for any sequence of as many bits: shown the band
+// alone, a student could not tell the two codes apart.
+bool told_apart(const Band &code, const std::string &band, short n) {
+    for (const Band &other : bands) {
+        if (!other.encode || &other == &code || impulses(other) != impulses(code)) continue;
+        for (unsigned v = 0; v < 1u << n; v++) {
+            std::string bits;
+            for (short i = 0; i < n; i++) bits += (v >> i) & 1 ? '1' : '0';
+            if (bits.find("0000") == std::string::npos && bits.find("1111") == std::string::npos &&
+                band_of(other, bits) == band)
+                return false;
+        }
+    }
     return true;
 }
 
@@ -91,7 +101,7 @@ Question next_question() {
     for (int draws = 0;; draws++) {
         q.bits = drawn_bits();
         q.band = band_of(*q.code, q.bits);
-        if (q.ask != Ask::name || told_apart(*q.code, q.bits, q.band)) break;
+        if (q.ask != Ask::name || told_apart(*q.code, q.band, static_cast<short>(q.bits.size()))) break;
         if (draws == name_draws) {
             q.ask = Ask::decode;
             break;

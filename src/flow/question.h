@@ -19,7 +19,7 @@ struct Question {
 };
 
 // The next question from pc::rand: its kind, its code, its length and its bits. A name question
-// has a sequence on which no other code draws the same band.
+// has a band that no other code draws, for this sequence or any other of as many bits.
 Question next_question();
 
 // What code b draws for bits, as --print writes it after the label. Leaves bits in secv, zeros

@@ -109,7 +109,7 @@ void check_key_done() {
 }
 
 // As a real display: a click is a key only where the wait takes clicks, else it goes by.
-pc::Key wait_key(bool clicks) {
+pc::Key wait_key(bool clicks, int) {
     check_key_done();
     // The end of input is given once: a program that waits again would wait for ever.
     if (ended) std::abort();

@@ -58,7 +58,10 @@ void keep(const pc::Settled &screen) {
     for (const std::string &path : save_targets()) files += (files.empty() ? "" : ", ") + path;
     if (!files.empty())
         files = text(screen.last ? Text::unseen_saved : Text::unseen_saved_later, {files});
-    say(text(screen.last ? Text::unseen_wait : Text::unseen_explore, {files}));
+    Text waits = screen.last                     ? Text::unseen_wait
+                 : screen.caption.lesson.empty() ? Text::unseen_explore
+                                                 : Text::unseen_step;
+    say(text(waits, {files}));
 }
 
 } // namespace

@@ -978,6 +978,27 @@ TEST_F(Terminal, ExploredTakesArrowsAndAFlipThenGivesTheTerminalBack) {
               std::string(shown::title) + ": 1110");
 }
 
+// --step in the terminal: P plays on with no key, the picture sent again as each time limit
+// runs out, and q gives the terminal back with the whole screen saved.
+TEST_F(Terminal, SteppedPlaysOnWithNoKeyThenGivesTheTerminalBack) {
+    start("--display=terminal --step --save=screen.png --bits=1010");
+    ASSERT_TRUE(
+        eventually([&] { return tmux.capture().find("Q: gata") != std::string::npos; }, 5000))
+        << tmux.capture();
+    tmux.send_keys({"+", "+", "p"});
+    // Each bit's words on the line under the bands, the last one's among them, with no key.
+    EXPECT_TRUE(eventually(
+        [&] { return tmux.capture().find("nicio schimbare: un 0 pastreaza") != std::string::npos; },
+        5000))
+        << tmux.capture();
+    EXPECT_FALSE(ended());
+    tmux.send_keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+    EXPECT_EQ(png_texts(read_file(dir + "/screen.png"))["Description"],
+              std::string(shown::title) + ": 1010");
+}
+
 } // namespace
 
 namespace {

@@ -692,6 +692,49 @@ TEST_F(Window, ExploredTakesKeysAndAClickThenSavesTheLastSequence) {
     EXPECT_EQ(read_file(svg), read_file(ref_svg));
 }
 
+// Whether the shot, of the screen at 2x, shows stepping's box inside the cell of bit k of n on
+// the SECV. band, and no yellow elsewhere on that band.
+bool step_box_on(const Shot &shot, int k, int n) {
+    const uint8_t *c = pc::palette[14];
+    uint32_t yellow = uint32_t(c[0]) << 16 | c[1] << 8 | c[2];
+    int cell = 600 / n, found = 0;
+    for (int y = 47 * 2; y < std::min(shot.height, 75 * 2); ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.rgb[size_t(y) * shot.width + x] == yellow) {
+                int sx = x / 2;
+                if (sx < 40 + k * cell || sx >= 40 + (k + 1) * cell) return false;
+                ++found;
+            }
+    return found > 0;
+}
+
+// --step in the window: P plays on with no key, a bit after each time limit the window's wait
+// runs out, until the last; Esc, and the saved screen is the whole one.
+TEST_F(Window, SteppedPlaysOnWithNoKeyThenSavesTheWholeScreen) {
+    std::string png = dir + "/stepped.png";
+    std::vector<std::string> args{LINECODES_BINARY, "--display=window", "--step", "--bits=1011",
+                                  "--save=" + png};
+    Child child(Spawn(args, run_environment({"DISPLAY=" + display}))
+                    .in(Stream::pipe())
+                    .out(Stream::file(dir + "/out"))
+                    .err(Stream::file(dir + "/err")));
+    unsigned long window = find_window();
+    ASSERT_NE(window, 0u) << "no window came";
+    std::string w = std::to_string(window);
+    EXPECT_TRUE(eventually([&] { return step_box_on(screenshot(window), 0, 4); }, 5000));
+    // Faster, twice (a bit every 250 ms), then play: the box reaches the last bit by itself.
+    xdotool({"windowfocus", "--sync", w, "key", "--clearmodifiers", "plus", "plus", "p"});
+    EXPECT_TRUE(eventually([&] { return step_box_on(screenshot(window), 3, 4); }, 5000));
+    EXPECT_TRUE(child.running());
+    xdotool({"windowfocus", "--sync", w, "key", "--clearmodifiers", "Escape"});
+    EXPECT_EQ(child.wait(10000), 0);
+    EXPECT_EQ(err(), "");
+
+    std::string ref = dir + "/given.png";
+    ASSERT_EQ(run_linecodes({"--display=none", "--bits=1011", "--save=" + ref}, "").status, 0);
+    EXPECT_EQ(read_file(png), read_file(ref));
+}
+
 // The program exploring bits in the window on the shared X server, its standard input as
 // given, the codes it prints at its end kept in dir/out and its standard error in dir/err.
 std::unique_ptr<Child> start_exploring(const std::string &display, const std::string &dir,

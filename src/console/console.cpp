@@ -192,6 +192,15 @@ bool key_within(int ms) {
     return ready;
 }
 
+bool key_in_time(int ms) {
+    if (key_ready() || !io.input_within) return true;
+    bool raw = io.is_terminal_in() && raw_keys_begin();
+    bool ready = io.input_within(ms);
+    if (ready) read_ahead();
+    if (raw) raw_keys_end();
+    return ready;
+}
+
 void unread_key() {
     if (buf_pos > 0) --buf_pos;
 }

@@ -64,6 +64,9 @@ void read_ahead();
 // Whether a key, or the end of input, comes within ms milliseconds. Only a terminal is waited
 // on so: from a pipe or a file the next bytes come as soon as they are read, or their end does.
 bool key_within(int ms);
+// The same for a wait with a time limit: a pipe that holds nothing yet is waited on too, the
+// end of input comes at once. An input that cannot be watched is taken as ready.
+bool key_in_time(int ms);
 // Gives back the last byte read_key took, for the next read_key.
 void unread_key();
 

@@ -1,7 +1,8 @@
 // A key as a display's wait gives it: a character, an arrow or another key that types nothing, a
 // click on the screen with where it fell, in the screen's pixels, the page's button that asks to
-// explore, or the end of input. A terminal's mouse gives a click on one of its character cells,
-// which the display that drew there turns into a click on the screen.
+// explore or to step, the end of input, or, for a wait with a time limit, no key in that time. A
+// terminal's mouse gives a click on one of its character cells, which the display that drew there
+// turns into a click on the screen.
 #pragma once
 
 namespace pc {
@@ -20,7 +21,9 @@ struct Key {
         Home,
         End,
         Delete,
-        Cell
+        Cell,
+        Timeout,
+        Step
     };
     Kind kind = Kind::InputEnd;
     char c = 0;       // a Char's byte
@@ -44,6 +47,7 @@ constexpr Key cell_key(int column, int row) {
     return {Key::Kind::Cell, 0, column, row};
 }
 constexpr Key explore_key{Key::Kind::Explore}, input_end{Key::Kind::InputEnd};
+constexpr Key timeout_key{Key::Kind::Timeout}, step_key{Key::Kind::Step};
 // A byte of standard input as read_key gives it, -1 at its end.
 constexpr Key byte_key(int byte) {
     return byte < 0 ? input_end : char_key(static_cast<char>(byte));

@@ -25,8 +25,8 @@ struct Display {
     // the order it was drawn. Both stay as they are until close.
     void (*show)(const Framebuffer &fb, const std::vector<Primitive> &drawn);
     // Waits for one key, a click on the screen too when clicks is true; the end when no key
-    // can come.
-    Key (*wait_key)(bool clicks);
+    // can come. With ms at 0 or above, for that many milliseconds at most: then timeout_key.
+    Key (*wait_key)(bool clicks, int ms);
     void (*close)(); // when the display returns to text mode
 };
 
@@ -36,8 +36,20 @@ std::span<const Display *const> displays();
 // The display of that name, or null.
 const Display *find_display(std::string_view name);
 
-// The next key of standard input, for a display that reads no keys of its own.
-Key standard_input_key(bool clicks);
+// The next key of standard input, for a display that reads no keys of its own; within ms
+// milliseconds when ms is 0 or above, else timeout_key.
+Key standard_input_key(bool clicks, int ms);
+
+// What is left of a wait for a key limited to ms milliseconds from when it began; no limit for
+// ms below 0.
+class Deadline {
+  public:
+    explicit Deadline(int ms);
+    bool passed() const;      // never, with no limit
+    int left(int most) const; // the milliseconds to wait now: what is left, at most `most`
+  private:
+    long long end_us; // on the steady clock; below 0 for none
+};
 
 // Shows nothing and takes the key from standard input: for runs with no screen at all, and
 // what every other display falls back to.

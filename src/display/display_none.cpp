@@ -1,6 +1,7 @@
 // The display that shows nothing: for runs with no screen at all, and the fallback of every
 // other display.
-// Supports: the key wait, from standard input, raw and without echo on a terminal.
+// Supports: the key wait, from standard input, raw and without echo on a terminal, with a time
+// limit too.
 // Lacks: any picture.
 #include "console/console.h"
 #include "console/terminal.h"
@@ -28,7 +29,8 @@ void close_none() {
 
 } // namespace
 
-Key standard_input_key(bool) {
+Key standard_input_key(bool, int ms) {
+    if (ms >= 0 && !key_in_time(ms)) return timeout_key;
     return read_input_key();
 }
 

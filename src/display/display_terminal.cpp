@@ -458,14 +458,14 @@ void show_terminal(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     draw();
 }
 
-Key wait_terminal(bool clicks) {
-    if (!active) return standard_input_key(clicks);
+Key wait_terminal(bool clicks, int ms) {
+    if (!active) return standard_input_key(clicks, ms);
     // The mouse is the user's own (to select text) unless the wait takes clicks.
     if (clicks)
         mouse_reporting_begin();
     else
         mouse_reporting_end();
-    for (;;) {
+    for (Deadline limit(ms);;) {
         if (key_ready()) {
             Key key = read_input_key();
             if (key.kind != Key::Kind::Cell) return key;
@@ -479,10 +479,11 @@ Key wait_terminal(bool clicks) {
             stale = true;
         else if (stale)
             draw();
+        if (limit.passed()) return timeout_key;
         // A change of size interrupts the wait; the timeout covers one that comes just
         // before it begins.
         pollfd in{tty_fd >= 0 ? tty_fd : STDIN_FILENO, POLLIN, 0};
-        if (poll(&in, 1, stale ? settle_ms : 200) > 0) read_ahead();
+        if (poll(&in, 1, limit.left(stale ? settle_ms : 200)) > 0) read_ahead();
     }
 }
 

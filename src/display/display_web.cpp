@@ -155,8 +155,10 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
     });
 });
 
-// The next key into key[0] to key[3]: its kind, byte, x and y.
-EM_ASYNC_JS(void, screen_key, (bool clicks, int *key), {
+// The next key into key[0] to key[3]: its kind, byte, x and y; with ms at 0 or above, the kind
+// of no key (Timeout) once ms milliseconds pass without one.
+EM_ASYNC_JS(void, screen_key, (bool clicks, int ms, int *key), {
+    var TIMEOUT = 12;
     var k = Module.screen_keys;
     k.clicks = clicks;
     document.getElementById("explore").disabled = clicks;
@@ -165,8 +167,16 @@ EM_ASYNC_JS(void, screen_key, (bool clicks, int *key), {
         document.body.classList.toggle("exploring", clicks);
         Module.fit_screen();
     }
-    var next = k.queue.length ? k.queue.shift()
-                              : await new Promise(function (done) { k.waiter = done; });
+    var next = k.queue.length ? k.queue.shift() : await new Promise(function (done) {
+        var timer = ms < 0 ? null : setTimeout(function () {
+            k.waiter = null;
+            done([TIMEOUT, 0, 0, 0]);
+        }, ms);
+        k.waiter = function (given) {
+            clearTimeout(timer);
+            done(given);
+        };
+    });
     HEAP32.set(next, key >> 2);
 });
 
@@ -214,14 +224,15 @@ void show_web(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     screen_show(&rgba[0][0], screen_width, screen_height);
 }
 
-Key wait_web(bool clicks) {
+Key wait_web(bool clicks, int ms) {
     using K = Key::Kind;
     static_assert(int(K::Char) == 1 && int(K::Left) == 2 && int(K::Right) == 3 &&
                   int(K::Explore) == 4 && int(K::Click) == 5 && int(K::Up) == 6 &&
                   int(K::Down) == 7 && int(K::Home) == 8 && int(K::End) == 9 &&
-                  int(K::Delete) == 10); // as the page's script has them
+                  int(K::Delete) == 10 && int(K::Timeout) == 12 &&
+                  int(K::Step) == 13); // as the page's script has them
     int key[4];
-    screen_key(clicks, key);
+    screen_key(clicks, ms, key);
     return {static_cast<K>(key[0]), static_cast<char>(key[1]), key[2], key[3]};
 }
 

@@ -443,10 +443,10 @@ bool window_events(bool clicks, Key &key) {
 }
 
 // The key from the window, or from standard input while it lasts: there its end is no key.
-Key wait_window(bool clicks) {
-    if (!window) return standard_input_key(clicks);
+Key wait_window(bool clicks, int ms) {
+    if (!window) return standard_input_key(clicks, ms);
     bool input_open = true; // standard input has not been seen at its end
-    for (;;) {
+    for (Deadline limit(ms);;) {
         // A key typed ahead, also while the bands were drawn; at the end of input, none.
         if (input_open && key_ready()) {
             Key key = read_input_key();
@@ -455,10 +455,11 @@ Key wait_window(bool clicks) {
         }
         Key key;
         if (window_events(clicks, key)) return key;
+        if (limit.passed()) return timeout_key;
         // SDL gives no descriptor to wait on for every driver: look at both every 10 ms, at the
         // window alone once standard input has ended (poll then only waits).
         pollfd in{STDIN_FILENO, POLLIN, 0};
-        if (poll(&in, input_open ? 1 : 0, 10) > 0) read_ahead();
+        if (poll(&in, input_open ? 1 : 0, limit.left(10)) > 0) read_ahead();
     }
 }
 

@@ -3,6 +3,9 @@
 // a desktop or the terminal's settings.
 #include "display/display.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace pc {
 
 // Each defined in its own file.
@@ -39,8 +42,8 @@ void show_auto(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
     chosen->show(fb, drawn);
 }
 
-Key wait_auto(bool clicks) {
-    return chosen->wait_key(clicks);
+Key wait_auto(bool clicks, int ms) {
+    return chosen->wait_key(clicks, ms);
 }
 
 void close_auto() {
@@ -59,6 +62,27 @@ const Display display_auto{
     .wait_key = wait_auto,
     .close = close_auto,
 };
+
+namespace {
+
+long long now_us() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Deadline::Deadline(int ms) : end_us(ms < 0 ? -1 : now_us() + ms * 1000LL) {}
+
+bool Deadline::passed() const {
+    return end_us >= 0 && now_us() >= end_us;
+}
+
+int Deadline::left(int most) const {
+    if (end_us < 0) return most;
+    long long us = std::max(0LL, end_us - now_us());
+    return static_cast<int>(std::min<long long>(most, (us + 999) / 1000));
+}
 
 std::span<const Display *const> displays() {
     return table;

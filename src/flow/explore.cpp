@@ -155,9 +155,11 @@ Outcome act(const pc::Key &key, short &n) {
     case K::Delete:
         return remove_bit(n);
     case K::Explore:
-    case K::Up:   // free for a cursor among the bands
-    case K::Down: //
-    case K::Cell: // a display that draws on cells gives it as a click
+    case K::Up:      // free for a cursor among the bands
+    case K::Down:    //
+    case K::Cell:    // a display that draws on cells gives it as a click
+    case K::Step:    // the page's button, which asks for stepping from the finished screen
+    case K::Timeout: // a wait with no time limit never gives it
         return Outcome::Unchanged;
     case K::Char:
         break;
@@ -192,16 +194,7 @@ Outcome act(const pc::Key &key, short &n) {
 }
 
 void draw_cursor(short n) {
-    short w = cell_width(n), left = static_cast<short>(40 + cursor * w);
-    short right = static_cast<short>(left + w), top = band_top(), bottom = band_bottom();
-    pc::setcolor(cursor_colour);
-    pc::setlinestyle(0, 0, 1);
-    // Inside the cell, clear of the grid and of the band's own levels.
-    pc::line(left + 3, top + 3, right - 3, top + 3);
-    pc::line(left + 3, bottom - 3, right - 3, bottom - 3);
-    pc::line(left + 3, top + 3, left + 3, bottom - 3);
-    pc::line(right - 3, top + 3, right - 3, bottom - 3);
-    pc::setcolor(15);
+    mark_bit(n, cursor);
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
     pc::outtextxy(maxx / 2, maxy - 13,
@@ -224,6 +217,19 @@ void redraw(short n, bool marked) {
 }
 
 } // namespace
+
+void mark_bit(short n, short i) {
+    short w = cell_width(n), left = static_cast<short>(40 + i * w);
+    short right = static_cast<short>(left + w), top = band_top(), bottom = band_bottom();
+    pc::setcolor(cursor_colour);
+    pc::setlinestyle(0, 0, 1);
+    // Inside the cell, clear of the grid and of the band's own levels.
+    pc::line(left + 3, top + 3, right - 3, top + 3);
+    pc::line(left + 3, bottom - 3, right - 3, bottom - 3);
+    pc::line(left + 3, top + 3, left + 3, bottom - 3);
+    pc::line(right - 3, top + 3, right - 3, bottom - 3);
+    pc::setcolor(15);
+}
 
 void explore(short &n) {
     cursor = 0;

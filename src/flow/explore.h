@@ -7,3 +7,7 @@
 // in secv, n bits long, is then drawn again alone, without the cursor and the help line, and
 // kept as the screen the run ends on.
 void explore(short &n);
+
+// Explore's cursor: a box in bit i's cell of the SECV. band of n bits, in yellow; the colour is
+// white again after it.
+void mark_bit(short n, short i);

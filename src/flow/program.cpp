@@ -10,7 +10,9 @@
 #include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/explore.h"
+#include "flow/lesson.h"
 #include "flow/quiz.h"
+#include "flow/step.h"
 
 namespace {
 
@@ -21,20 +23,27 @@ std::string band_text(const Band &b, short n) {
     return line + band_symbols(b, n) + "\n";
 }
 
-// The screen waited on, or explored, and closed, its codes written as text when asked: at
-// once, or, where the screen is the terminal's alternate one, once the text screen is back.
-// Explored, they are those of the sequence it ended on.
+// The screen waited on, explored or stepped through, and closed, its codes written as text when
+// asked (with --step, the lesson of every bit in their place, and no stepping): at once, or,
+// where the screen is the terminal's alternate one, once the text screen is back. Explored,
+// they are those of the sequence it ended on.
 void finish(short n, const Run &run) {
+    bool stepped = run.step && !run.print;
     if (run.explore) explore(n);
+    if (stepped) step(n);
+    auto written = [&] { return run.step ? lesson_text(n) : codes_text(n); };
     bool printed = run.print && !pc::alternate_screen_on();
-    if (printed) pc::printf(codes_text(n).c_str());
-    if (!run.explore) {
+    if (printed) pc::printf(written().c_str());
+    if (!run.explore && !stepped) {
         pc::keep_screen(screen_caption(n), true);
-        // The page's button asks for the exploring while the screen already waits for its key.
-        if (pc::getch() == pc::explore_key) explore(n);
+        // The page's buttons ask for exploring or stepping while the screen already waits for
+        // its key.
+        pc::Key key = pc::getch();
+        if (key == pc::explore_key) explore(n);
+        if (key == pc::step_key) step(n);
     }
     pc::restorecrtmode();
-    if (run.print && !printed) pc::printf(codes_text(n).c_str());
+    if (run.print && !printed) pc::printf(written().c_str());
 }
 
 // The generator seeded from seed, or from the clock when seed is below 0.
@@ -75,7 +84,7 @@ pc::Caption screen_caption(short n) {
     std::string bits;
     for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
     const char *title = text(Text::screen_title);
-    return {title, std::string(title) + ": " + bits, codes_text(n)};
+    return {title, std::string(title) + ": " + bits, codes_text(n), ""};
 }
 
 void draw_band(const Band &b, const short *store, short n, short row, const char *label,

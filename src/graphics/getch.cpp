@@ -15,15 +15,15 @@ Keeper keeper = nullptr;
 Key getch() {
     if (!graphics_open()) return byte_key(read_key());
     show_screen();
-    return display().wait_key(false);
+    return display().wait_key(false, -1);
 }
 
 void show_screen() {
     display().show(screen(), drawn());
 }
 
-Key display_key(bool clicks) {
-    return display().wait_key(clicks);
+Key display_key(bool clicks, int ms) {
+    return display().wait_key(clicks, ms);
 }
 
 bool screen_unseen() {

@@ -45,9 +45,10 @@ const std::vector<Primitive> &drawn();
 Key getch();
 
 // For a screen drawn again while it is shown: shows it as it stands; and the next key of the
-// display, a click on the screen too when clicks is true.
+// display, a click on the screen too when clicks is true, within ms milliseconds when ms is 0
+// or above (else timeout_key).
 void show_screen();
-Key display_key(bool clicks);
+Key display_key(bool clicks, int ms = -1);
 // Whether the open screen is shown nowhere: on no display, asked for or fallen back to.
 bool screen_unseen();
 

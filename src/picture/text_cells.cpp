@@ -68,11 +68,13 @@ std::vector<CellText> text_cells(const std::vector<Primitive> &drawn, int cols, 
         if (p.kind == Primitive::Kind::Line) top_line = std::min({top_line, p.y1, p.y2});
 
     const int width = last_col - first_col + 1;
+    bool titled = false;
     for (const Primitive &p : drawn) {
         if (p.kind != Primitive::Kind::Text || p.text.empty()) continue;
         std::string text = printable(p.text).substr(0, width);
         const int length = int(text.size());
-        bool title = top_line != INT_MAX && p.y1 < top_line;
+        bool title = !titled && top_line != INT_MAX && p.y1 < top_line;
+        titled = titled || title;
         int row = title ? 0 : cell_of(p.y1, rows, screen_height);
         int at = cell_of(p.x1, cols, screen_width);
         int col = p.hjust == 1 ? at - length / 2 : p.hjust == 2 ? at - length + 1 : at;

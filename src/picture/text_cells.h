@@ -37,8 +37,8 @@ struct CellText {
 
 // The texts drawn, in the order drawn, on a picture of cols x rows cells. Each stands in the
 // cell row under its point, and from the cell column under it: starting there when aligned
-// left, centred on it or ending on it when centred or aligned right. A text above every line
-// of the picture, its title, stands on the first row. Columns first_col to last_col may take
+// left, centred on it or ending on it when centred or aligned right. The first text above every
+// line of the picture, its title, stands on the first row. Columns first_col to last_col may take
 // text (a terminal wider than the picture gives its margins too): a text is moved inside them,
 // and one that would overlap a text placed before it is moved by whole cells to the first free
 // place rightwards on its row, so that texts keep their order, else leftwards. One longer than

@@ -13,6 +13,7 @@ int FakePlatform::keys_waited;
 std::vector<pc::Key> FakePlatform::keys;
 std::vector<pc::Framebuffer> FakePlatform::shown;
 std::vector<std::string> FakePlatform::texts_shown;
+std::vector<int> FakePlatform::limits;
 
 namespace {
 
@@ -54,12 +55,16 @@ void show_fake(const pc::Framebuffer &fb, const std::vector<pc::Primitive> &draw
     for (const pc::Primitive &p : drawn)
         if (p.kind == pc::Primitive::Kind::Text) FakePlatform::texts_shown.push_back(p.text);
 }
-// As a real display: a click is a key only where the wait takes clicks, else it goes by.
-pc::Key wait_fake(bool clicks) {
+// As a real display: a click is a key only where the wait takes clicks, else it goes by; a
+// timeout_key in the keys is the time a wait with a limit runs out, which a wait without one
+// lets go by.
+pc::Key wait_fake(bool clicks, int ms) {
     ++FakePlatform::keys_waited;
+    FakePlatform::limits.push_back(ms);
     while (!FakePlatform::keys.empty()) {
         pc::Key key = FakePlatform::keys.front();
         FakePlatform::keys.erase(FakePlatform::keys.begin());
+        if (key.kind == pc::Key::Kind::Timeout && ms < 0) continue;
         if (key.kind != pc::Key::Kind::Click || clicks) return key;
     }
     return pc::read_input_key();
@@ -85,6 +90,7 @@ FakePlatform::FakePlatform(const std::string &in, bool is_terminal) {
     keys.clear();
     shown.clear();
     texts_shown.clear();
+    limits.clear();
     tone = 0;
     pc::set_console_io({fake_read, fake_write, [] { return false; }, fake_terminal});
     pc::set_speaker_io({fake_start, fake_stop, fake_wait});

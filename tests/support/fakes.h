@@ -26,4 +26,5 @@ class FakePlatform {
     static std::vector<pc::Key> keys;
     static std::vector<pc::Framebuffer> shown;   // every screen the display showed, in order
     static std::vector<std::string> texts_shown; // the texts of every screen shown, in order
+    static std::vector<int> limits; // the time limit of every wait for a key, -1 for none
 };

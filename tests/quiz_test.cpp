@@ -14,13 +14,16 @@
 #include "console/keys.h"
 #include "display/display.h"
 #include "flow/bands.h"
+#include "flow/lesson.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
+#include "picture/font.h"
 #include "support/fakes.h"
 #include "support/files.h"
 #include "support/png_image.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
+#include "texts/texts.h"
 
 namespace {
 
@@ -238,19 +241,33 @@ TEST(Quiz, AWrongAnswerIsToldAnAnswerThatDrawsTheBand) {
         std::vector<Asked> asked = answered(12, seed, wrong, input);
         Played p = played(input, 12, seed);
         EXPECT_EQ(p.status, 0);
-        std::vector<std::string> told;
-        for (const std::string &line : lines_of(p.out))
+        std::vector<std::string> told, rules;
+        for (const std::string &line : lines_of(p.out)) {
             if (starts(line, "Gresit: ")) told.push_back(line.substr(8));
+            if (starts(line, "Primul bit gresit, ")) rules.push_back(line);
+        }
         ASSERT_EQ(told.size(), asked.size()) << p.out;
         for (size_t k = 0; k < asked.size(); k++) {
             const Asked &a = asked[k];
             if (a.kind == Kind::decode)
                 EXPECT_EQ(drawn_by(code(a.code), told[k]), a.symbols) << told[k];
-            else if (a.kind == Kind::encode)
+            else if (a.kind == Kind::encode) {
                 EXPECT_EQ(told[k], drawn_by(code(a.code), a.bits));
-            else
+                // The bit whose cell holds the symbol changed, named with the lesson's words
+                // for it: what its cell shows, and the code's rule.
+                short bit = static_cast<short>(told[k].size() / 2 / code(a.code).per_bit);
+                drawn_by(code(a.code), a.bits);
+                Said said = said_of(code(a.code), bit);
+                std::string rule = "Primul bit gresit, " + std::to_string(bit + 1) + ": " +
+                                   said.where + "; " + said.why;
+                EXPECT_NE(std::find(rules.begin(), rules.end(), rule), rules.end()) << rule;
+            } else
                 EXPECT_EQ(codes_drawing(a.symbols), std::vector<std::string>{told[k]});
         }
+        EXPECT_EQ(rules.size(),
+                  static_cast<size_t>(std::count_if(asked.begin(), asked.end(), [](const Asked &a) {
+                      return a.kind == Kind::encode;
+                  })));
         EXPECT_EQ(count_of(p.out, "Corect"), 0u);
         EXPECT_TRUE(p.out.ends_with("\nScor: 0 din 12\n")) << p.out;
     }
@@ -428,9 +445,10 @@ TEST(Quiz, OnTheScreenTheAnswerIsTypedAndTheVerdictDrawn) {
     EXPECT_GT(lit_off_grid(*judged, 141, 168, a.bits.size()), 0);
 
     const std::string &out = FakePlatform::output;
-    EXPECT_NE(out.find("\n" + prompt + answer + "\nGresit: " + band + "\n\nIntrebarea 2 din 2\n"),
-              std::string::npos)
-        << out;
+    size_t verdict =
+        out.find("\n" + prompt + answer + "\nGresit: " + band + "\nPrimul bit gresit, ");
+    EXPECT_NE(verdict, std::string::npos) << out;
+    EXPECT_NE(out.find("\n\nIntrebarea 2 din 2\n", verdict), std::string::npos) << out;
     EXPECT_EQ(count_of(out, "!!!\n"), 1u) << out; // the blank answer to the second question
     ASSERT_EQ(FakePlatform::beeps.size(), 1u);
     EXPECT_TRUE(out.ends_with("\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 0 din 1\n"))
@@ -483,6 +501,24 @@ TEST(Quiz, TheProgramAnswersThroughItsInputAndSavesTheLastScreen) {
     std::map<std::string, std::string> texts = png_texts(read_file(dir + "/quiz.png"));
     EXPECT_NE(texts["Description"].find("Intrebarea 4 din 4. "), std::string::npos);
     EXPECT_TRUE(texts["Description"].ends_with(". Scor: 3 din 4")) << texts["Description"];
+}
+
+// The first wrong bit's two lines on the screen, from the left end of the cells, fit its width
+// at the small font: the longest of what a cell shows, and every rule, in either language.
+TEST(Quiz, TheFirstWrongBitsLinesFitTheScreen) {
+    for (Lang l : {Lang::ro, Lang::en}) {
+        set_lang(l);
+        for (Text where : {Text::lesson_start_and_middle, Text::lesson_no_impulse})
+            EXPECT_LE(
+                pc::text_width((text(Text::quiz_first_wrong, {"12", text(where)}) + ";").c_str()) *
+                    4 / 10,
+                640 - 40);
+        for (int t = static_cast<int>(Text::why_first_bit);
+             t <= static_cast<int>(Text::why_bip_zero); t++)
+            EXPECT_LE(pc::text_width(text(static_cast<Text>(t))) * 4 / 10, 640 - 40)
+                << text(static_cast<Text>(t));
+    }
+    set_lang(Lang::ro);
 }
 
 } // namespace

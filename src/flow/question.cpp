@@ -101,7 +101,8 @@ Question next_question() {
     for (int draws = 0;; draws++) {
         q.bits = drawn_bits();
         q.band = band_of(*q.code, q.bits);
-        if (q.ask != Ask::name || told_apart(*q.code, q.band, static_cast<short>(q.bits.size()))) break;
+        if (q.ask != Ask::name || told_apart(*q.code, q.band, static_cast<short>(q.bits.size())))
+            break;
         if (draws == name_draws) {
             q.ask = Ask::decode;
             break;

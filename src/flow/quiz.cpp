@@ -9,6 +9,7 @@
 #include "draw/graph.h"
 #include "flow/bands.h"
 #include "flow/entry.h"
+#include "flow/lesson.h"
 #include "flow/program.h"
 #include "flow/question.h"
 #include "graphics/graphics.h"
@@ -71,6 +72,19 @@ std::string verdict_line(const State &s) {
                                        : text(Text::quiz_wrong, {right_answer(s.q)});
 }
 
+// An encode question answered wrong: the first wrong bit, what its cell shows and the code's
+// rule for it, as the lesson says them; nothing else. Read from the question's band, which
+// its store holds.
+Said first_wrong(const State &s, short &k) {
+    k = s.judged && s.q.ask == Ask::encode ? first_wrong_bit(s.q, trimmed(s.typed)) : -1;
+    if (k < 0) return {};
+    band_of(*s.q.code, s.q.bits);
+    return said_of(*s.q.code, k);
+}
+std::string first_wrong_line(short k, const Said &said) {
+    return text(Text::quiz_first_wrong, {std::to_string(k + 1), said.where});
+}
+
 std::string score_line(short right, short of) {
     return text(Text::quiz_score, {std::to_string(right), std::to_string(of)});
 }
@@ -110,16 +124,17 @@ void mark(short k, short n, short row) {
     pc::setcolor(15);
 }
 
-// A line of text under the bands, in the middle of row.
-void text_line(short row, const std::string &s) {
-    pc::outtextxy(cells_left, static_cast<short>(row * (maxy / 10) + 13), s.c_str());
+// The k-th line of text under the bands.
+void text_line(short k, const std::string &s) {
+    pc::outtextxy(cells_left, static_cast<short>(4 * (maxy / 10) + 16 + 26 * k), s.c_str());
 }
 
 // The question on the screen: the title; the sequence's grid down to the answer's band, its bits
 // shown where they are given or answered; the code's band, blank until answered for an encode
 // question and without its label until answered for a name question; under it, once answered,
 // the band the answer draws, its first wrong cell framed; then the question, the answer typed,
-// the refusal or the verdict with the score, and the keys when they are asked for.
+// the refusal or the verdict (with the first wrong bit's rule) and the score, and the keys when
+// they are asked for.
 void draw(const State &s, bool typing, bool keys = true) {
     const Question &q = s.q;
     short n = static_cast<short>(q.bits.size()), y = static_cast<short>(maxy / 10);
@@ -147,12 +162,18 @@ void draw(const State &s, bool typing, bool keys = true) {
     }
 
     pc::settextjustify(0, 1);
-    text_line(5, heading(s));
-    text_line(6, prompt(q) + s.typed + (typing ? "_" : ""));
-    if (!s.refusal.empty()) text_line(7, s.refusal);
+    text_line(0, heading(s));
+    text_line(1, prompt(q) + s.typed + (typing ? "_" : ""));
+    if (!s.refusal.empty()) text_line(3, s.refusal);
     if (s.judged) {
-        text_line(7, verdict_line(s));
-        text_line(9, score_line(s.right, s.answered));
+        text_line(3, verdict_line(s));
+        short k;
+        Said said = first_wrong(s, k);
+        if (k >= 0) {
+            text_line(4, first_wrong_line(k, said) + ";");
+            text_line(5, said.why);
+        }
+        text_line(7, score_line(s.right, s.answered));
     }
     if (!keys) return;
     pc::settextjustify(1, 1);
@@ -242,6 +263,9 @@ int quiz(short count) {
         s.answered++;
         if (s.verdict == Verdict::right) s.right++;
         say(verdict_line(s) + "\n");
+        short k;
+        Said said = first_wrong(s, k);
+        if (k >= 0) say(first_wrong_line(k, said) + "; " + said.why + "\n");
         if (on_console) continue;
         // A key goes on to the next question at once; Esc, or the end of input, stops.
         shown(s, false);

@@ -459,6 +459,7 @@ constexpr Row rows[] = {
       "THE ANSWER MUST BE ONE OF THE CODES %s !!!"}},
     {Text::quiz_right, {"Corect", "Correct"}},
     {Text::quiz_wrong, {"Gresit: %s", "Wrong: %s"}},
+    {Text::quiz_first_wrong, {"Primul bit gresit, %s: %s", "The first wrong bit, %s: %s"}},
     {Text::quiz_score, {"Scor: %s din %s", "Score: %s of %s"}},
     {Text::quiz_stopped,
      {"Exercitiile s-au oprit dupa %s din %s intrebari",

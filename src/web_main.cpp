@@ -1,7 +1,8 @@
 // linecodes in a web page: the page's console, tone and screen in place of the terminal's, the
-// sequence in the address (#bits=...) drawn at once, and the program run again from the menu,
-// afresh, whenever the user asks (#again). The finished screen is downloaded from the page's
-// buttons as the files --save writes: the canvas as PNG, the same SVG writer into memory.
+// sequence in the address (#bits=...) drawn at once, explored or stepped through (#explore,
+// #step), and the program run again from the menu, afresh, whenever the user asks (#again). The
+// finished screen is downloaded from the page's buttons as the files --save writes: the canvas as
+// PNG, the same SVG writer into memory.
 #include <emscripten.h>
 
 #include <string>
@@ -277,14 +278,30 @@ EM_JS(void, screen_said, (const char *label, const char *codes, bool first), {
 
 // The address says what is shown, so that it can be handed out and opened on the same: the
 // sequence (none on the menu), the run's language, the theme as it was given, and explore
-// while exploring. Replaced in place: no entry in the history, no reload.
-EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring), {
+// while exploring, step while stepping. Replaced in place: no entry in the history, no reload.
+EM_JS(void, address_follow, (const char *bits, const char *lang, bool exploring,
+                             bool stepping), {
     var given = Module.address || {}, parts = [], sequence = UTF8ToString(bits);
     if (sequence) parts.push("bits=" + sequence);
     parts.push("lang=" + UTF8ToString(lang));
     if (typeof given.theme === "string") parts.push("theme=" + encodeURIComponent(given.theme));
     if (exploring) parts.push("explore");
+    if (stepping) parts.push("step");
     history.replaceState(history.state, "", "#" + parts.join("&"));
+});
+
+// Stepping: the button that steps through the screen shown, and the help under its keys where
+// the page is used by touch; while stepping, what the bit shown does, in #lesson, and the
+// page's class for it, which shows the keys. Empty, it is over.
+EM_JS(void, step_texts_set, (const char *button, const char *touch_help), {
+    document.getElementById("step").textContent = UTF8ToString(button);
+    if (window.matchMedia && matchMedia("(pointer: coarse)").matches)
+        document.getElementById("step-help").textContent = UTF8ToString(touch_help);
+});
+EM_JS(void, lesson_shown, (const char *lesson), {
+    var text = UTF8ToString(lesson);
+    document.getElementById("lesson").textContent = text;
+    document.body.classList.toggle("stepping", text !== "");
 });
 
 // Whether the address names the part at all, with a value or alone.
@@ -370,7 +387,8 @@ void shown_in_words(const pc::Settled &screen, bool first) {
     const std::string &description = screen.caption.description;
     std::string bits = description.substr(description.rfind(' ') + 1);
     screen_said(text(Text::page_screen_label, {bits}).c_str(), screen.caption.codes.c_str(), first);
-    address_follow(bits.c_str(), lang_name(lang()), !screen.last);
+    bool stepping = !screen.caption.lesson.empty();
+    address_follow(bits.c_str(), lang_name(lang()), !screen.last && !stepping, stepping);
 }
 
 // The screen the page offers for download: the last one the program kept, a screen still being
@@ -389,6 +407,7 @@ void keep(const pc::Settled &screen) {
     kept.drawn = screen.drawn;
     kept.caption = screen.caption;
     shown_in_words(screen, first);
+    lesson_shown(screen.caption.lesson.c_str());
 }
 
 std::string svg; // kept for the page while it reads it
@@ -441,9 +460,11 @@ int main() {
     set_lang(lang_of_address());
     page_texts();
     access_set_up(text(Text::page_refused));
+    step_texts_set(text(Text::page_step), text(Text::page_step_help_touch));
     for (const char *code : explained_names()) code_explained(code, explanation(code));
     std::string bits = bits_of_address();
     bool explore = address_has("explore");
+    bool step = address_has("step") && !explore; // the two views exclude each other
     const Lang language = lang();
     const pc::Theme theme = theme_of_address();
     theme_shown(theme == pc::Theme::light,
@@ -454,11 +475,12 @@ int main() {
         kept.any = false;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
-        program({.bits = bits, .explore = explore, .lang = language, .theme = theme});
+        program({.bits = bits, .explore = explore, .lang = language, .theme = theme, .step = step});
         bits.clear();
         explore = false;
+        step = false;
         pc::web_console_end();
         again_pressed();
-        address_follow("", lang_name(language), false);
+        address_follow("", lang_name(language), false, false);
     }
 }

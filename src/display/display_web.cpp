@@ -14,7 +14,9 @@
 //    from button to button; while clicks are wanted, a click or a tap on the canvas, in screen
 //    pixels, else a click or a tap there as a key;
 //    those that come while the program is busy (a beep) kept for its next wait;
-//  - the button #explore, while the screen waits for its key, to explore it instead.
+//  - the button #explore, while the screen waits for its key, to explore it instead, and #step
+//    to step through it;
+//  - a wait with a time limit, which ends with no key once it passes.
 // Lacks:
 //  - keys typed ahead of the screen: a line typed on the console after the last number does
 //    not end the wait, only a key pressed once the screen is shown;
@@ -42,11 +44,15 @@ namespace {
 EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
     var canvas = document.getElementById("screen"), bar = document.getElementById("bar");
     var keys = document.getElementById("explore-keys"), sharp = document.getElementById("sharp");
+    var step_keys = document.getElementById("step-keys");
+    var lesson = document.getElementById("lesson");
     function fit() {
         var ratio = window.devicePixelRatio || 1;
         var room_width = document.documentElement.clientWidth;
         var room_height = window.innerHeight - bar.getBoundingClientRect().bottom - window.scrollY -
                           keys.offsetHeight;
+        /* Stepping keeps its keys and the bit's words in the room under the screen. */
+        room_height -= step_keys.offsetHeight + lesson.offsetHeight;
         var by_width = room_width / width, by_height = room_height / height;
         var whole = Math.floor(Math.min(by_width, by_height) * ratio) / ratio;
         var scale = whole >= 1 ? whole
@@ -105,8 +111,10 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
                  ArrowRight: [RIGHT, 0], ArrowUp: [UP, 0], ArrowDown: [DOWN, 0], Home: [HOME, 0],
                  End: [END, 0], Delete: [DELETE, 0]};
     var canvas = document.getElementById("screen"), explore = document.getElementById("explore");
+    var STEP = 13, step = document.getElementById("step");
     var k = Module.screen_keys = {queue: [], waiter: null, clicks: false};
     function shown() { return document.body.classList.contains("screen-shown"); }
+    function stepping() { return document.body.classList.contains("stepping"); }
     function give(key) {
         if (!k.waiter) return k.queue.push(key);
         var waiter = k.waiter;
@@ -153,6 +161,9 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
     explore.addEventListener("click", function () {
         if (shown() && !k.clicks) give([EXPLORE, 0, 0, 0]);
     });
+    step.addEventListener("click", function () {
+        if (shown() && !k.clicks && !stepping()) give([STEP, 0, 0, 0]);
+    });
 });
 
 // The next key into key[0] to key[3]: its kind, byte, x and y; with ms at 0 or above, the kind
@@ -162,6 +173,10 @@ EM_ASYNC_JS(void, screen_key, (bool clicks, int ms, int *key), {
     var k = Module.screen_keys;
     k.clicks = clicks;
     document.getElementById("explore").disabled = clicks;
+    /* Neither view is asked for from the other. */
+    var stepping = document.body.classList.contains("stepping");
+    document.getElementById("step").disabled = clicks || stepping;
+    if (stepping) document.getElementById("explore").disabled = true;
     /* Exploring shows its keys under the screen, which then takes less room. */
     if (document.body.classList.contains("exploring") !== clicks) {
         document.body.classList.toggle("exploring", clicks);

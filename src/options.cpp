@@ -37,18 +37,6 @@ std::string help_text() {
     return help;
 }
 
-// Digits alone, 0 to most, with any number of leading zeros.
-bool whole_number(const std::string &text, long most, long &number) {
-    if (text.empty()) return false;
-    number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        number = number * 10 + (c - '0');
-        if (number > most) return false; // before it can grow past a long
-    }
-    return true;
-}
-
 // The options that take a value: --display=MOD or --display MOD. Each reads its value into
 // the options, or says why it refuses it (one line, its end included) and returns false.
 bool take_display(const std::string &value, Options &options, std::string &message) {
@@ -178,6 +166,17 @@ bool views_refused(const Run &run, std::string &message) {
 }
 
 } // namespace
+
+bool whole_number(const std::string &text, long most, long &number) {
+    if (text.empty()) return false;
+    number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+        if (number > most) return false; // before it can grow past a long
+    }
+    return true;
+}
 
 std::string sequence_refused(const std::string &bits, const char *where) {
     const char *fault = secventa_gresita(bits.c_str());

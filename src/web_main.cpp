@@ -304,6 +304,44 @@ EM_JS(void, lesson_shown, (const char *lesson), {
     document.body.classList.toggle("stepping", text !== "");
 });
 
+// The exercises: the buttons that open the page afresh on them (#quiz, its language and theme
+// kept, no sequence or view), the keys of the codes' names, each typing its name as keys typed
+// one by one do; while they run, the page's class for them, which shows their keys, and each
+// screen said as the program words it.
+EM_JS(void, quiz_set_up, (const char *button), {
+    ["quiz", "quiz-menu"].forEach(function (id) {
+        var b = document.getElementById(id);
+        b.textContent = UTF8ToString(button);
+        b.addEventListener("mousedown", function (e) { e.preventDefault(); });
+        b.addEventListener("click", function () {
+            var parts = location.hash.slice(1).split("&").filter(function (part) {
+                var name = part.split("=")[0];
+                return name === "lang" || name === "theme";
+            });
+            location.hash = parts.concat(["quiz"]).join("&");
+            location.reload();
+        });
+    });
+    document.querySelectorAll("[data-type]").forEach(function (b) {
+        b.addEventListener("mousedown", function (e) { e.preventDefault(); });
+        b.addEventListener("click", function () {
+            b.dataset.type.split("").forEach(function (c) {
+                document.body.dispatchEvent(new KeyboardEvent("keydown", {
+                    key: c, bubbles: true, cancelable: true
+                }));
+            });
+        });
+    });
+});
+EM_JS(void, quiz_shown, (bool on), {
+    document.body.classList.toggle("quiz", on);
+});
+EM_JS(void, quiz_said, (const char *words), {
+    var text = UTF8ToString(words);
+    document.getElementById("screen").setAttribute("aria-label", text);
+    Module.say(text);
+});
+
 // Whether the address names the part at all, with a value or alone.
 EM_JS(bool, address_has, (const char *name), {
     return UTF8ToString(name) in (Module.address || {});
@@ -364,6 +402,24 @@ pc::Theme theme_of_address() {
     return theme;
 }
 
+// The exercises the address asks for (#quiz, 5 questions; #quiz=N, 1 to 20) and their seed
+// (#seed=S, 0 to 65535, as --seed: the same questions for everyone given the address); 0
+// when it asks for none, or for a number it cannot have, which is said on the page.
+short quiz_of_address(long &seed) {
+    if (!address_has("quiz")) return 0;
+    std::string value;
+    long count = 5;
+    if (address_part("quiz", value) && (!whole_number(value, 20, count) || count < 1)) {
+        page_note(text(Text::quiz_address_refused, {shown_value(value)}).c_str());
+        return 0;
+    }
+    if (address_part("seed", value) && !whole_number(value, 65535, seed)) {
+        page_note(text(Text::quiz_seed_refused, {shown_value(value)}).c_str());
+        seed = -1;
+    }
+    return static_cast<short>(count);
+}
+
 // The page's texts, once its language is known.
 void page_texts() {
     Lang other = lang() == Lang::ro ? Lang::en : Lang::ro;
@@ -400,12 +456,16 @@ struct Kept {
     pc::Caption caption;
 } kept;
 
+short quiz_questions = 0; // the exercises' questions while they run, else 0
+
 void keep(const pc::Settled &screen) {
     bool first = !kept.any;
     kept.any = true;
     kept.fb = screen.fb;
     kept.drawn = screen.drawn;
     kept.caption = screen.caption;
+    // A question's screen is said as the program words it; the address stays as it is.
+    if (quiz_questions > 0) return quiz_said(screen.caption.description.c_str());
     shown_in_words(screen, first);
     lesson_shown(screen.caption.lesson.c_str());
 }
@@ -461,10 +521,14 @@ int main() {
     page_texts();
     access_set_up(text(Text::page_refused));
     step_texts_set(text(Text::page_step), text(Text::page_step_help_touch));
+    quiz_set_up(text(Text::quiz_page_button));
     for (const char *code : explained_names()) code_explained(code, explanation(code));
     std::string bits = bits_of_address();
     bool explore = address_has("explore");
     bool step = address_has("step") && !explore; // the two views exclude each other
+    long seed = -1;
+    short quiz = quiz_of_address(seed);
+    if (quiz > 0) bits.clear(), explore = step = false; // the exercises draw their own sequences
     const Lang language = lang();
     const pc::Theme theme = theme_of_address();
     theme_shown(theme == pc::Theme::light,
@@ -475,7 +539,18 @@ int main() {
         kept.any = false;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
-        program({.bits = bits, .explore = explore, .lang = language, .theme = theme, .step = step});
+        quiz_questions = quiz;
+        quiz_shown(quiz > 0);
+        program({.bits = bits,
+                 .seed = seed,
+                 .explore = explore,
+                 .lang = language,
+                 .theme = theme,
+                 .step = step,
+                 .quiz = quiz});
+        quiz_questions = quiz = 0;
+        quiz_shown(false);
+        seed = -1;
         bits.clear();
         explore = false;
         step = false;

@@ -85,6 +85,10 @@ std::string first_wrong_line(short k, const Said &said) {
     return text(Text::quiz_first_wrong, {std::to_string(k + 1), said.where});
 }
 
+std::string stopped_line(const State &s) {
+    return text(Text::quiz_stopped, {std::to_string(s.answered), std::to_string(s.count)});
+}
+
 std::string score_line(short right, short of) {
     return text(Text::quiz_score, {std::to_string(right), std::to_string(of)});
 }
@@ -276,11 +280,13 @@ int quiz(short count) {
         if (stopped || s.number == count) break;
     }
     if (s.number > count) s.number = count;
-    if (stopped)
-        say(text(Text::quiz_stopped, {std::to_string(s.answered), std::to_string(count)}) + "\n");
+    if (stopped) say(stopped_line(s) + "\n");
     say(score_line(s.right, s.answered) + "\n");
     draw(s, false, false);
-    pc::keep_screen(caption(s), true);
+    pc::Caption last = caption(s);
+    if (stopped && !s.judged)
+        last.description += ". " + stopped_line(s) + ". " + score_line(s.right, s.answered);
+    pc::keep_screen(last, true);
     pc::restorecrtmode();
     pc::printf(later.c_str());
     later.clear();

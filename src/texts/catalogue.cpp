@@ -475,6 +475,9 @@ constexpr Row rows[] = {
     {Text::quiz_address_refused,
      {"#quiz cere un numar de intrebari intre 1 si 20, nu \"%s\"",
       "#quiz needs a number of questions from 1 to 20, not \"%s\""}},
+    {Text::quiz_seed_refused,
+     {"#seed cere un numar intre 0 si 65535, nu \"%s\"",
+      "#seed needs a number from 0 to 65535, not \"%s\""}},
 
     {Text::page_noscript,
      {"Pagina are nevoie de JavaScript ca sa ruleze programul.",

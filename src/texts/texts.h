@@ -186,14 +186,15 @@ enum class Text {
     quiz_right,
     quiz_wrong,       // %s: the right answer
     quiz_first_wrong, // %s: the first wrong bit's number from 1, what its cell shows
-    quiz_score,   // %s: the right answers, the questions answered
-    quiz_stopped, // %s: the questions answered, how many there were to be
+    quiz_score,       // %s: the right answers, the questions answered
+    quiz_stopped,     // %s: the questions answered, how many there were to be
     quiz_answer_label,
     quiz_help_answer,
     quiz_help_next,
     quiz_help_last,
     quiz_page_button,
     quiz_address_refused, // %s: the value
+    quiz_seed_refused,    // %s: the value
     // The web page.
     page_noscript,
     page_help,

@@ -110,7 +110,8 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
         return {id: el.id, ring: getComputedStyle(el).outlineStyle,
                 visible: el.matches(':focus-visible')};
     });
-    const order = ['lang', 'theme', 'save-png', 'save-svg', 'copy', 'explore', 'step', 'lang'];
+    const order = ['lang', 'theme', 'save-png', 'save-svg', 'copy', 'explore', 'step', 'quiz',
+                   'lang'];
     for (const id of order) {
         await p.page.keyboard.press('Tab');
         const now = await focused();
@@ -118,6 +119,8 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
         assert.ok(now.visible && now.ring !== 'none', `${id}: the ring ${now.ring}`);
     }
     await p.page.keyboard.down('Shift');
+    await p.page.keyboard.press('Tab');
+    assert.equal((await focused()).id, 'quiz');
     await p.page.keyboard.press('Tab');
     assert.equal((await focused()).id, 'step');
     await p.page.keyboard.press('Tab');

@@ -2,7 +2,8 @@
 // The web page's size and speed (bash scripts/web.sh bench): the file and what it is made of,
 // then, in one headless Chromium, medians over fresh loads from file:// of the time from the
 // navigation to the menu shown, and from the last Enter to the screen drawn, each split into
-// its steps. Times are the page's own clock, whose zero is the navigation's start.
+// its steps; then a step's redraw while stepping (--step). Times are the page's own clock, whose
+// zero is the navigation's start.
 const fs = require('node:fs');
 const zlib = require('node:zlib');
 const s = require('../tests/web/support.js');
@@ -132,8 +133,73 @@ async function times() {
                 `its frame ${m(t => t.again)}`);
 }
 
+// Runs in the page before its script: for each Left or Right, the time from its keydown to the
+// screen's new pixels put on the canvas, to the frame that shows them, and to the sharp view
+// drawn again over it where the screen is shown at no whole scale.
+function stepInstrument() {
+    window.stepTimes = [];
+    let pressed = null, step = null;
+    // On the window, ahead of the page's own listener, which keeps the keys of the screen.
+    window.addEventListener('keydown', e => {
+        if (e.key !== 'ArrowRight' && e.key !== 'ArrowLeft') return;
+        pressed = e.timeStamp;
+        step = {};
+        window.stepTimes.push(step);
+    }, true);
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function () {
+        put.apply(this, arguments);
+        if (pressed === null || !step) return;
+        const now = performance.now() - pressed, into = step;
+        if (this.canvas.id === 'sharp') {
+            into.sharp = now;
+            requestAnimationFrame(() => into.sharp_frame = performance.now() - pressed);
+        } else if (this.canvas.id === 'screen' && into.put === undefined) {
+            into.put = now;
+            requestAnimationFrame(() => into.frame = performance.now() - pressed);
+        }
+    };
+}
+
+// A step's redraw: the keys of --step on the page, each waited for, at a size where the screen
+// is shown at a whole scale and at one where it is not.
+async function stepTimes() {
+    const browser = await s.launch();
+    try {
+        for (const viewport of [{width: 1400, height: 1050}, {width: 800, height: 600}]) {
+            const p = await s.openPage(browser, {before: stepInstrument, viewport,
+                                                 hash: '#bits=10110001100110011001&step'});
+            await s.until('stepping', () => p.page.$eval('#lesson', e => e.textContent !== ''));
+            const keys = [...Array(19).fill('ArrowRight'), ...Array(19).fill('ArrowLeft')];
+            for (const [k, key] of keys.concat(keys).entries()) {
+                await p.page.keyboard.press(key);
+                await s.until('the frame', () => p.page.evaluate(k => {
+                    const t = window.stepTimes[k];
+                    return t && t.frame !== undefined &&
+                        (t.sharp === undefined || t.sharp_frame !== undefined);
+                }, k));
+                await new Promise(r => setTimeout(r, 20));
+            }
+            const all = await p.page.evaluate(() => window.stepTimes);
+            const width = await p.page.$eval('#screen', e => e.getBoundingClientRect().width);
+            await p.close();
+            const m = f => median(all.map(f)).toFixed(2);
+            const most = f => Math.max(...all.map(f)).toFixed(2);
+            console.log(`== A step of --step on the page, ${viewport.width}x${viewport.height}, ` +
+                        `the screen ${width} CSS px wide (${all.length} keys, ms after the key)`);
+            console.log(`drawn and put on the canvas: median ${m(t => t.put)}, most ${most(t => t.put)}`);
+            console.log(`its frame: median ${m(t => t.frame)}, most ${most(t => t.frame)}`);
+            if (all.every(t => t.sharp !== undefined))
+                console.log(`the sharp view's frame: median ${m(t => t.sharp_frame)}, ` +
+                            `most ${most(t => t.sharp_frame)}`);
+        }
+    } finally {
+        await browser.close();
+    }
+}
+
 sizes();
-times().catch(e => {
+times().then(stepTimes).catch(e => {
     console.error(e);
     process.exit(1);
 });

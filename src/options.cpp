@@ -153,6 +153,7 @@ bool views_refused(const Run &run, std::string &message) {
         {"--quiz", "--step", run.quiz > 0 && run.step},
         {"--quiz", "--explore", run.quiz > 0 && run.explore},
         {"--quiz", "--worksheet", run.quiz > 0 && run.worksheet},
+        {"--quiz", "--print", run.quiz > 0 && run.print}, // the exercises write their own lines
         {"--step", "--explore", run.step && run.explore},
         {"--step", "--worksheet", run.step && run.worksheet},
         {"--explore", "--worksheet", run.explore && run.worksheet},

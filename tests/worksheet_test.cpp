@@ -80,6 +80,7 @@ TEST(Views, ThatExcludeEachOtherAreRefused) {
         {{"--step", "--quiz=3"}, "optiunile --quiz si --step"},
         {{"--quiz", "--explore"}, "optiunile --quiz si --explore"},
         {{"--worksheet", "--quiz"}, "optiunile --quiz si --worksheet"},
+        {{"--quiz=2", "--print"}, "optiunile --quiz si --print"},
         {{"--explore", "--step"}, "optiunile --step si --explore"},
         {{"--step", "--worksheet"}, "optiunile --step si --worksheet"},
         {{"--worksheet", "--explore"}, "optiunile --explore si --worksheet"},

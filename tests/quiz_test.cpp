@@ -473,6 +473,36 @@ TEST(Quiz, OnTheScreenADecodeQuestionHidesItsBits) {
         << FakePlatform::output;
 }
 
+// On the screen the key after a verdict goes on, and Esc or the end of input there stops the
+// exercises, but for after the last question, which they end on all the same.
+TEST(Quiz, OnTheScreenTheKeyAfterAVerdictGoesOnOrStops) {
+    long seed = seed_asking(Kind::decode);
+    std::string bits = right(last_question(played("", 1, seed).out));
+    const struct {
+        short count;
+        std::vector<pc::Key> after; // the keys after the first verdict
+        int status;
+        const char *end; // what the run says after the first verdict
+    } cases[] = {
+        {2,
+         {pc::char_key(pc::key_escape)},
+         1,
+         "\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 1 din 1\n"},
+        {2, {}, 1, "\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 1 din 1\n"},
+        {2, {pc::char_key('x')}, 1, "\nIntrebarea 2 din 2\n"},
+        {1, {pc::char_key(pc::key_escape)}, 0, "\nCorect\nScor: 1 din 1\n"},
+        {1, {}, 0, "\nCorect\nScor: 1 din 1\n"},
+    };
+    for (const auto &c : cases) {
+        fresh_stores({});
+        FakePlatform fake("");
+        for (char ch : bits + "\r") FakePlatform::keys.push_back(pc::char_key(ch));
+        FakePlatform::keys.insert(FakePlatform::keys.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(program({.bits = "", .seed = seed, .quiz = c.count}), c.status);
+        EXPECT_NE(FakePlatform::output.find(c.end), std::string::npos) << FakePlatform::output;
+    }
+}
+
 // The built program, its answers piped in: the score, the status, and the screen of the last
 // question saved, the one the run ends on.
 TEST(Quiz, TheProgramAnswersThroughItsInputAndSavesTheLastScreen) {

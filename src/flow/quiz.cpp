@@ -253,7 +253,7 @@ int quiz(short count) {
     State s;
     s.count = count;
     bool stopped = false;
-    for (s.number = 1; s.number <= count && !stopped; s.number++) {
+    for (s.number = 1;; s.number++) {
         s.q = next_question();
         s.judged = false;
         s.refusal.clear();
@@ -270,16 +270,21 @@ int quiz(short count) {
         short k;
         Said said = first_wrong(s, k);
         if (k >= 0) say(first_wrong_line(k, said) + "; " + said.why + "\n");
-        if (on_console) continue;
-        // A key goes on to the next question at once; Esc, or the end of input, stops.
-        shown(s, false);
-        pc::keep_screen(caption(s), false);
-        pc::Key key = pc::display_key(false);
-        if (key.kind == pc::Key::Kind::InputEnd || key == pc::char_key(pc::key_escape))
-            stopped = s.number < count;
-        if (stopped || s.number == count) break;
+        // On the screen a key goes on to the next question at once; Esc, or the end of input,
+        // stops before the last.
+        bool go_on = true;
+        if (!on_console) {
+            shown(s, false);
+            pc::keep_screen(caption(s), false);
+            pc::Key key = pc::display_key(false);
+            go_on = key.kind != pc::Key::Kind::InputEnd && key != pc::char_key(pc::key_escape);
+        }
+        if (s.number == count) break;
+        if (!go_on) {
+            stopped = true;
+            break;
+        }
     }
-    if (s.number > count) s.number = count;
     if (stopped) say(stopped_line(s) + "\n");
     say(score_line(s.right, s.answered) + "\n");
     draw(s, false, false);

@@ -15,8 +15,9 @@ namespace {
 
 constexpr short fewest_bits = 4, most_bits = 12;
 // Draws of a sequence for a name question before it becomes a decode question, so that no seed
-// can keep it drawing: no code comes near it. The rarest, TB, draws a band no other code draws
-// on no 4-bit sequence, and on a fifth of those of 4 to 12 bits, lengths drawn alike.
+// can keep it drawing; no code needs nearly so many. The rarest, TB, draws a band that no other
+// code draws on none of the 4-bit sequences, and on a fifth of those of 4 to 12 bits, each
+// length as likely.
 constexpr int name_draws = 1000;
 
 // 0 to count - 1, as the random sequence takes its bits.

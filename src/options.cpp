@@ -37,18 +37,6 @@ std::string help_text() {
     return help;
 }
 
-// Digits alone, 0 to most, with any number of leading zeros.
-bool whole_number(const std::string &text, long most, long &number) {
-    if (text.empty()) return false;
-    number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        number = number * 10 + (c - '0');
-        if (number > most) return false; // before it can grow past a long
-    }
-    return true;
-}
-
 // The options that take a value: --display=MOD or --display MOD. Each reads its value into
 // the options, or says why it refuses it (one line, its end included) and returns false.
 bool take_display(const std::string &value, Options &options, std::string &message) {
@@ -166,6 +154,8 @@ bool views_refused(const Run &run, std::string &message) {
         {"--quiz", "--step", run.quiz > 0 && run.step},
         {"--quiz", "--explore", run.quiz > 0 && run.explore},
         {"--quiz", "--worksheet", run.quiz > 0 && run.worksheet},
+        {"--quiz", "--print", run.quiz > 0 && run.print}, // the exercises write their own lines
+        {"--quiz", "--stats", run.quiz > 0 && run.stats},
         {"--step", "--explore", run.step && run.explore},
         {"--step", "--worksheet", run.step && run.worksheet},
         {"--explore", "--worksheet", run.explore && run.worksheet},
@@ -175,6 +165,7 @@ bool views_refused(const Run &run, std::string &message) {
         {"--spectrum", "--quiz", run.spectrum && run.quiz > 0},
         {"--spectrum", "--worksheet", run.spectrum && run.worksheet},
         {"--spectrum", "--group", run.spectrum && run.group},
+        {"--spectrum", "--stats", run.spectrum && run.stats}, // the spectra are of no sequence
         {"--group", "--step", run.group && run.step},
         {"--group", "--quiz", run.group && run.quiz > 0},
         {"--group", "--worksheet", run.group && run.worksheet},
@@ -188,6 +179,17 @@ bool views_refused(const Run &run, std::string &message) {
 }
 
 } // namespace
+
+bool whole_number(const std::string &text, long most, long &number) {
+    if (text.empty()) return false;
+    number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+        if (number > most) return false; // before it can grow past a long
+    }
+    return true;
+}
 
 std::string sequence_refused(const std::string &bits, const char *where) {
     const char *fault = secventa_gresita(bits.c_str());

@@ -26,3 +26,5 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
 // Why a sequence given beforehand (bits, from where: "--bits") breaks a rule of the typed entry,
 // as one line without its end; empty when it breaks none.
 std::string sequence_refused(const std::string &bits, const char *where);
+// Whether text is digits alone (leading zeros too) for a number from 0 to most, set in number.
+bool whole_number(const std::string &text, long most, long &number);

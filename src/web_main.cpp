@@ -371,6 +371,44 @@ EM_JS(void, lesson_shown, (const char *lesson), {
     document.body.classList.toggle("stepping", text !== "");
 });
 
+// The exercises: the buttons that open the page afresh on them (#quiz, its language and theme
+// kept, no sequence or view), the keys of the codes' names, each typing its name as keys typed
+// one by one do; while they run, the page's class for them, which shows their keys, and each
+// screen said as the program words it.
+EM_JS(void, quiz_set_up, (const char *button), {
+    ["quiz", "quiz-menu"].forEach(function (id) {
+        var b = document.getElementById(id);
+        b.textContent = UTF8ToString(button);
+        b.addEventListener("mousedown", function (e) { e.preventDefault(); });
+        b.addEventListener("click", function () {
+            var parts = location.hash.slice(1).split("&").filter(function (part) {
+                var name = part.split("=")[0];
+                return name === "lang" || name === "theme";
+            });
+            location.hash = parts.concat(["quiz"]).join("&");
+            location.reload();
+        });
+    });
+    document.querySelectorAll("[data-type]").forEach(function (b) {
+        b.addEventListener("mousedown", function (e) { e.preventDefault(); });
+        b.addEventListener("click", function () {
+            b.dataset.type.split("").forEach(function (c) {
+                document.body.dispatchEvent(new KeyboardEvent("keydown", {
+                    key: c, bubbles: true, cancelable: true
+                }));
+            });
+        });
+    });
+});
+EM_JS(void, quiz_shown, (bool on), {
+    document.body.classList.toggle("quiz", on);
+});
+EM_JS(void, quiz_said, (const char *words), {
+    var text = UTF8ToString(words);
+    document.getElementById("screen").setAttribute("aria-label", text);
+    Module.say(text);
+});
+
 // Whether the address names the part at all, with a value or alone.
 EM_JS(bool, address_has, (const char *name), {
     return UTF8ToString(name) in (Module.address || {});
@@ -465,7 +503,8 @@ pc::Theme theme_of_address() {
 }
 
 // The seed the address gives (#seed=N, 0 to 65535, as --seed), -1 for the clock when it gives
-// none; one out of range is said on the page.
+// none; one out of range is said on the page. The same seed gives the same random sequence,
+// the same spectra and the same exercises to everyone given the address.
 long seed_of_address() {
     std::string value;
     if (!address_part("seed", value)) return -1;
@@ -478,6 +517,19 @@ long seed_of_address() {
     if (digits && seed <= 65535) return seed;
     page_note(text(Text::option_seed_range, {shown_value(value)}).c_str());
     return -1;
+}
+
+// The exercises the address asks for (#quiz, 5 questions; #quiz=N, 1 to 20); 0 when it asks
+// for none, or for a number it cannot have, which is said on the page.
+short quiz_of_address() {
+    if (!address_has("quiz")) return 0;
+    std::string value;
+    long count = 5;
+    if (address_part("quiz", value) && (!whole_number(value, 20, count) || count < 1)) {
+        page_note(text(Text::quiz_address_refused, {shown_value(value)}).c_str());
+        return 0;
+    }
+    return static_cast<short>(count);
 }
 
 // The page's texts, once its language is known.
@@ -528,12 +580,16 @@ struct Kept {
     pc::Caption caption;
 } kept;
 
+short quiz_questions = 0; // the exercises' questions while they run, else 0
+
 void keep(const pc::Settled &screen) {
     bool first = !kept.any;
     kept.any = true;
     kept.fb = screen.fb;
     kept.drawn = screen.drawn;
     kept.caption = screen.caption;
+    // A question's screen is said as the program words it; the address stays as it is.
+    if (quiz_questions > 0) return quiz_said(screen.caption.description.c_str());
     shown_in_words(screen, first);
     stats_shown(screen.caption.stats.c_str());
     lesson_shown(screen.caption.lesson.c_str());
@@ -591,17 +647,21 @@ int main() {
     access_set_up(text(Text::page_refused));
     stats_set_up(text(Text::page_stats));
     step_texts_set(text(Text::page_step), text(Text::page_step_help_touch));
+    quiz_set_up(text(Text::quiz_page_button));
     std::string bits = bits_of_address();
-    bool explore = address_has("explore");
-    worksheet_shown = address_has("worksheet");
-    group_shown = address_has("group") && !worksheet_shown && !address_has("spectrum");
+    const long seed = seed_of_address();
+    spectrum_shown = address_has("spectrum");
+    // The exercises draw their own sequences, and go with no other view.
+    short quiz = spectrum_shown ? 0 : quiz_of_address();
+    if (quiz > 0) bits.clear();
+    bool explore = address_has("explore") && quiz == 0;
+    worksheet_shown = address_has("worksheet") && quiz == 0;
+    group_shown = address_has("group") && !worksheet_shown && !spectrum_shown && quiz == 0;
     // Stepping goes with neither exploring, a worksheet nor the group codes.
-    bool step = address_has("step") && !explore && !worksheet_shown && !group_shown;
+    bool step = address_has("step") && !explore && !worksheet_shown && !group_shown && quiz == 0;
     for (const char *code : codes_of_screen(group_shown)) code_explained(code, explanation(code));
     worksheet_offered(worksheet_shown,
                       text(worksheet_shown ? Text::page_answer_key : Text::page_worksheet));
-    const long seed = seed_of_address();
-    spectrum_shown = address_has("spectrum");
     spectrum_offered(spectrum_shown, text(Text::page_spectrum));
     group_offered(group_shown, worksheet_shown || spectrum_shown,
                   text(group_shown ? Text::page_group_back : Text::page_group));
@@ -615,15 +675,20 @@ int main() {
         kept.any = false;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
+        quiz_questions = quiz;
+        quiz_shown(quiz > 0);
         program({.bits = spectrum_shown ? "" : bits,
                  .seed = seed,
                  .explore = explore && !worksheet_shown && !spectrum_shown,
                  .lang = language,
                  .theme = theme,
                  .step = step && !spectrum_shown,
+                 .quiz = quiz,
                  .worksheet = worksheet_shown && !spectrum_shown,
                  .spectrum = spectrum_shown,
                  .group = group_shown && !spectrum_shown});
+        quiz_questions = quiz = 0;
+        quiz_shown(false);
         bits.clear();
         explore = false;
         step = false;

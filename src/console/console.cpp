@@ -136,6 +136,29 @@ int scanf(short *value) {
     return read_number;
 }
 
+bool read_line(std::string &line) {
+    int c;
+    if (line_open) {
+        while ((c = next_byte()) >= 0 && c != '\n') {
+        }
+        line_open = false;
+        if (c < 0) return false;
+    }
+    line.clear();
+    bool any = false;
+    while ((c = next_byte()) >= 0) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < static_cast<size_t>(line_most)) line += static_cast<char>(c);
+    }
+    if (!line.empty() && line.back() == '\r' && c == '\n') line.pop_back();
+    return any;
+}
+
+bool input_echoed() {
+    return io.is_terminal_in();
+}
+
 int read_key() {
     if (line_open) {
         int c;

@@ -2,6 +2,8 @@
 // Input is read as blank-separated tokens, so that nothing typed can stop the dialogue.
 #pragma once
 
+#include <string>
+
 #include "console/keys.h"
 
 namespace pc {
@@ -41,6 +43,15 @@ constexpr int read_refused = 0; // a token that is no number in the 16-bit range
 constexpr int read_end = -1;    // the input has ended
 // Reads the next token into value when it is a decimal number (optional sign and digits).
 int scanf(short *value);
+
+// Reads the next line of input into line, without its end ("\n" or "\r\n"): for answers typed a
+// line at a time, from the same input scanf reads. The rest of the line that ended the last
+// number is no line. A line longer than line_most bytes keeps its first line_most, the rest read
+// and dropped. False at the end of input, when not one byte of a line came before it.
+constexpr int line_most = 256;
+bool read_line(std::string &line);
+// Whether what is typed is echoed as it is typed: the input is a terminal.
+bool input_echoed();
 
 // One key from standard input, raw and without echo when it is a terminal. The rest of the
 // line that ended the last number is not a key. -1 at the end of input.

@@ -53,6 +53,8 @@ EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
                           keys.offsetHeight;
         /* Stepping keeps its keys and the bit's words in the room under the screen. */
         room_height -= step_keys.offsetHeight + lesson.offsetHeight;
+        /* The exercises keep their keys there too. */
+        room_height -= document.getElementById("quiz-keys").offsetHeight;
         var by_width = room_width / width, by_height = room_height / height;
         var whole = Math.floor(Math.min(by_width, by_height) * ratio) / ratio;
         var scale = whole >= 1 ? whole

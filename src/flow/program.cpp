@@ -13,6 +13,7 @@
 #include "flow/explore.h"
 #include "flow/group.h"
 #include "flow/lesson.h"
+#include "flow/quiz.h"
 #include "flow/spectrum.h"
 #include "flow/stats.h"
 #include "flow/step.h"
@@ -23,9 +24,7 @@ namespace {
 std::string band_text(const Band &b, short n) {
     std::string line = label(b);
     line.resize(6, ' ');
-    for (short sir : b.store.first(b.per_bit * n))
-        line += impulses(b) ? (sir > 0 ? '+' : sir < 0 ? '-' : '0') : (sir == 1 ? '1' : '0');
-    return line + "\n";
+    return line + band_symbols(b, n) + "\n";
 }
 
 // The codes (--print; with --step, the lesson of every bit in their place) and their costs
@@ -103,9 +102,23 @@ short shown_cell_width(short n) {
 }
 
 void draw_band(const char *label, const short *store, short count, short row, short xf, short dot,
-               short tip, short dfz) {
-    short y = maxy / 10;
-    graph(label, store, count, cells_left, row * y, xf, (row + 1) * y - 20, dot, tip, dfz);
+               short tip, short dfz, short viewport_top) {
+    short y = maxy / 10, top = static_cast<short>(row * y - viewport_top);
+    graph(label, store, count, cells_left, top, xf, static_cast<short>(top + y - 20), dot, tip,
+          dfz);
+}
+
+void draw_band(const Band &b, const short *store, short n, short row, const char *label,
+               short viewport_top) {
+    draw_band(label ? label : "", store, static_cast<short>(b.per_bit * n), row,
+              static_cast<short>(maxx + 1), b.dot, b.tip, b.dfz, viewport_top);
+}
+
+std::string band_symbols(const Band &b, short n) {
+    std::string symbols;
+    for (short sir : b.store.first(b.per_bit * n))
+        symbols += impulses(b) ? (sir > 0 ? '+' : sir < 0 ? '-' : '0') : (sir == 1 ? '1' : '0');
+    return symbols;
 }
 
 std::string codes_text(short n) {
@@ -122,16 +135,20 @@ pc::Caption screen_caption(short n) {
     return {title, std::string(title) + ": " + bits, codes_text(n), stats_text(n), ""};
 }
 
-void draw_screen(short n, short shown) {
-    // A code band cut short ends two pixels before the next bit's grid line, clear of the
-    // change or the impulse (three pixels wide) that the next bit draws on it.
-    short cut = static_cast<short>(cells_left + shown * ((maxx + 1 - cells_left) / n) - 2);
-
+void draw_title() {
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
     pc::outtextxy(maxx / 2, 10, text(Text::screen_title));
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(0, 1);
+}
+
+void draw_screen(short n, short shown) {
+    // A code band cut short ends two pixels before the next bit's grid line, clear of the
+    // change or the impulse (three pixels wide) that the next bit draws on it.
+    short cut = static_cast<short>(cells_left + shown * ((maxx + 1 - cells_left) / n) - 2);
+
+    draw_title();
 
     // Each band's encoder fills its store, then the band is drawn from it.
     for (const Band &b : bands) {
@@ -172,6 +189,10 @@ int program(const Run &run) {
     group_screen = run.group;
     clear_stores();
     if (run.spectrum) return spectrum(run.seed, run.print);
+    if (run.quiz > 0) {
+        seed_generator(run.seed);
+        return quiz(run.quiz);
+    }
     if (!run.bits.empty())
         secventa_gata(run.bits.c_str(), n);
     else if (!dialogue(mod, n))

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "flow/bands.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
 
@@ -37,10 +38,19 @@ void draw_shown_screen(short n);
 // The width of a bit's cell on it.
 short shown_cell_width(short n);
 
+// The screen's title at its top; the texts drawn after it are the bands' size, left-justified.
+void draw_title();
 // One band drawn with graph in the screen's row (1 to 9), its count cells from the cells' left
-// end to xf: the one way every screen draws a band of the table.
+// end to xf: the one way every screen draws a band. Drawn in a viewport whose top is
+// viewport_top, so that what lies above it is clipped away.
 void draw_band(const char *label, const short *store, short count, short row, short xf, short dot,
-               short tip, short dfz);
+               short tip, short dfz, short viewport_top = 0);
+// One band of the table of the n bits at row (1 to 9), as draw_screen draws it, from store
+// (which the band's encoder, or the caller, filled), under label, none when null; the
+// sequence's band drawn under a viewport_top past its top shows its grid alone, without its
+// label and digits.
+void draw_band(const Band &b, const short *store, short n, short row, const char *label,
+               short viewport_top = 0);
 
 // Opens the graphics screen as the program does before its bands: extents in maxx and maxy,
 // the viewport the whole screen.
@@ -51,6 +61,9 @@ void open_screen();
 // impulses as +, - and 0 (the eight codes' nine bands; the group screen's, group_codes_text);
 // each line ends in a newline.
 std::string codes_text(short n);
+// What one band draws for the n bits, once its store is filled, as codes_text writes it after
+// the label.
+std::string band_symbols(const Band &b, short n);
 // What the screen of the n bits in secv shows, for the files and the page that keep it.
 pc::Caption screen_caption(short n);
 
@@ -59,6 +72,7 @@ void clear_code_stores();
 // Every store back to zero, and the screen's extents, as when the program starts.
 void clear_stores();
 
-// Runs the program once, from stores as at the start; 0 when it ran to its end, 1 when the
-// input ended before the sequence was complete.
+// Runs the program once, from stores as at the start, or the exercises instead (run.quiz); 0
+// when it ran to its end, 1 when the input ended before the sequence was complete, or before
+// the last question was answered.
 int program(const Run &run = {});

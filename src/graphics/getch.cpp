@@ -26,6 +26,10 @@ Key display_key(bool clicks, int ms) {
     return display().wait_key(clicks, ms);
 }
 
+bool screen_unseen() {
+    return shown_nowhere();
+}
+
 void set_keeper(Keeper k) {
     keeper = k;
 }

@@ -52,6 +52,8 @@ Key getch();
 // or above (else timeout_key).
 void show_screen();
 Key display_key(bool clicks, int ms = -1);
+// Whether the open screen is shown nowhere: on no display, asked for or fallen back to.
+bool screen_unseen();
 
 // The screen as it stands, what was drawn on it and what it shows, for whoever keeps it: the
 // native program writes the files asked for from the last, a page keeps each for download.

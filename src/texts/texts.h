@@ -197,6 +197,30 @@ enum class Text {
     // A library loaded at its first call that is not there.
     library_missing,          // %s: the library, why
     library_function_missing, // %s: the library, the function
+    // Exercises (--quiz, the page's #quiz): each question's heading and its prompt by kind, what
+    // an answer is refused for, the verdict, the first wrong bit of a band (what its cell shows,
+    // the lesson's words), the score, the exercises stopped early; on the
+    // screen, the label of the answer drawn and the keys; on the page, its button and the
+    // address refused.
+    quiz_question,         // %s: its number, how many there are
+    quiz_decode_prompt,    //
+    quiz_encode_prompt,    // %s: the code
+    quiz_name_prompt,      //
+    quiz_bits_refused,     // %s: how many bits
+    quiz_levels_refused,   // %s: how many levels
+    quiz_impulses_refused, // %s: how many impulses
+    quiz_name_refused,     // %s: the codes there are
+    quiz_right,
+    quiz_wrong,       // %s: the right answer
+    quiz_first_wrong, // %s: the first wrong bit's number from 1, what its cell shows
+    quiz_score,       // %s: the right answers, the questions answered
+    quiz_stopped,     // %s: the questions answered, how many there were to be
+    quiz_answer_label,
+    quiz_help_answer,
+    quiz_help_next,
+    quiz_help_last,
+    quiz_page_button,
+    quiz_address_refused, // %s: the value
     // The web page.
     page_noscript,
     page_help,

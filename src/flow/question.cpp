@@ -1,0 +1,170 @@
+#include "flow/question.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <vector>
+
+#include "codes/stores.h"
+#include "console/clock.h"
+#include "flow/entry.h"
+#include "flow/program.h"
+#include "texts/texts.h"
+
+namespace {
+
+constexpr short fewest_bits = 4, most_bits = 12;
+// Draws of a sequence for a name question before it becomes a decode question, so that no seed
+// can keep it drawing; no code needs nearly so many. The rarest, TB, draws a band that no other
+// code draws on none of the 4-bit sequences, and on a fifth of those of 4 to 12 bits, each
+// length as likely.
+constexpr int name_draws = 1000;
+
+// 0 to count - 1, as the random sequence takes its bits.
+int drawn(int count) {
+    return static_cast<int>(pc::rand()) * count / 32768;
+}
+
+std::string drawn_bits() {
+    short n = static_cast<short>(fewest_bits + drawn(most_bits - fewest_bits + 1));
+    secventa_oarecare(n);
+    std::string bits;
+    for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
+    return bits;
+}
+
+// Whether no other code draws the same band for any sequence of as many bits: shown the band
+// alone, a student could not tell the two codes apart.
+bool told_apart(const Band &code, const std::string &band, short n) {
+    for (const Band &other : bands) {
+        if (!other.encode || &other == &code || impulses(other) != impulses(code)) continue;
+        for (unsigned v = 0; v < 1u << n; v++) {
+            std::string bits;
+            for (short i = 0; i < n; i++) bits += (v >> i) & 1 ? '1' : '0';
+            if (bits.find("0000") == std::string::npos && bits.find("1111") == std::string::npos &&
+                band_of(other, bits) == band)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool is_bit(char c) {
+    return c == '0' || c == '1';
+}
+bool is_impulse(char c) {
+    return c == '+' || c == '-' || c == '0';
+}
+
+// The code of that name, in any case; null for none.
+const Band *code_named(const std::string &name) {
+    for (const Band &b : bands) {
+        if (!b.encode) continue;
+        std::string code = b.name;
+        if (code.size() == name.size() &&
+            std::equal(code.begin(), code.end(), name.begin(), [](char a, char c) {
+                return a == std::toupper(static_cast<unsigned char>(c));
+            }))
+            return &b;
+    }
+    return nullptr;
+}
+
+bool well_formed(const Question &q, const std::string &a) {
+    size_t n = q.bits.size();
+    switch (q.ask) {
+    case Ask::decode:
+        return a.size() == n && std::all_of(a.begin(), a.end(), is_bit);
+    case Ask::encode:
+        return a.size() == q.band.size() &&
+               std::all_of(a.begin(), a.end(), impulses(*q.code) ? is_impulse : is_bit);
+    case Ask::name:
+        return code_named(a) != nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string band_of(const Band &b, const std::string &bits) {
+    short n = static_cast<short>(std::min(bits.size(), std::size(secv) - 2));
+    std::fill(std::begin(secv), std::end(secv), 0);
+    for (short i = 0; i < n; i++) secv[i] = bits[i] == '1' ? 1 : 0;
+    clear_code_stores();
+    b.encode(static_cast<short>(b.per_bit * n));
+    return band_symbols(b, n);
+}
+
+Question next_question() {
+    Question q{};
+    q.ask = static_cast<Ask>(drawn(3));
+    q.code = &bands[1 + drawn(8)];
+    for (int draws = 0;; draws++) {
+        q.bits = drawn_bits();
+        q.band = band_of(*q.code, q.bits);
+        if (q.ask != Ask::name || told_apart(*q.code, q.band, static_cast<short>(q.bits.size())))
+            break;
+        if (draws == name_draws) {
+            q.ask = Ask::decode;
+            break;
+        }
+    }
+    band_of(*q.code, q.bits);
+    return q;
+}
+
+std::string trimmed(const std::string &answer) {
+    const char *blanks = " \t\r\n\v\f";
+    size_t first = answer.find_first_not_of(blanks);
+    if (first == std::string::npos) return "";
+    return answer.substr(first, answer.find_last_not_of(blanks) + 1 - first);
+}
+
+std::string band_answered(const Question &q, const std::string &answer) {
+    std::string a = trimmed(answer);
+    if (q.ask != Ask::decode) return a;
+    std::string band = band_of(*q.code, a);
+    band_of(*q.code, q.bits); // the question's stores back
+    return band;
+}
+
+Verdict judge(const Question &q, const std::string &answer) {
+    std::string a = trimmed(answer);
+    if (!well_formed(q, a)) return Verdict::malformed;
+    bool right = q.ask == Ask::name ? code_named(a) == q.code : band_answered(q, a) == q.band;
+    return right ? Verdict::right : Verdict::wrong;
+}
+
+std::string right_answer(const Question &q) {
+    switch (q.ask) {
+    case Ask::decode:
+        return q.bits;
+    case Ask::encode:
+        return q.band;
+    case Ask::name:
+        return q.code->name;
+    }
+    return "";
+}
+
+std::string what_is_asked(const Question &q) {
+    if (q.ask == Ask::decode) return text(Text::quiz_bits_refused, {std::to_string(q.bits.size())});
+    if (q.ask == Ask::encode)
+        return text(impulses(*q.code) ? Text::quiz_impulses_refused : Text::quiz_levels_refused,
+                    {std::to_string(q.band.size())});
+    std::vector<const Band *> codes = bands_from_top();
+    std::string names;
+    for (size_t k = 1; k < codes.size(); k++)
+        names += std::string(k == 1                  ? ""
+                             : k + 1 == codes.size() ? text(Text::list_or)
+                                                     : ", ") +
+                 codes[k]->name;
+    return text(Text::quiz_name_refused, {names});
+}
+
+short first_wrong_bit(const Question &q, const std::string &band) {
+    for (size_t i = 0; i < q.band.size(); i++)
+        if (i >= band.size() || band[i] != q.band[i])
+            return static_cast<short>(i / static_cast<size_t>(q.code->per_bit));
+    return -1;
+}

@@ -1,0 +1,45 @@
+// The questions of the exercises (--quiz): each drawn with the program's generator on a fresh
+// sequence, and an answer judged by what it encodes to.
+#pragma once
+#include <string>
+
+#include "flow/bands.h"
+
+enum class Ask {
+    decode, // a code's band shown: its bits typed
+    encode, // the bits and a code's name given: its band typed in --print's notation
+    name    // a band shown without its label: its code's name typed
+};
+
+struct Question {
+    Ask ask;
+    const Band *code; // one of the eight codes
+    std::string bits; // 4 to 12 bits, never four equal in a row
+    std::string band; // what the code draws for them, as --print writes it after the label
+};
+
+// The next question from pc::rand: its kind, its code, its length and its bits. A name question
+// has a band that no other code draws, for this sequence or any other of as many bits.
+Question next_question();
+
+// What code b draws for bits, as --print writes it after the label. Leaves bits in secv, zeros
+// after them, and the code stores filled for them, b's among them.
+std::string band_of(const Band &b, const std::string &bits);
+
+enum class Verdict { malformed, right, wrong };
+// An answer, its blanks at either end dropped: malformed when it is no answer of the kind asked
+// (the wrong length, other characters, no code's name); right when its bits encode to the band
+// shown, when it is the band of the bits given, when it names the code.
+Verdict judge(const Question &q, const std::string &answer);
+// The right answer, in the notation the question asks for: the bits, the band, the code's name.
+std::string right_answer(const Question &q);
+// Why an answer is malformed, in the program's words.
+std::string what_is_asked(const Question &q);
+// An answer as it is judged: its blanks at either end dropped.
+std::string trimmed(const std::string &answer);
+// The band an answer stands for, in --print's notation, for a decode or encode question's well
+// formed answer: the band its bits draw, or the answer itself.
+std::string band_answered(const Question &q, const std::string &answer);
+// The bit whose cell holds the first symbol in which band differs from the question's; -1 when
+// none does.
+short first_wrong_bit(const Question &q, const std::string &band);

@@ -1,0 +1,299 @@
+#include "flow/quiz.h"
+
+#include <string>
+
+#include "codes/stores.h"
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/terminal.h"
+#include "draw/graph.h"
+#include "flow/bands.h"
+#include "flow/entry.h"
+#include "flow/lesson.h"
+#include "flow/program.h"
+#include "flow/question.h"
+#include "graphics/graphics.h"
+#include "texts/texts.h"
+
+namespace {
+
+constexpr short mark_colour = 12; // light red, at least 3:1 on black and on white
+constexpr size_t typed_most = 40; // characters typed on the screen: a band has 24 at most
+
+// Where the exercises stand.
+struct State {
+    Question q;
+    short number = 0, count = 0;   // this question's, from 1; how many there are
+    short right = 0, answered = 0; // so far
+    std::string typed;             // the answer as typed
+    std::string refusal;           // why the last answer was refused, shown until the next key
+    bool judged = false;           // the answer taken: its verdict shown, and the right answer
+    Verdict verdict = Verdict::wrong;
+};
+
+// The console's lines while the terminal's alternate screen is on, where they would be lost:
+// written once the text screen is back.
+std::string later;
+
+void say(const std::string &s) {
+    if (pc::alternate_screen_on())
+        later += s;
+    else
+        pc::printf(s.c_str());
+}
+
+std::string heading(const State &s) {
+    return text(Text::quiz_question, {std::to_string(s.number), std::to_string(s.count)});
+}
+
+// The question's band on the console: the code's --print line, the sequence's for an encode
+// question, the symbols alone for a name question.
+std::string band_line(const Question &q) {
+    if (q.ask == Ask::name) return q.band;
+    std::string line = q.ask == Ask::encode ? label(sequence_band()) : q.code->name;
+    line.resize(6, ' ');
+    return line + (q.ask == Ask::encode ? q.bits : q.band);
+}
+
+std::string prompt(const Question &q) {
+    switch (q.ask) {
+    case Ask::decode:
+        return text(Text::quiz_decode_prompt);
+    case Ask::encode:
+        return text(Text::quiz_encode_prompt, {q.code->name});
+    case Ask::name:
+        break;
+    }
+    return text(Text::quiz_name_prompt);
+}
+
+std::string verdict_line(const State &s) {
+    return s.verdict == Verdict::right ? text(Text::quiz_right)
+                                       : text(Text::quiz_wrong, {right_answer(s.q)});
+}
+
+// An encode question answered wrong: the first wrong bit, what its cell shows and the code's
+// rule for it, as the lesson says them; nothing else. Read from the question's band, which
+// its store holds.
+Said first_wrong(const State &s, short &k) {
+    k = s.judged && s.q.ask == Ask::encode ? first_wrong_bit(s.q, trimmed(s.typed)) : -1;
+    if (k < 0) return {};
+    band_of(*s.q.code, s.q.bits);
+    return said_of(*s.q.code, k);
+}
+std::string first_wrong_line(short k, const Said &said) {
+    return text(Text::quiz_first_wrong, {std::to_string(k + 1), said.where});
+}
+
+std::string stopped_line(const State &s) {
+    return text(Text::quiz_stopped, {std::to_string(s.answered), std::to_string(s.count)});
+}
+
+std::string score_line(short right, short of) {
+    return text(Text::quiz_score, {std::to_string(right), std::to_string(of)});
+}
+
+// What the screen shows, in words: for the files, and for the page to say.
+pc::Caption caption(const State &s) {
+    std::string words = heading(s) + ". " + band_line(s.q) + ". " + prompt(s.q);
+    if (s.judged)
+        words += trimmed(s.typed) + ". " + verdict_line(s) + ". " + score_line(s.right, s.answered);
+    return {text(Text::screen_title), words, band_line(s.q) + "\n", "", ""};
+}
+
+// A band in --print's notation as graph draws it from a store: levels 0 and 1, impulses -1, 0
+// and +1, zeros after them where graph reads past the last.
+struct Store {
+    short at[std::size(nrzi) + 2] = {};
+};
+Store store_of(const std::string &band) {
+    Store s;
+    for (size_t i = 0; i < band.size() && i < std::size(nrzi); i++)
+        s.at[i] = band[i] == '1' || band[i] == '+' ? 1 : band[i] == '-' ? -1 : 0;
+    return s;
+}
+
+// A frame round bit k's cell of the band at row, of n bits, clear of its levels.
+void mark(short k, short n, short row) {
+    short y = static_cast<short>(maxy / 10), w = static_cast<short>((maxx + 1 - cells_left) / n);
+    short left = static_cast<short>(cells_left + k * w + 2),
+          right = static_cast<short>(left + w - 4);
+    short top = static_cast<short>(row * y - 4), bottom = static_cast<short>((row + 1) * y - 16);
+    pc::setcolor(mark_colour);
+    pc::setlinestyle(0, 0, 1);
+    pc::line(left, top, right, top);
+    pc::line(left, bottom, right, bottom);
+    pc::line(left, top, left, bottom);
+    pc::line(right, top, right, bottom);
+    pc::setcolor(15);
+}
+
+// The k-th line of text under the bands.
+void text_line(short k, const std::string &s) {
+    pc::outtextxy(cells_left, static_cast<short>(4 * (maxy / 10) + 16 + 26 * k), s.c_str());
+}
+
+// The question on the screen: the title; the sequence's grid down to the answer's band, its bits
+// shown where they are given or answered; the code's band, blank until answered for an encode
+// question and without its label until answered for a name question; under it, once answered,
+// the band the answer draws, its first wrong cell framed; then the question, the answer typed,
+// the refusal or the verdict (with the first wrong bit's rule) and the score, and the keys when
+// they are asked for.
+void draw(const State &s, bool typing, bool keys = true) {
+    const Question &q = s.q;
+    short n = static_cast<short>(q.bits.size()), y = static_cast<short>(maxy / 10);
+    std::string answered = s.judged && q.ask != Ask::name ? band_answered(q, s.typed) : "";
+    band_of(*q.code, q.bits);
+    pc::cleardevice();
+    pc::setviewport(0, 0, maxx, maxy, 1);
+    draw_title();
+
+    const Band &sequence = sequence_band();
+    bool bits_shown = q.ask == Ask::encode || s.judged;
+    short top = bits_shown ? 0 : static_cast<short>(2 * y);
+    pc::setviewport(0, top, maxx, static_cast<short>(4 * y - 10), 1);
+    draw_band(sequence, secv, n, 1, label(sequence), top);
+    bool band_shown = q.ask != Ask::encode || s.judged;
+    pc::setviewport(0, 0, band_shown ? maxx : static_cast<short>(cells_left - 2), maxy, 1);
+    draw_band(*q.code, q.code->store.data(), n, 2,
+              q.ask != Ask::name || s.judged ? q.code->name : nullptr);
+    pc::setviewport(0, 0, maxx, maxy, 1);
+    if (!answered.empty()) {
+        Store drawn = store_of(answered);
+        draw_band(*q.code, drawn.at, n, 3, text(Text::quiz_answer_label));
+        short wrong = first_wrong_bit(q, answered);
+        if (wrong >= 0) mark(wrong, n, 3);
+    }
+
+    pc::settextjustify(0, 1);
+    text_line(0, heading(s));
+    text_line(1, prompt(q) + s.typed + (typing ? "_" : ""));
+    if (!s.refusal.empty()) text_line(3, s.refusal);
+    if (s.judged) {
+        text_line(3, verdict_line(s));
+        short k;
+        Said said = first_wrong(s, k);
+        if (k >= 0) {
+            text_line(4, first_wrong_line(k, said) + ";");
+            text_line(5, said.why);
+        }
+        text_line(7, score_line(s.right, s.answered));
+    }
+    if (!keys) return;
+    pc::settextjustify(1, 1);
+    Text help = typing                ? Text::quiz_help_answer
+                : s.number == s.count ? Text::quiz_help_last
+                                      : Text::quiz_help_next;
+    pc::outtextxy(maxx / 2, static_cast<short>(maxy - 13), text(help));
+}
+
+void shown(const State &s, bool typing) {
+    draw(s, typing);
+    pc::show_screen();
+}
+
+// The answer read a line at a time; false when the input ended first.
+bool answer_on_console(State &s) {
+    for (;;) {
+        say(prompt(s.q));
+        if (!pc::read_line(s.typed)) {
+            say("\n");
+            return false;
+        }
+        if (!pc::input_echoed()) say(s.typed + "\n");
+        s.verdict = judge(s.q, s.typed);
+        if (s.verdict != Verdict::malformed) return true;
+        say(what_is_asked(s.q) + "\n");
+        beep();
+    }
+}
+
+// The answer typed on the screen, Enter to answer; false when the input ended, or Esc was
+// pressed, first.
+bool answer_on_screen(State &s) {
+    say(prompt(s.q));
+    s.typed.clear();
+    pc::keep_screen(caption(s), false);
+    for (;;) {
+        shown(s, true);
+        pc::Key key = pc::display_key(false);
+        if (key.kind == pc::Key::Kind::InputEnd || key == pc::char_key(pc::key_escape)) {
+            say("\n");
+            return false;
+        }
+        if (key.kind != pc::Key::Kind::Char) continue;
+        s.refusal.clear();
+        if (key.c == '\r' || key.c == '\n') {
+            say(s.typed + "\n");
+            s.verdict = judge(s.q, s.typed);
+            if (s.verdict != Verdict::malformed) return true;
+            s.refusal = what_is_asked(s.q);
+            say(s.refusal + "\n" + prompt(s.q));
+            shown(s, true);
+            beep();
+        } else if (key.c == '\b' || key.c == 0x7F) { // Backspace, as terminals send it too
+            if (!s.typed.empty()) s.typed.pop_back();
+        } else if (key.c >= ' ' && key.c <= '~') {
+            if (s.typed.size() < typed_most)
+                s.typed += key.c;
+            else
+                beep();
+        }
+    }
+}
+
+} // namespace
+
+int quiz(short count) {
+    open_screen();
+    // Shown nowhere, the answers are lines typed on the console, echoed as they are typed.
+    bool on_console = pc::screen_unseen();
+    if (on_console) pc::restorecrtmode();
+    later.clear();
+    State s;
+    s.count = count;
+    bool stopped = false;
+    for (s.number = 1;; s.number++) {
+        s.q = next_question();
+        s.judged = false;
+        s.refusal.clear();
+        if (s.number > 1) say("\n");
+        say(heading(s) + "\n" + band_line(s.q) + "\n");
+        if (!(on_console ? answer_on_console(s) : answer_on_screen(s))) {
+            stopped = true;
+            break;
+        }
+        s.judged = true;
+        s.answered++;
+        if (s.verdict == Verdict::right) s.right++;
+        say(verdict_line(s) + "\n");
+        short k;
+        Said said = first_wrong(s, k);
+        if (k >= 0) say(first_wrong_line(k, said) + "; " + said.why + "\n");
+        // On the screen a key goes on to the next question at once; Esc, or the end of input,
+        // stops before the last.
+        bool go_on = true;
+        if (!on_console) {
+            shown(s, false);
+            pc::keep_screen(caption(s), false);
+            pc::Key key = pc::display_key(false);
+            go_on = key.kind != pc::Key::Kind::InputEnd && key != pc::char_key(pc::key_escape);
+        }
+        if (s.number == count) break;
+        if (!go_on) {
+            stopped = true;
+            break;
+        }
+    }
+    if (stopped) say(stopped_line(s) + "\n");
+    say(score_line(s.right, s.answered) + "\n");
+    draw(s, false, false);
+    pc::Caption last = caption(s);
+    if (stopped && !s.judged)
+        last.description += ". " + stopped_line(s) + ". " + score_line(s.right, s.answered);
+    pc::keep_screen(last, true);
+    pc::restorecrtmode();
+    pc::printf(later.c_str());
+    later.clear();
+    return stopped ? 1 : 0;
+}

@@ -1,0 +1,554 @@
+// The exercises (--quiz): each question read from what the program writes and answered by the
+// test's own decoding, right and wrong; answers refused and asked again; the same questions for
+// the same seed; the end of input; English; typed on the screen; and the built program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "codes/stores.h"
+#include "console/keys.h"
+#include "display/display.h"
+#include "flow/bands.h"
+#include "flow/lesson.h"
+#include "flow/program.h"
+#include "graphics/graphics.h"
+#include "picture/font.h"
+#include "support/fakes.h"
+#include "support/files.h"
+#include "support/png_image.h"
+#include "support/run.h"
+#include "support/stores_fixture.h"
+#include "texts/texts.h"
+
+namespace {
+
+enum class Kind { decode, encode, name };
+
+// A question as the console shows it.
+struct Asked {
+    int number = 0;
+    Kind kind = Kind::decode;
+    std::string code;    // the code named: decode and encode questions
+    std::string symbols; // the band shown: decode and name questions
+    std::string bits;    // the sequence given: encode questions
+};
+
+std::vector<std::string> lines_of(const std::string &text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    if (at < text.size()) lines.push_back(text.substr(at));
+    return lines;
+}
+
+bool starts(const std::string &s, const std::string &prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+// The last question the output asks: its heading, its band's line, then its prompt.
+Asked last_question(const std::string &out) {
+    std::vector<std::string> lines = lines_of(out);
+    Asked a;
+    size_t k = lines.size();
+    while (k > 0 && !starts(lines[k - 1], "Intrebarea ")) k--;
+    EXPECT_GT(k, 0u) << out;
+    if (k == 0 || k + 1 >= lines.size()) return a;
+    a.number = std::stoi(lines[k - 1].substr(11));
+    const std::string &band = lines[k], &prompt = lines[k + 1];
+    if (starts(prompt, "Secventa acestei benzi: ")) {
+        a.kind = Kind::decode;
+        a.code = band.substr(0, band.find(' '));
+        a.symbols = band.substr(6);
+        EXPECT_EQ(band.substr(a.code.size(), 6 - a.code.size()),
+                  std::string(6 - a.code.size(), ' '))
+            << band;
+    } else if (starts(prompt, "Banda ")) {
+        a.kind = Kind::encode;
+        EXPECT_TRUE(starts(band, "SECV. ")) << band;
+        a.bits = band.substr(6);
+        a.code = prompt.substr(6, prompt.find(' ', 6) - 6);
+        EXPECT_NE(prompt.find(" a secventei: "), std::string::npos) << prompt;
+    } else {
+        EXPECT_TRUE(starts(prompt, "Codul acestei benzi: ")) << prompt;
+        a.kind = Kind::name;
+        a.symbols = band;
+    }
+    return a;
+}
+
+// What a code draws for bits, from its encoder and its store, as --print writes it.
+std::string drawn_by(const Band &b, const std::string &bits) {
+    std::vector<short> v;
+    for (char c : bits) v.push_back(c == '1' ? 1 : 0);
+    fresh_stores(v);
+    short n = static_cast<short>(bits.size());
+    b.encode(static_cast<short>(b.per_bit * n));
+    std::string symbols;
+    for (short i = 0; i < b.per_bit * n; i++) {
+        short s = b.store[i];
+        symbols += impulses(b) ? (s > 0 ? '+' : s < 0 ? '-' : '0') : (s == 1 ? '1' : '0');
+    }
+    return symbols;
+}
+
+const Band &code(const std::string &name) {
+    for (const Band &b : bands)
+        if (b.encode && name == b.name) return b;
+    ADD_FAILURE() << "no code " << name;
+    return bands[1];
+}
+
+// Every sequence of n bits, none with four equal in a row.
+std::vector<std::string> sequences(size_t n) {
+    std::vector<std::string> all;
+    for (unsigned v = 0; v < 1u << n; v++) {
+        std::string bits;
+        for (size_t i = 0; i < n; i++) bits += (v >> (n - 1 - i)) & 1 ? '1' : '0';
+        if (bits.find("0000") == std::string::npos && bits.find("1111") == std::string::npos)
+            all.push_back(bits);
+    }
+    return all;
+}
+
+// The sequences of 4 to 12 bits, as every question has, that a code draws the band for.
+std::vector<std::string> decoded(const Band &b, const std::string &symbols) {
+    std::vector<std::string> found;
+    size_t n = symbols.size() / b.per_bit;
+    bool notation = symbols.find_first_of(impulses(b) ? "1" : "+-") == std::string::npos;
+    if (symbols.size() % b.per_bit || n < 4 || n > 12 || !notation) return found;
+    for (const std::string &bits : sequences(symbols.size() / b.per_bit))
+        if (drawn_by(b, bits) == symbols) found.push_back(bits);
+    return found;
+}
+
+// The codes that draw the band for some sequence.
+std::vector<std::string> codes_drawing(const std::string &symbols) {
+    std::vector<std::string> names;
+    for (const Band &b : bands)
+        if (b.encode && !decoded(b, symbols).empty()) names.push_back(b.name);
+    return names;
+}
+
+// The right answer, found by the test itself.
+std::string right(const Asked &a) {
+    switch (a.kind) {
+    case Kind::decode: {
+        std::vector<std::string> found = decoded(code(a.code), a.symbols);
+        EXPECT_FALSE(found.empty()) << a.code << " " << a.symbols;
+        return found.empty() ? "" : found[0];
+    }
+    case Kind::encode:
+        return drawn_by(code(a.code), a.bits);
+    case Kind::name:
+        break;
+    }
+    std::vector<std::string> names = codes_drawing(a.symbols);
+    // The band is one code's alone, whatever the sequence: the question can be answered.
+    EXPECT_EQ(names.size(), 1u) << a.symbols << ": " << testing::PrintToString(names);
+    std::string name = names.empty() ? "" : names[0];
+    for (char &c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name; // the case is ignored
+}
+
+// A well-formed answer that is wrong.
+std::string wrong(const Asked &a) {
+    switch (a.kind) {
+    case Kind::decode:
+        for (const std::string &bits : sequences(a.symbols.size() / code(a.code).per_bit))
+            if (drawn_by(code(a.code), bits) != a.symbols) return bits;
+        return "";
+    case Kind::encode: {
+        std::string band = drawn_by(code(a.code), a.bits);
+        band[band.size() / 2] =
+            band[band.size() / 2] == '0' ? (impulses(code(a.code)) ? '+' : '1') : '0';
+        return band;
+    }
+    case Kind::name:
+        break;
+    }
+    std::vector<std::string> names = codes_drawing(a.symbols);
+    return names.empty() || names[0] != "FM" ? "FM" : "PE";
+}
+
+struct Played {
+    std::string out;
+    int status = -1;
+    std::vector<Beep> beeps;
+};
+
+// The exercises run in-process with the console's input, the screen shown nowhere.
+Played played(const std::string &input, short count, long seed, Lang lang = Lang::ro) {
+    fresh_stores({});
+    FakePlatform fake(input);
+    pc::set_display(&pc::display_none);
+    Played p;
+    p.status = program({.bits = "", .seed = seed, .lang = lang, .quiz = count});
+    p.out = FakePlatform::output;
+    p.beeps = FakePlatform::beeps;
+    return p;
+}
+
+// Answers every question as it comes, with answer: each run given the answers so far, which
+// ends on the next question. The questions asked, and the input that answers them all.
+std::vector<Asked> answered(short count, long seed,
+                            const std::function<std::string(const Asked &)> &answer,
+                            std::string &input) {
+    std::vector<Asked> asked;
+    input.clear();
+    for (int k = 1; k <= count; k++) {
+        Played p = played(input, count, seed);
+        EXPECT_EQ(p.status, 1);
+        Asked a = last_question(p.out);
+        EXPECT_EQ(a.number, k) << p.out;
+        asked.push_back(a);
+        input += answer(a) + "\n";
+    }
+    return asked;
+}
+
+size_t count_of(const std::string &text, const std::string &what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
+    return n;
+}
+
+TEST(Quiz, AnsweredByTheTestsOwnDecodingScoresEveryQuestion) {
+    std::set<Kind> kinds;
+    for (long seed : {1, 7, 4242}) {
+        std::string input;
+        for (const Asked &a : answered(20, seed, right, input)) kinds.insert(a.kind);
+        Played p = played(input, 20, seed);
+        EXPECT_EQ(p.status, 0);
+        EXPECT_EQ(count_of(p.out, "\nCorect\n"), 20u) << p.out;
+        EXPECT_EQ(count_of(p.out, "Gresit"), 0u) << p.out;
+        EXPECT_TRUE(p.out.ends_with("\nScor: 20 din 20\n")) << p.out;
+        EXPECT_TRUE(p.beeps.empty());
+    }
+    EXPECT_EQ(kinds.size(), 3u);
+}
+
+// Every wrong answer is told the right one, in the question's notation: an answer that draws
+// the band shown, the band of the bits given, the one code that draws the band.
+TEST(Quiz, AWrongAnswerIsToldAnAnswerThatDrawsTheBand) {
+    for (long seed : {2, 99}) {
+        std::string input;
+        std::vector<Asked> asked = answered(12, seed, wrong, input);
+        Played p = played(input, 12, seed);
+        EXPECT_EQ(p.status, 0);
+        std::vector<std::string> told, rules;
+        for (const std::string &line : lines_of(p.out)) {
+            if (starts(line, "Gresit: ")) told.push_back(line.substr(8));
+            if (starts(line, "Primul bit gresit, ")) rules.push_back(line);
+        }
+        ASSERT_EQ(told.size(), asked.size()) << p.out;
+        for (size_t k = 0; k < asked.size(); k++) {
+            const Asked &a = asked[k];
+            if (a.kind == Kind::decode)
+                EXPECT_EQ(drawn_by(code(a.code), told[k]), a.symbols) << told[k];
+            else if (a.kind == Kind::encode) {
+                EXPECT_EQ(told[k], drawn_by(code(a.code), a.bits));
+                // The bit whose cell holds the symbol changed, named with the lesson's words
+                // for it: what its cell shows, and the code's rule.
+                short bit = static_cast<short>(told[k].size() / 2 / code(a.code).per_bit);
+                drawn_by(code(a.code), a.bits);
+                Said said = said_of(code(a.code), bit);
+                std::string rule = "Primul bit gresit, " + std::to_string(bit + 1) + ": " +
+                                   said.where + "; " + said.why;
+                EXPECT_NE(std::find(rules.begin(), rules.end(), rule), rules.end()) << rule;
+            } else
+                EXPECT_EQ(codes_drawing(a.symbols), std::vector<std::string>{told[k]});
+        }
+        EXPECT_EQ(rules.size(),
+                  static_cast<size_t>(std::count_if(asked.begin(), asked.end(), [](const Asked &a) {
+                      return a.kind == Kind::encode;
+                  })));
+        EXPECT_EQ(count_of(p.out, "Corect"), 0u);
+        EXPECT_TRUE(p.out.ends_with("\nScor: 0 din 12\n")) << p.out;
+    }
+}
+
+// The first seed from 0 whose first question is of that kind.
+long seed_asking(Kind kind, const std::string &code_name = "") {
+    for (long seed = 0; seed < 500; seed++) {
+        Asked a = last_question(played("", 1, seed).out);
+        if (a.kind == kind && (code_name.empty() || a.code == code_name)) return seed;
+    }
+    ADD_FAILURE() << "no seed asks it";
+    return 0;
+}
+
+// What is no answer of the kind asked is refused with its message and one beep, and asked
+// again; it never counts. Blanks at either end, a line's carriage return and the case of a
+// code's name do not matter.
+TEST(Quiz, AMalformedOrBlankAnswerIsAskedAgainWithABeep) {
+    const struct {
+        Kind kind;
+        const char *code; // one whose band is of levels, or of impulses
+        std::vector<std::string> refused;
+        const char *said;
+    } cases[] = {
+        {Kind::decode,
+         "",
+         {"", "   ", "0", "10x1", "1 0 1 1", "10110101010101"},
+         "BITI, FIECARE 0 SAU 1"},
+        {Kind::encode,
+         "FM",
+         {"", "01", "0+0+0+0+", "0000000000000000000000000"},
+         "NIVELURI, FIECARE 0 SAU 1"},
+        {Kind::encode, "BIP", {"", "1", "+-+-+-+-+-+-+-+", "x"}, "SIMBOLURI, FIECARE +, - SAU 0"},
+        {Kind::name,
+         "",
+         {"", "NRZ", "M2 FM", "fm pe", "SECV."},
+         "UNUL DINTRE CODURILE NRZI, FM, MFM, M2FM, PE, TB, DUO sau BIP"},
+    };
+    for (const auto &c : cases) {
+        long seed = seed_asking(c.kind, c.code);
+        Asked a = last_question(played("", 1, seed).out);
+        std::string input;
+        for (const std::string &r : c.refused)
+            // A refusal that is well formed for another length says nothing of this one.
+            if (c.kind != Kind::decode || r.size() != a.symbols.size() / code(a.code).per_bit)
+                input += r + "\n";
+        size_t refusals = count_of(input, "\n");
+        input += "  " + right(a) + " \r\n";
+        Played p = played(input, 1, seed);
+        EXPECT_EQ(p.status, 0) << p.out;
+        EXPECT_EQ(count_of(p.out, c.said), refusals) << p.out;
+        EXPECT_EQ(p.beeps.size(), refusals);
+        for (const Beep &b : p.beeps) EXPECT_EQ(b.hertz, 1000);
+        // Asked again after each: the prompt once more than the refusals.
+        std::string prompt = lines_of(p.out)[2].substr(0, lines_of(p.out)[2].find(": ") + 2);
+        EXPECT_EQ(count_of(p.out, prompt), refusals + 1) << p.out;
+        EXPECT_TRUE(p.out.ends_with("\nCorect\nScor: 1 din 1\n")) << p.out;
+    }
+}
+
+TEST(Quiz, TheSameSeedAsksTheSameQuestions) {
+    std::string input;
+    std::vector<Asked> first = answered(6, 31, wrong, input);
+    Played once = played(input, 6, 31), again = played(input, 6, 31);
+    EXPECT_EQ(once.out, again.out);
+    std::set<std::string> outs{once.out};
+    for (long seed : {32, 33, 34}) outs.insert(played(input, 6, seed).out);
+    EXPECT_EQ(outs.size(), 4u);
+    // Each question's sequence has 4 to 12 bits, never four equal in a row.
+    for (const Asked &a : first) {
+        if (a.kind == Kind::name) continue;
+        std::string bits = a.kind == Kind::encode ? a.bits : right(a);
+        EXPECT_GE(bits.size(), 4u);
+        EXPECT_LE(bits.size(), 12u);
+        EXPECT_EQ(bits.find("0000"), std::string::npos) << bits;
+        EXPECT_EQ(bits.find("1111"), std::string::npos) << bits;
+    }
+}
+
+// The input ending before the last answer stops the exercises with status 1, the score of the
+// questions answered said; a last line without its end is an answer all the same.
+TEST(Quiz, TheEndOfInputStopsWithTheScoreSoFar) {
+    std::string input;
+    answered(5, 12, right, input);
+    std::vector<std::string> answers = lines_of(input);
+    const struct {
+        std::string input;
+        const char *end;
+        int status;
+    } cases[] = {
+        {"", "\nExercitiile s-au oprit dupa 0 din 5 intrebari\nScor: 0 din 0\n", 1},
+        {answers[0] + "\n" + answers[1] + "\n",
+         "\nExercitiile s-au oprit dupa 2 din 5 intrebari\nScor: 2 din 2\n", 1},
+        {answers[0] + "\n\n", "\nExercitiile s-au oprit dupa 1 din 5 intrebari\nScor: 1 din 1\n",
+         1},
+        {input.substr(0, input.size() - 1), "\nCorect\nScor: 5 din 5\n", 0},
+    };
+    for (const auto &c : cases) {
+        Played p = played(c.input, 5, 12);
+        EXPECT_EQ(p.status, c.status);
+        EXPECT_TRUE(p.out.ends_with(c.end)) << p.out;
+    }
+}
+
+TEST(Quiz, SpeaksEnglish) {
+    long seed = seed_asking(Kind::encode);
+    Asked a = last_question(played("", 1, seed).out);
+    Played p = played(right(a) + "\n" + "x\n", 2, seed, Lang::en);
+    EXPECT_EQ(p.status, 1);
+    std::vector<std::string> lines = lines_of(p.out);
+    ASSERT_GE(lines.size(), 8u) << p.out;
+    EXPECT_EQ(lines[0], "Question 1 of 2");
+    EXPECT_EQ(lines[1], "SEQ.  " + a.bits);
+    EXPECT_EQ(lines[2], "The " + a.code + " band of the sequence: " + right(a));
+    EXPECT_EQ(lines[3], "Correct");
+    EXPECT_EQ(lines[5], "Question 2 of 2");
+    EXPECT_TRUE(p.out.ends_with("\nThe exercises stopped after 1 of 2 questions\nScore: 1 of 1\n"))
+        << p.out;
+    EXPECT_NE(p.out.find(" !!!\n"), std::string::npos) << p.out; // the x refused
+}
+
+// The part of a screen in a band's cells, rows y0 to y1, that is lit off the bit cells' grid
+// lines of n bits.
+int lit_off_grid(const pc::Framebuffer &fb, int y0, int y1, size_t n) {
+    int w = 600 / static_cast<int>(n), lit = 0;
+    for (int y = y0; y <= y1; y++)
+        for (int x = 41; x < 640; x++)
+            if ((x - 40) % w != 0 && fb.pixels[y][x] != 0) lit++;
+    return lit;
+}
+
+int lit_in(const pc::Framebuffer &fb, uint8_t colour) {
+    int lit = 0;
+    for (const auto &row : fb.pixels)
+        for (uint8_t p : row) lit += p == colour;
+    return lit;
+}
+
+// On a display the answer is typed on the screen: the characters shown under the bands as they
+// are typed, Backspace taking one back, Enter answering; the verdict drawn, the answer's band
+// under the code's with its first wrong cell framed; a key goes on; Esc stops. The console gets
+// the lines it gets when it is asked there.
+TEST(Quiz, OnTheScreenTheAnswerIsTypedAndTheVerdictDrawn) {
+    long seed = seed_asking(Kind::encode, "FM");
+    Asked a = last_question(played("", 1, seed).out);
+    std::string answer = wrong(a), band = right(a);
+    fresh_stores({});
+    FakePlatform fake("");
+    for (char c : answer.substr(0, 3) + "x") FakePlatform::keys.push_back(pc::char_key(c));
+    FakePlatform::keys.push_back(pc::char_key('\b'));
+    for (char c : answer.substr(3)) FakePlatform::keys.push_back(pc::char_key(c));
+    for (char c : {'\r', ' ', '\r', char(pc::key_escape)})
+        FakePlatform::keys.push_back(pc::char_key(c));
+    EXPECT_EQ(program({.bits = "", .seed = seed, .quiz = 2}), 1);
+
+    std::string prompt = "Banda FM a secventei: ";
+    const std::vector<std::string> &texts = FakePlatform::texts_shown;
+    for (const std::string &typed : {answer.substr(0, 1), answer.substr(0, 3) + "x", answer})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), prompt + typed + "_"), texts.end())
+            << typed;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Gresit: " + band), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "RASP."), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Scor: 0 din 1"), texts.end());
+    // The encode question's band is blank until answered; then the answer's band is drawn
+    // under it, its first wrong cell framed.
+    ASSERT_GE(FakePlatform::shown.size(), 3u);
+    const pc::Framebuffer &asked = FakePlatform::shown.front();
+    EXPECT_EQ(lit_off_grid(asked, 94, 121, a.bits.size()), 0);
+    EXPECT_GT(lit_off_grid(asked, 47, 74, a.bits.size()), 0); // the bits given
+    auto judged = std::find_if(FakePlatform::shown.begin(), FakePlatform::shown.end(),
+                               [](const pc::Framebuffer &fb) { return lit_in(fb, 12) > 0; });
+    ASSERT_NE(judged, FakePlatform::shown.end());
+    EXPECT_GT(lit_off_grid(*judged, 94, 121, a.bits.size()), 0);
+    EXPECT_GT(lit_off_grid(*judged, 141, 168, a.bits.size()), 0);
+
+    const std::string &out = FakePlatform::output;
+    size_t verdict =
+        out.find("\n" + prompt + answer + "\nGresit: " + band + "\nPrimul bit gresit, ");
+    EXPECT_NE(verdict, std::string::npos) << out;
+    EXPECT_NE(out.find("\n\nIntrebarea 2 din 2\n", verdict), std::string::npos) << out;
+    EXPECT_EQ(count_of(out, "!!!\n"), 1u) << out; // the blank answer to the second question
+    ASSERT_EQ(FakePlatform::beeps.size(), 1u);
+    EXPECT_TRUE(out.ends_with("\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 0 din 1\n"))
+        << out;
+}
+
+// A decode question hides its bits until answered: the sequence's band is its grid alone.
+TEST(Quiz, OnTheScreenADecodeQuestionHidesItsBits) {
+    long seed = seed_asking(Kind::decode);
+    Asked a = last_question(played("", 1, seed).out);
+    std::string bits = right(a);
+    fresh_stores({});
+    FakePlatform fake("");
+    for (char c : bits + "\r ") FakePlatform::keys.push_back(pc::char_key(c));
+    EXPECT_EQ(program({.bits = "", .seed = seed, .quiz = 1}), 0);
+    ASSERT_GE(FakePlatform::shown.size(), 2u);
+    EXPECT_EQ(lit_off_grid(FakePlatform::shown.front(), 40, 93, bits.size()), 0);
+    EXPECT_GT(lit_off_grid(FakePlatform::shown.front(), 94, 121, bits.size()), 0);
+    EXPECT_GT(lit_off_grid(FakePlatform::shown.back(), 40, 93, bits.size()), 0);
+    EXPECT_EQ(lit_in(FakePlatform::shown.back(), 12), 0); // right: nothing framed
+    EXPECT_TRUE(FakePlatform::output.ends_with("\nCorect\nScor: 1 din 1\n"))
+        << FakePlatform::output;
+}
+
+// On the screen the key after a verdict goes on, and Esc or the end of input there stops the
+// exercises, but for after the last question, which they end on all the same.
+TEST(Quiz, OnTheScreenTheKeyAfterAVerdictGoesOnOrStops) {
+    long seed = seed_asking(Kind::decode);
+    std::string bits = right(last_question(played("", 1, seed).out));
+    const struct {
+        short count;
+        std::vector<pc::Key> after; // the keys after the first verdict
+        int status;
+        const char *end; // what the run says after the first verdict
+    } cases[] = {
+        {2,
+         {pc::char_key(pc::key_escape)},
+         1,
+         "\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 1 din 1\n"},
+        {2, {}, 1, "\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 1 din 1\n"},
+        {2, {pc::char_key('x')}, 1, "\nIntrebarea 2 din 2\n"},
+        {1, {pc::char_key(pc::key_escape)}, 0, "\nCorect\nScor: 1 din 1\n"},
+        {1, {}, 0, "\nCorect\nScor: 1 din 1\n"},
+    };
+    for (const auto &c : cases) {
+        fresh_stores({});
+        FakePlatform fake("");
+        for (char ch : bits + "\r") FakePlatform::keys.push_back(pc::char_key(ch));
+        FakePlatform::keys.insert(FakePlatform::keys.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(program({.bits = "", .seed = seed, .quiz = c.count}), c.status);
+        EXPECT_NE(FakePlatform::output.find(c.end), std::string::npos) << FakePlatform::output;
+    }
+}
+
+// The built program, its answers piped in: the score, the status, and the screen of the last
+// question saved, the one the run ends on.
+TEST(Quiz, TheProgramAnswersThroughItsInputAndSavesTheLastScreen) {
+    std::string dir = temp_dir(), input;
+    std::vector<std::string> args{"--quiz=4", "--seed=77", "--display=none"};
+    for (int k = 1; k <= 4; k++) {
+        RunResult r = run_linecodes(args, input);
+        ASSERT_EQ(r.status, 1) << r.err;
+        Asked a = last_question(r.out);
+        ASSERT_EQ(a.number, k) << r.out;
+        input += (k == 2 ? wrong(a) : right(a)) + "\n";
+    }
+    args.push_back("--save=" + dir + "/quiz.png");
+    RunResult r = run_linecodes(args, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(r.out.ends_with("\nScor: 3 din 4\n")) << r.out;
+    EXPECT_EQ(played(input, 4, 77).out, r.out);
+    Image png;
+    ASSERT_TRUE(read_png(dir + "/quiz.png", png));
+    const pc::Framebuffer &fb = pc::screen(); // the in-process run's
+    int differ = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) differ += png.at(x, y) != fb.pixels[y][x];
+    EXPECT_EQ(differ, 0);
+    std::map<std::string, std::string> texts = png_texts(read_file(dir + "/quiz.png"));
+    EXPECT_NE(texts["Description"].find("Intrebarea 4 din 4. "), std::string::npos);
+    EXPECT_TRUE(texts["Description"].ends_with(". Scor: 3 din 4")) << texts["Description"];
+}
+
+// The first wrong bit's two lines on the screen, from the left end of the cells, fit its width
+// at the small font: the longest of what a cell shows, and every rule, in either language.
+TEST(Quiz, TheFirstWrongBitsLinesFitTheScreen) {
+    for (Lang l : {Lang::ro, Lang::en}) {
+        set_lang(l);
+        for (Text where : {Text::lesson_start_and_middle, Text::lesson_no_impulse})
+            EXPECT_LE(
+                pc::text_width((text(Text::quiz_first_wrong, {"12", text(where)}) + ";").c_str()) *
+                    4 / 10,
+                640 - 40);
+        for (int t = static_cast<int>(Text::why_first_bit);
+             t <= static_cast<int>(Text::why_bip_zero); t++)
+            EXPECT_LE(pc::text_width(text(static_cast<Text>(t))) * 4 / 10, 640 - 40)
+                << text(static_cast<Text>(t));
+    }
+    set_lang(Lang::ro);
+}
+
+} // namespace

@@ -36,18 +36,21 @@ function sections(wasm) {
 
 function sizes() {
     const text = page.toString('latin1');
-    const base64 = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(text)[1];
-    const wasm = Buffer.from(base64, 'base64');
+    // The program, gzipped in base64 in the page's last script, which unpacks it.
+    const base64 = /atob\('([A-Za-z0-9+/=]+)'\)/.exec(text)[1];
+    const packed = Buffer.from(base64, 'base64');
+    const wasm = zlib.gunzipSync(packed);
     const script = /<script>([\s\S]*?)<\/script>/.exec(text)[1];
     console.log('== The file');
     const gzipped = zlib.gzipSync(page, {level: 9}).length;
     console.log(`linecodes.html: ${kib(page.length)}, gzipped ${kib(gzipped)}`);
-    console.log(`  the program (wasm): ${kib(wasm.length)}, as base64 ${kib(base64.length)}`);
+    console.log(`  the program (wasm): ${kib(wasm.length)}, gzipped ${kib(packed.length)}, ` +
+                `as base64 ${kib(base64.length)}`);
     const parts = sections(wasm);
     console.log(`    its code ${kib(parts.code)}, its data ${kib(parts.data || 0)}, the rest ` +
                 `${kib(wasm.length - parts.code - (parts.data || 0))}`);
-    console.log(`  the script around it: ${kib(script.length - base64.length)}`);
-    console.log(`  the page around the script: ${kib(page.length - script.length)}`);
+    console.log(`  Emscripten's script around it: ${kib(script.length)}`);
+    console.log(`  the page around the two: ${kib(page.length - script.length - base64.length)}`);
 }
 
 // Runs in the page before its script: the time of each step, once.

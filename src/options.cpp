@@ -83,6 +83,23 @@ bool take_theme(const std::string &value, Options &options, std::string &message
     return false;
 }
 
+// The options that switch a view or a text on, and take no value.
+struct FlagOption {
+    const char *name;
+    bool Run::*on;
+};
+const FlagOption flag_options[] = {
+    {"--print", &Run::print},         {"--explore", &Run::explore}, {"--step", &Run::step},
+    {"--worksheet", &Run::worksheet}, {"--stats", &Run::stats},     {"--spectrum", &Run::spectrum},
+    {"--group", &Run::group},
+};
+
+const FlagOption *flag_option(const char *arg) {
+    for (const FlagOption &flag : flag_options)
+        if (std::strcmp(arg, flag.name) == 0) return &flag;
+    return nullptr;
+}
+
 struct ValueOption {
     const char *name; // "--save"
     Text value;       // what it takes, as --help names it
@@ -225,32 +242,8 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
                            {shown_value(arg + 10), listed(explained_names(), Text::list_or)});
             return Parsed::Error;
         }
-        if (std::strcmp(arg, "--print") == 0) {
-            options.run.print = true;
-            continue;
-        }
-        if (std::strcmp(arg, "--explore") == 0) {
-            options.run.explore = true;
-            continue;
-        }
-        if (std::strcmp(arg, "--step") == 0) {
-            options.run.step = true;
-            continue;
-        }
-        if (std::strcmp(arg, "--worksheet") == 0) {
-            options.run.worksheet = true;
-            continue;
-        }
-        if (std::strcmp(arg, "--stats") == 0) {
-            options.run.stats = true;
-            continue;
-        }
-        if (std::strcmp(arg, "--spectrum") == 0) {
-            options.run.spectrum = true;
-            continue;
-        }
-        if (std::strcmp(arg, "--group") == 0) {
-            options.run.group = true;
+        if (const FlagOption *flag = flag_option(arg)) {
+            options.run.*flag->on = true;
             continue;
         }
         // --quiz alone takes no value: the word after it is an option of its own.

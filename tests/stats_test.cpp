@@ -149,12 +149,11 @@ TEST(Stats, ShownOnTheScreenOnRequest) {
         FakePlatform fake("");
         FakePlatform::keys = {pc::char_key('t'), pc::char_key('x'), pc::char_key('q')};
         ASSERT_EQ(program({.bits = "10110001", .stats = true}), 0);
-        // The screen, the table, the screen again at once, and as it waits for the last key.
-        ASSERT_EQ(FakePlatform::shown.size(), 4u);
+        // The screen, the table, and the screen again as it waits for the last key.
+        ASSERT_EQ(FakePlatform::shown.size(), 3u);
         EXPECT_EQ(FakePlatform::keys_waited, 3);
         const auto &shown = FakePlatform::shown;
         EXPECT_TRUE(same_pixels(shown[2], shown[0]));
-        EXPECT_TRUE(same_pixels(shown[3], shown[0]));
         EXPECT_FALSE(same_pixels(shown[1], shown[0]));
         const auto &texts = FakePlatform::texts_shown;
         for (const char *t : {"evenimente", "0.62", "M2FM", "o tasta: inapoi la ecran"})
@@ -165,6 +164,18 @@ TEST(Stats, ShownOnTheScreenOnRequest) {
     FakePlatform::keys = {pc::char_key('t'), pc::char_key('x')};
     ASSERT_EQ(program({.bits = "10110001"}), 0);
     EXPECT_EQ(FakePlatform::keys_waited, 1);
+}
+
+// Input that ends while the table is shown ends the run, on the finished screen and exploring,
+// with no wait after the end.
+TEST(Stats, EndOfInputOnTheTableEndsTheRun) {
+    for (bool explore : {false, true}) {
+        fresh_stores({});
+        FakePlatform fake("");
+        FakePlatform::keys = {pc::char_key('T')};
+        ASSERT_EQ(program({.bits = "0110", .explore = explore, .stats = true}), 0);
+        EXPECT_EQ(FakePlatform::keys_waited, 2) << explore;
+    }
 }
 
 } // namespace

@@ -189,8 +189,8 @@ Outcome act(const pc::Key &key, short &n) {
     case 't':
     case 'T':
         if (!stats_asked) return Outcome::Unchanged;
-        stats_on_screen(n);
-        return Outcome::Unchanged;
+        // The screen is drawn and shown again as after a change.
+        return stats_on_screen(n) == pc::input_end ? Outcome::Ended : Outcome::Changed;
     case 'r':
     case 'R':
         n = most_bits;

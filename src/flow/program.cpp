@@ -41,7 +41,8 @@ pc::Key screen_key(short n, const Run &run) {
     for (;;) {
         pc::Key key = pc::getch();
         if (!run.stats || !(key == pc::char_key('t') || key == pc::char_key('T'))) return key;
-        stats_on_screen(n);
+        // Input that ends while the table is shown ends the wait as well.
+        if (stats_on_screen(n) == pc::input_end) return pc::input_end;
     }
 }
 

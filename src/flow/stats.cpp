@@ -103,7 +103,7 @@ std::string stats_text(short n) {
     return out;
 }
 
-void stats_on_screen(short n) {
+pc::Key stats_on_screen(short n) {
     std::vector<pc::Primitive> before = pc::drawn();
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
@@ -123,9 +123,9 @@ void stats_on_screen(short n) {
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
     pc::outtextxy(maxx / 2, maxy - 13, text(Text::stats_back));
-    pc::getch();
+    pc::Key key = pc::getch();
     // The screen as it was, drawn again from what was drawn on it.
     pc::cleardevice();
     pc::replay(before);
-    pc::show_screen();
+    return key;
 }

@@ -2,6 +2,8 @@
 // it draws, how close and how far apart they come, the longest stretch without one, and its mean.
 #pragma once
 #include <string>
+
+#include "console/keys.h"
 #include <vector>
 
 #include "flow/bands.h"
@@ -25,6 +27,7 @@ Costs band_costs(const Band &b, short n);
 // newline.
 std::string stats_text(short n);
 
-// The table on the graphics screen in place of the bands, until the next key, which it takes;
-// the screen is then as it was before. n bits in secv, their stores filled.
-void stats_on_screen(short n);
+// The table on the graphics screen in place of the bands, until the next key, which it takes
+// and returns (the end of input too); the screen is then as it was before, shown again by the
+// next wait for a key. n bits in secv, their stores filled.
+pc::Key stats_on_screen(short n);

@@ -14,7 +14,7 @@ test('the group button gives the native group screen, and back the eight codes',
     const p = await s.openPage(shared.browser, {hash: `#bits=${bits}&lang=en`});
     await s.screenShown(p.page);
     assert.equal(await p.page.$eval('#views #group', b => b.textContent), 'Group codes');
-    await p.page.click('#group');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#group')]);
     await s.until('the group screen in the address',
                   () => p.page.evaluate(() => /(^|&)group(&|$)/.test(location.hash.slice(1))));
     await s.screenShown(p.page);
@@ -36,7 +36,7 @@ test('the group button gives the native group screen, and back the eight codes',
                  /1011001 in group codes/);
     assert.equal(await p.page.$eval('#worksheet', b => b.hidden), true, 'no group worksheet');
     assert.equal(await p.page.$eval('#group', b => b.textContent), 'The eight codes');
-    await p.page.click('#group');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#group')]);
     await s.until('the eight codes', () => p.page.evaluate(() => !/group/.test(location.hash)));
     await s.screenShown(p.page);
     s.sameScreen(await s.canvasPixels(p.page),

@@ -64,13 +64,13 @@ test('the language button opens the page afresh in the other language, the seque
     const p = await s.openPage(shared.browser, {hash: '#bits=0110'});
     await s.screenShown(p.page);
     assert.equal((await pageTexts(p.page)).buttons[5], 'English');
-    await p.page.click('#lang');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#lang')]);
     await s.until('the English page', async () => (await pageTexts(p.page)).lang === 'en');
     await s.screenShown(p.page);
     assert.equal(await p.page.evaluate(() => location.hash), '#bits=0110&lang=en');
     s.sameScreen(await s.canvasPixels(p.page),
                  s.pngOf(s.nativeFile('x.png', ['--bits=0110', '--lang=en'])).pixels, 'English');
-    await p.page.click('#lang');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#lang')]);
     await s.until('the Romanian page', async () => (await pageTexts(p.page)).lang === 'ro');
     assert.equal(await p.page.evaluate(() => location.hash), '#bits=0110&lang=ro');
     await p.close();

@@ -12,7 +12,7 @@ test('the spectrum button gives the native --spectrum screen of the seed', s.bou
     const p = await s.openPage(shared.browser, {hash: '#seed=7'});
     await s.menuShown(p.page);
     assert.equal(await p.page.$eval('#spectrum', b => b.textContent), 'Spectru');
-    await p.page.click('#spectrum');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#spectrum')]);
     await s.until('the spectrum in the address',
                   () => p.page.evaluate(() => /(^|&)spectrum(&|$)/.test(location.hash.slice(1))));
     await s.screenShown(p.page);

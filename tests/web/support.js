@@ -142,7 +142,14 @@ function asking(r) {
 async function until(what, check, ms = 10000) {
     const end = Date.now() + ms;
     for (;;) {
-        const value = await check();
+        let value;
+        try {
+            value = await check();
+        } catch (e) {
+            // A page opened afresh (a button that reloads it) takes its context away from a
+            // check made meanwhile: the next one asks the new page.
+            if (!/context was destroyed|Cannot find context/.test(String(e))) throw e;
+        }
         if (value) return value;
         if (Date.now() > end) assert.fail(`waited ${ms} ms for ${what}`);
         await new Promise(r => setTimeout(r, 20));

@@ -30,7 +30,7 @@ test('the theme button opens the page afresh in the other theme, the rest kept',
     const p = await s.openPage(shared.browser, {hash: '#bits=0110&lang=en'});
     await s.screenShown(p.page);
     assert.equal(await p.page.$eval('#theme', b => b.textContent), 'White background');
-    await p.page.click('#theme');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#theme')]);
     await s.until('the light page',
                   () => p.page.evaluate(() => document.body.classList.contains('light')));
     await s.screenShown(p.page);

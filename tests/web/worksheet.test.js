@@ -14,7 +14,7 @@ test('the worksheet button gives the native worksheet, and back the answer key',
     const p = await s.openPage(shared.browser, {hash: `#bits=${bits}&theme=light`});
     await s.screenShown(p.page);
     assert.equal(await p.page.$eval('#worksheet', b => b.textContent), 'Fisa de lucru');
-    await p.page.click('#worksheet');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#worksheet')]);
     await s.until('the worksheet in the address',
                   () => p.page.evaluate(() => /(^|&)worksheet(&|$)/.test(location.hash.slice(1))));
     await s.screenShown(p.page);
@@ -29,7 +29,7 @@ test('the worksheet button gives the native worksheet, and back the answer key',
                   .equals(s.nativeFile('sheet.svg', args)), 'the worksheet SVG, byte for byte');
     assert.equal(await p.page.$eval('#explore', b => b.hidden), true, 'no exploring a worksheet');
     assert.equal(await p.page.$eval('#worksheet', b => b.textContent), 'Raspunsurile');
-    await p.page.click('#worksheet');
+    await Promise.all([p.page.waitForNavigation(), p.page.click('#worksheet')]);
     await s.until('the answer key',
                   () => p.page.evaluate(() => !/worksheet/.test(location.hash)));
     await s.screenShown(p.page);

@@ -46,14 +46,12 @@ double max_of(const std::vector<double> &v) {
     return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
 }
 
-// printf '3\n' | linecodes --display=none --save=out.png: start to end.
-void headless_png(benchmark::State &state) {
-    static const std::string dir = temp_dir(true);
-    const Spawn run = linecodes({"--display=none", "--save=" + dir + "/out.png"});
+// Each run of linecodes start to end, its input written and closed, one timed repetition.
+void time_runs(benchmark::State &state, const Spawn &run, const std::string &input) {
     for (auto _ : state) {
         Clock::time_point begin = Clock::now();
         Child child(run);
-        child.write_input("3\n");
+        if (!input.empty()) child.write_input(input);
         int status = finish(child);
         Clock::time_point end = Clock::now();
         if (status != 0) {
@@ -62,6 +60,12 @@ void headless_png(benchmark::State &state) {
         }
         state.SetIterationTime(seconds_between(begin, end));
     }
+}
+
+// printf '3\n' | linecodes --display=none --save=out.png: start to end.
+void headless_png(benchmark::State &state) {
+    static const std::string dir = temp_dir(true);
+    time_runs(state, linecodes({"--display=none", "--save=" + dir + "/out.png"}), "3\n");
 }
 BENCHMARK(headless_png)
     ->UseManualTime()
@@ -74,19 +78,9 @@ BENCHMARK(headless_png)
 // linecodes --spectrum --display=none --save=s.png: start to end, beside headless_png.
 void spectrum_png(benchmark::State &state) {
     static const std::string dir = temp_dir(true);
-    const Spawn run =
-        linecodes({"--spectrum", "--seed=7", "--display=none", "--save=" + dir + "/s.png"});
-    for (auto _ : state) {
-        Clock::time_point begin = Clock::now();
-        Child child(run);
-        int status = finish(child);
-        Clock::time_point end = Clock::now();
-        if (status != 0) {
-            state.SkipWithError("linecodes did not end with status 0");
-            break;
-        }
-        state.SetIterationTime(seconds_between(begin, end));
-    }
+    time_runs(state,
+              linecodes({"--spectrum", "--seed=7", "--display=none", "--save=" + dir + "/s.png"}),
+              "");
 }
 BENCHMARK(spectrum_png)
     ->UseManualTime()

@@ -37,6 +37,18 @@ const char *label(const Band &b) {
     return b.encode ? b.name : text(Text::band_sequence);
 }
 
+std::string padded(const char *label) {
+    std::string line = label;
+    line.resize(6, ' ');
+    return line;
+}
+
+std::string sequence_bits(short n) {
+    std::string bits;
+    for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
+    return bits;
+}
+
 // Ten rows of a tenth of the screen's height: the title in the first, a band in each other,
 // 20 pixels kept clear under each.
 short band_top(const Band &b) {

@@ -2,6 +2,7 @@
 // (the drawing, --print, --explain, clearing the stores, exploring the bits, the page).
 #pragma once
 #include <span>
+#include <string>
 #include <vector>
 
 #include "texts/texts.h"
@@ -26,6 +27,10 @@ std::vector<const Band *> bands_from_top();
 // The band's label on the screen and in --print: the code's name, or the sequence's in the
 // program's language.
 const char *label(const Band &b);
+// A label padded to the six columns that --print and the lessons give it before a band's text.
+std::string padded(const char *label);
+// The first n bits of secv as 0 and 1.
+std::string sequence_bits(short n);
 // Whether it draws impulses (+, - and 0) rather than two levels.
 inline bool impulses(const Band &b) {
     return b.tip == 1;

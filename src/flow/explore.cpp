@@ -220,13 +220,15 @@ void redraw(short n, bool marked) {
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_shown_screen(n);
     // The page offers the sequence shown for download, not the cursor and the help line.
-    pc::keep_screen(screen_caption(n), !marked);
+    pc::Caption caption = screen_caption(n);
+    pc::keep_screen(caption, !marked);
     if (marked) draw_cursor(n);
     pc::show_screen();
-    std::string bits = screen_caption(n).description;
-    if (marked && stats_asked && bits != stats_written && !pc::alternate_screen_on()) {
-        pc::printf(stats_text(n).c_str());
-        stats_written = bits;
+    // The description names the sequence; its table is the caption's.
+    if (marked && stats_asked && caption.description != stats_written &&
+        !pc::alternate_screen_on()) {
+        pc::printf(caption.stats.c_str());
+        stats_written = caption.description;
     }
 }
 

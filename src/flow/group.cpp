@@ -122,21 +122,11 @@ void draw_group_screen(short n) {
 }
 
 std::string group_codes_text(short n) {
-    std::string out = label(sequence_band());
-    out.resize(6, ' ');
-    for (short i = 0; i < n; i++) out += secv[i] == 1 ? '1' : '0';
-    out += "\n";
-    for (const auto &c : compared) {
-        const Band &b = band_named(c.name);
-        std::string line = label(b);
-        line.resize(6, ' ');
-        for (short v : b.store.first(static_cast<size_t>(2 * n))) line += v == 1 ? '1' : '0';
-        out += line + "\n";
-    }
+    std::string out = band_text(sequence_band(), n);
+    for (const auto &c : compared) out += band_text(band_named(c.name), n);
     Encoded e = encoded(n);
     for (size_t k = 0; k < std::size(group_bands); k++) {
-        std::string line = group_bands[k].name;
-        line.resize(6, ' ');
+        std::string line = padded(group_bands[k].name);
         for (short v : group_bands[k].store.first(static_cast<size_t>(e.count[k])))
             line += v == 1 ? '1' : '0';
         out += line + "\n";

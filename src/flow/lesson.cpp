@@ -108,10 +108,8 @@ Said said_of(const Band &b, short k) {
 }
 
 std::string lesson_line(const Band &b, short k) {
-    std::string line = label(b);
-    line.resize(6, ' ');
     Said s = said_of(b, k);
-    return line + s.where + (s.why.empty() ? "" : ": " + s.why);
+    return padded(label(b)) + s.where + (s.why.empty() ? "" : ": " + s.why);
 }
 
 std::string bit_lesson(short k) {

@@ -9,23 +9,16 @@
 #include "console/terminal.h"
 #include "draw/graph.h"
 #include "flow/bands.h"
+#include "flow/densities.h"
 #include "flow/entry.h"
 #include "flow/explore.h"
 #include "flow/group.h"
 #include "flow/lesson.h"
 #include "flow/quiz.h"
-#include "flow/spectrum.h"
 #include "flow/stats.h"
 #include "flow/step.h"
 
 namespace {
-
-// A band's label padded to six columns, then what it draws.
-std::string band_text(const Band &b, short n) {
-    std::string line = label(b);
-    line.resize(6, ' ');
-    return line + band_symbols(b, n) + "\n";
-}
 
 // The codes (--print; with --step, the lesson of every bit in their place) and their costs
 // (--stats) as text, as the run asks for them. Explored where the text can be written
@@ -122,6 +115,10 @@ std::string band_symbols(const Band &b, short n) {
     return symbols;
 }
 
+std::string band_text(const Band &b, short n) {
+    return padded(label(b)) + band_symbols(b, n) + "\n";
+}
+
 std::string codes_text(short n) {
     if (group_screen) return group_codes_text(n);
     std::string text;
@@ -130,8 +127,7 @@ std::string codes_text(short n) {
 }
 
 pc::Caption screen_caption(short n) {
-    std::string bits;
-    for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
+    std::string bits = sequence_bits(n);
     const char *title = text(Text::screen_title);
     return {title, std::string(title) + ": " + bits, codes_text(n), stats_text(n), ""};
 }

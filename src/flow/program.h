@@ -19,7 +19,7 @@ struct Run {
     short quiz = 0;         // questions on the codes, 1 to 20, instead of the screen; 0 for none
     bool worksheet = false; // the code bands left empty, for a student to draw in
     bool stats = false;     // what each code costs, as a table, once drawn and after each change
-    bool spectrum = false;  // the codes' spectra instead of a sequence (flow/spectrum.h)
+    bool spectrum = false;  // the codes' spectra instead of a sequence (flow/densities.h)
     bool group = false;     // the screen of the group codes in place of the eight codes'
 };
 
@@ -64,6 +64,8 @@ std::string codes_text(short n);
 // What one band draws for the n bits, once its store is filled, as codes_text writes it after
 // the label.
 std::string band_symbols(const Band &b, short n);
+// One line of codes_text: the band's label padded to 6 columns, its symbols, a newline.
+std::string band_text(const Band &b, short n);
 // What the screen of the n bits in secv shows, for the files and the page that keep it.
 pc::Caption screen_caption(short n);
 

@@ -28,9 +28,7 @@ int drawn(int count) {
 std::string drawn_bits() {
     short n = static_cast<short>(fewest_bits + drawn(most_bits - fewest_bits + 1));
     secventa_oarecare(n);
-    std::string bits;
-    for (short i = 0; i < n; i++) bits += secv[i] == 1 ? '1' : '0';
-    return bits;
+    return sequence_bits(n);
 }
 
 // Whether no other code draws the same band for any sequence of as many bits: shown the band

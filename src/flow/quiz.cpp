@@ -50,9 +50,8 @@ std::string heading(const State &s) {
 // question, the symbols alone for a name question.
 std::string band_line(const Question &q) {
     if (q.ask == Ask::name) return q.band;
-    std::string line = q.ask == Ask::encode ? label(sequence_band()) : q.code->name;
-    line.resize(6, ' ');
-    return line + (q.ask == Ask::encode ? q.bits : q.band);
+    return padded(q.ask == Ask::encode ? label(sequence_band()) : q.code->name) +
+           (q.ask == Ask::encode ? q.bits : q.band);
 }
 
 std::string prompt(const Question &q) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "codes/spectrum.h"
+#include "codes/density.h"
 
 // The bits the densities are estimated from: independent and equiprobable, from the program's
 // generator, with no rule on runs of equal bits (the theory assumes none).

@@ -2,7 +2,7 @@
 // impulse code): the waveform's transform is the transform of the sequence of its levels or
 // symbols, periodic in f, times the pulse's own. So a segment's periodogram at any frequency is
 // exact from one FFT of its entries, with no finer sampling and no aliasing.
-#include "codes/spectrum.h"
+#include "codes/density.h"
 
 #include <cmath>
 #include <complex>

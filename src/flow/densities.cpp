@@ -1,4 +1,4 @@
-#include "flow/spectrum.h"
+#include "flow/densities.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "codes/fft.h"
-#include "codes/spectrum.h"
+#include "codes/density.h"
 
 namespace {
 

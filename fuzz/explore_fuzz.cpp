@@ -287,9 +287,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     if (program({.bits = start.bits,
                  .seed = start.seed,
-                 .explore = true,
-                 .print = true,
-                 .stats = true}) != 0)
+                 .mode = Mode::explore,
+                 .texts = {.print = true, .stats = true}}) != 0)
         std::abort();
     check_key_done();
     if (open_tones != 0) std::abort();

@@ -58,9 +58,9 @@ void keep(const pc::Settled &screen) {
     for (const std::string &path : save_targets()) files += (files.empty() ? "" : ", ") + path;
     if (!files.empty())
         files = text(screen.last ? Text::unseen_saved : Text::unseen_saved_later, {files});
-    Text waits = screen.last                     ? Text::unseen_wait
-                 : screen.caption.lesson.empty() ? Text::unseen_explore
-                                                 : Text::unseen_step;
+    Text waits = screen.last                             ? Text::unseen_wait
+                 : screen.caption.text("view") != "step" ? Text::unseen_explore
+                                                         : Text::unseen_step;
     say(text(waits, {files}));
 }
 
@@ -93,7 +93,7 @@ int main(int argc, char **argv) {
         }
     pc::set_display(options.display);
     save_screen_to(options.saves);
-    quiz_run = options.run.quiz > 0;
+    quiz_run = options.run.mode == Mode::quiz;
     pc::set_keeper(keep);
     int status = program(options.run);
     if (pc::output_error() != 0) {

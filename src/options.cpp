@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -8,6 +9,7 @@
 #include "flow/explain.h"
 #include "texts/shown_value.h"
 #include "texts/texts.h"
+#include "views/views.h"
 
 namespace {
 
@@ -30,6 +32,13 @@ std::vector<const char *> display_names() {
 // --help, in lines under 80 columns; its codes and displays taken from their tables.
 std::string help_text() {
     std::string help = text(Text::help, {listed(explained_names(), Text::list_and)});
+    std::vector<const ViewRow *> placed;
+    for (const ViewRow &row : views())
+        if (row.help_place > 0) placed.push_back(&row);
+    std::sort(placed.begin(), placed.end(),
+              [](const ViewRow *a, const ViewRow *b) { return a->help_place < b->help_place; });
+    for (const ViewRow *row : placed) help += text(row->about);
+    help += text(Text::help_end);
     for (const pc::Display *d : pc::displays()) {
         std::string name = d->name;
         help += "  " + name + std::string(10 - name.size(), ' ') + text(d->about) + "\n";
@@ -83,21 +92,11 @@ bool take_theme(const std::string &value, Options &options, std::string &message
     return false;
 }
 
-// The options that switch a view or a text on, and take no value.
-struct FlagOption {
-    const char *name;
-    bool Run::*on;
-};
-const FlagOption flag_options[] = {
-    {"--print", &Run::print},         {"--explore", &Run::explore}, {"--step", &Run::step},
-    {"--worksheet", &Run::worksheet}, {"--stats", &Run::stats},     {"--spectrum", &Run::spectrum},
-    {"--group", &Run::group},
-};
-
-const FlagOption *flag_option(const char *arg) {
-    for (const FlagOption &flag : flag_options)
-        if (std::strcmp(arg, flag.name) == 0) return &flag;
-    return nullptr;
+// The view that arg switches on, when it is one that takes no value ("--explore"); null for none.
+const ViewRow *flag_option(const char *arg) {
+    if (std::strncmp(arg, "--", 2) != 0) return nullptr;
+    const ViewRow *row = view_named(arg + 2);
+    return row && row->id != ViewId::quiz ? row : nullptr;
 }
 
 struct ValueOption {
@@ -159,40 +158,12 @@ void choose_language(int argc, const char *const *argv) {
     }
 }
 
-// The views that exclude each other: a quiz draws its own sequences, and stepping, exploring
-// and a worksheet each make the screen something else; the group codes' screen is explored,
-// but neither stepped through, asked about nor left empty. The first pair given is said.
-bool views_refused(const Run &run, std::string &message) {
-    const struct {
-        const char *first, *second;
-        bool given;
-    } pairs[] = {
-        {"--quiz", "--bits", run.quiz > 0 && !run.bits.empty()},
-        {"--quiz", "--step", run.quiz > 0 && run.step},
-        {"--quiz", "--explore", run.quiz > 0 && run.explore},
-        {"--quiz", "--worksheet", run.quiz > 0 && run.worksheet},
-        {"--quiz", "--print", run.quiz > 0 && run.print}, // the exercises write their own lines
-        {"--quiz", "--stats", run.quiz > 0 && run.stats},
-        {"--step", "--explore", run.step && run.explore},
-        {"--step", "--worksheet", run.step && run.worksheet},
-        {"--explore", "--worksheet", run.explore && run.worksheet},
-        {"--spectrum", "--bits", run.spectrum && !run.bits.empty()},
-        {"--spectrum", "--explore", run.spectrum && run.explore},
-        {"--spectrum", "--step", run.spectrum && run.step},
-        {"--spectrum", "--quiz", run.spectrum && run.quiz > 0},
-        {"--spectrum", "--worksheet", run.spectrum && run.worksheet},
-        {"--spectrum", "--group", run.spectrum && run.group},
-        {"--spectrum", "--stats", run.spectrum && run.stats}, // the spectra are of no sequence
-        {"--group", "--step", run.group && run.step},
-        {"--group", "--quiz", run.group && run.quiz > 0},
-        {"--group", "--worksheet", run.group && run.worksheet},
-    };
-    for (const auto &pair : pairs)
-        if (pair.given) {
-            message = text(Text::option_together, {pair.first, pair.second});
-            return true;
-        }
-    return false;
+// The views that cannot go together, as their table says: the first pair given is said.
+bool views_refused(const Asked &asked, const Run &run, std::string &message) {
+    std::string first, second;
+    if (!views_clash(asked, !run.bits.empty(), first, second)) return false;
+    message = text(Text::option_together, {first.c_str(), second.c_str()});
+    return true;
 }
 
 } // namespace
@@ -218,6 +189,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
     options.run.lang = lang();
     bool given[std::size(value_options)] = {};
     bool quiz_given = false;
+    Asked asked;
     for (int k = 1; k < argc; ++k) {
         const char *arg = argv[k];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -242,8 +214,8 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
                            {shown_value(arg + 10), listed(explained_names(), Text::list_or)});
             return Parsed::Error;
         }
-        if (const FlagOption *flag = flag_option(arg)) {
-            options.run.*flag->on = true;
+        if (const ViewRow *flag = flag_option(arg)) {
+            asked[size_t(flag->id)] = true;
             continue;
         }
         // --quiz alone takes no value: the word after it is an option of its own.
@@ -258,7 +230,8 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
                 message = text(Text::option_quiz_range, {shown_value(arg + 7)});
                 return Parsed::Error;
             }
-            options.run.quiz = static_cast<short>(questions);
+            options.run.questions = static_cast<short>(questions);
+            asked[size_t(ViewId::quiz)] = true;
             continue;
         }
         const char *value = nullptr;
@@ -283,5 +256,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         seen = true;
         if (!option->take(value, options, message)) return Parsed::Error;
     }
-    return views_refused(options.run, message) ? Parsed::Error : Parsed::Run;
+    if (views_refused(asked, options.run, message)) return Parsed::Error;
+    ask_views(asked, options.run);
+    return Parsed::Run;
 }

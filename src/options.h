@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "flow/program.h"
+#include "flow/run.h"
 
 struct Options {
     const pc::Display *display = pc::find_display("auto"); // as --display names it

@@ -17,6 +17,7 @@
 #include "sound/speaker.h"
 #include "texts/shown_value.h"
 #include "texts/texts.h"
+#include "views/views.h"
 
 namespace {
 
@@ -558,15 +559,15 @@ bool group_shown = false;     // the run's screen is the group codes'
 void shown_in_words(const pc::Settled &screen, bool first) {
     const std::string &description = screen.caption.description;
     if (spectrum_shown) { // its description ends in the seed
-        screen_said(text(Text::page_spectrum_label), screen.caption.codes.c_str(), first);
+        screen_said(text(Text::page_spectrum_label), screen.caption.text("codes").c_str(), first);
         std::string seed = description.substr(description.rfind(' ') + 1);
         spectrum_address_follow(lang_name(lang()), seed.c_str());
         return;
     }
     std::string bits = description.substr(description.rfind(' ') + 1);
     Text label = group_shown ? Text::page_group_label : Text::page_screen_label;
-    screen_said(text(label, {bits}).c_str(), screen.caption.codes.c_str(), first);
-    bool stepping = !screen.caption.lesson.empty();
+    screen_said(text(label, {bits}).c_str(), screen.caption.text("codes").c_str(), first);
+    bool stepping = !screen.caption.text("lesson").empty();
     address_follow(bits.c_str(), lang_name(lang()), !screen.last && !stepping, stepping,
                    worksheet_shown, group_shown);
 }
@@ -591,8 +592,8 @@ void keep(const pc::Settled &screen) {
     // A question's screen is said as the program words it; the address stays as it is.
     if (quiz_questions > 0) return quiz_said(screen.caption.description.c_str());
     shown_in_words(screen, first);
-    stats_shown(screen.caption.stats.c_str());
-    lesson_shown(screen.caption.lesson.c_str());
+    stats_shown(screen.caption.text("stats").c_str());
+    lesson_shown(screen.caption.text("lesson").c_str());
 }
 
 std::string svg; // kept for the page while it reads it
@@ -632,7 +633,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const uint32_t *linecodes_pixels() {
 }
 // The codes of the sequence shown, as --print writes them.
 extern "C" EMSCRIPTEN_KEEPALIVE const char *linecodes_codes() {
-    return kept.caption.codes.c_str();
+    return kept.caption.text("codes").c_str();
 }
 
 int main() {
@@ -677,16 +678,20 @@ int main() {
         pc::web_console_begin();
         quiz_questions = quiz;
         quiz_shown(quiz > 0);
-        program({.bits = spectrum_shown ? "" : bits,
-                 .seed = seed,
-                 .explore = explore && !worksheet_shown && !spectrum_shown,
-                 .lang = language,
-                 .theme = theme,
-                 .step = step && !spectrum_shown,
-                 .quiz = quiz,
-                 .worksheet = worksheet_shown && !spectrum_shown,
-                 .spectrum = spectrum_shown,
-                 .group = group_shown && !spectrum_shown});
+        Run run{.bits = spectrum_shown ? "" : bits,
+                .seed = seed,
+                .lang = language,
+                .theme = theme,
+                .questions = quiz};
+        Asked asked;
+        asked[size_t(ViewId::explore)] = explore && !worksheet_shown && !spectrum_shown;
+        asked[size_t(ViewId::step)] = step && !spectrum_shown;
+        asked[size_t(ViewId::quiz)] = quiz > 0;
+        asked[size_t(ViewId::worksheet)] = worksheet_shown && !spectrum_shown;
+        asked[size_t(ViewId::spectrum)] = spectrum_shown;
+        asked[size_t(ViewId::group)] = group_shown && !spectrum_shown;
+        ask_views(asked, run);
+        program(run);
         quiz_questions = quiz = 0;
         quiz_shown(false);
         bits.clear();

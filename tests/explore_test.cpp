@@ -43,7 +43,8 @@ Explored explore_run(const std::string &bits, const std::vector<pc::Key> &keys,
     fresh_stores({});
     FakePlatform fake(input);
     FakePlatform::keys = keys;
-    EXPECT_EQ(program({.bits = bits, .seed = seed, .explore = true, .print = true}), 0);
+    EXPECT_EQ(
+        program({.bits = bits, .seed = seed, .mode = Mode::explore, .texts = {.print = true}}), 0);
     const std::string &out = FakePlatform::output;
     EXPECT_EQ(out.rfind("SECV. ", 0), 0u) << out;
     return {out.substr(6, out.find('\n') - 6), FakePlatform::beeps};
@@ -227,7 +228,7 @@ TEST(Explore, RDrawsTwentyBitsAsOptionOneDoesFromTheSeed) {
     std::string option_one;
     {
         FakePlatform fake("1\n");
-        program({.bits = "", .seed = 1234, .print = true});
+        program({.bits = "", .seed = 1234, .texts = {.print = true}});
         option_one = FakePlatform::output.substr(FakePlatform::output.find("SECV. ") + 6, 20);
     }
     EXPECT_EQ(explore_run("1", {K('R'), K('q')}, "", 1234).bits, option_one);
@@ -271,7 +272,7 @@ TEST(Explore, TheScreenIsDrawnAgainAfterEachChangeWithTheCursorOnItsCell) {
     fresh_stores({});
     FakePlatform fake("");
     FakePlatform::keys = {right, K('x'), K(' '), K('q')};
-    ASSERT_EQ(program({.bits = "1010", .explore = true, .print = true}), 0);
+    ASSERT_EQ(program({.bits = "1010", .mode = Mode::explore, .texts = {.print = true}}), 0);
     // At the start, after the move and after the flip; not after x, which changes nothing;
     // and the last, with neither the cursor nor the help line.
     ASSERT_EQ(FakePlatform::shown.size(), 4u);

@@ -364,7 +364,7 @@ TEST(SvgWorkedExample, ItsLinesAreTheLinesTheProgramDrew) {
     std::string path = example_saved_as("figura.svg");
     std::string svg = read_file(path);
     // The saved file is the written one, with the caption that names its sequence.
-    const pc::Caption caption{shown::title, shown::title + ": 10110001", "", "", ""};
+    const pc::Caption caption{shown::title, shown::title + ": 10110001", {}};
     EXPECT_EQ(svg, read_file(written(example.drawn, caption)));
 
     std::vector<ScreenLine> lines = lines_in_file(svg);

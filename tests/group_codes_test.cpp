@@ -19,7 +19,10 @@ namespace {
 std::map<std::string, std::string> printed(const std::string &bits, bool group) {
     fresh_stores({});
     FakePlatform fake("");
-    EXPECT_EQ(program({.bits = bits, .print = true, .group = group}), 0);
+    EXPECT_EQ(program({.bits = bits,
+                       .screen = group ? ScreenId::group : ScreenId::codes,
+                       .texts = {.print = true}}),
+              0);
     std::map<std::string, std::string> lines;
     std::istringstream in(FakePlatform::output);
     for (std::string line; std::getline(in, line);) {

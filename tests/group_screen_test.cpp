@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::vector<std::string> texts_drawn(const std::string &bits) {
     fresh_stores({});
     FakePlatform fake("");
-    EXPECT_EQ(program({.bits = bits, .group = true}), 0);
+    EXPECT_EQ(program({.bits = bits, .screen = ScreenId::group}), 0);
     std::vector<std::string> texts;
     for (const pc::Primitive &p : pc::drawn())
         if (p.kind == pc::Primitive::Kind::Text) texts.push_back(p.text);
@@ -201,14 +201,18 @@ TEST(GroupScreen, ExploredIsDrawnAgainAsAFreshRunDrawsIt) {
         FakePlatform fake("");
         // 101 is laid over 4 cells of 150 pixels: the middle of the third is 415.
         FakePlatform::keys = {pc::click_key(415, 60), pc::char_key('+'), pc::char_key('q')};
-        ASSERT_EQ(program({.bits = "101", .explore = true, .print = true, .group = true}), 0);
+        ASSERT_EQ(program({.bits = "101",
+                           .screen = ScreenId::group,
+                           .mode = Mode::explore,
+                           .texts = {.print = true}}),
+                  0);
         EXPECT_EQ(FakePlatform::output.substr(0, FakePlatform::output.find('\n')), "SECV. 1001");
         const pc::Framebuffer &fb = pc::screen();
         explored.assign(&fb.pixels[0][0], &fb.pixels[0][0] + sizeof fb.pixels);
     }
     fresh_stores({});
     FakePlatform fake("");
-    ASSERT_EQ(program({.bits = "1001", .group = true}), 0);
+    ASSERT_EQ(program({.bits = "1001", .screen = ScreenId::group}), 0);
     const pc::Framebuffer &fb = pc::screen();
     EXPECT_TRUE(std::equal(explored.begin(), explored.end(), &fb.pixels[0][0]));
 }

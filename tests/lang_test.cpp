@@ -144,7 +144,7 @@ TEST(Lang, TheScreenIsDrawnInTheRunsLanguage) {
     fresh_stores({});
     FakePlatform fake("");
     FakePlatform::keys = {pc::char_key('q')};
-    ASSERT_EQ(program({.bits = "101", .explore = true, .lang = Lang::en}), 0);
+    ASSERT_EQ(program({.bits = "101", .lang = Lang::en, .mode = Mode::explore}), 0);
     // The screens shown: the first explored, with its line of keys; the last plain.
     const std::vector<std::string> &texts = FakePlatform::texts_shown;
     ASSERT_EQ(FakePlatform::shown.size(), 2u);
@@ -156,7 +156,7 @@ TEST(Lang, TheScreenIsDrawnInTheRunsLanguage) {
     fresh_stores({});
     FakePlatform again("");
     FakePlatform::keys = {pc::char_key('q')};
-    ASSERT_EQ(program({.bits = "101", .explore = true}), 0);
+    ASSERT_EQ(program({.bits = "101", .mode = Mode::explore}), 0);
     EXPECT_EQ(pc::drawn().front().text, "Metode de codare a informatiei pe suport magnetic");
 }
 

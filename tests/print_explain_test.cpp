@@ -49,7 +49,7 @@ TEST_P(PrintedCodes, AreWhatTheBandsDrawInTheScreensOrder) {
     const int n = static_cast<int>(bits.size());
     fresh_stores({});
     FakePlatform fake("");
-    int status = program({.bits = bits, .print = true});
+    int status = program({.bits = bits, .texts = {.print = true}});
     ASSERT_EQ(status, 0);
     const std::vector<std::string> expected{
         "SECV. " + bits,

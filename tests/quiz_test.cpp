@@ -188,7 +188,8 @@ Played played(const std::string &input, short count, long seed, Lang lang = Lang
     FakePlatform fake(input);
     pc::set_display(&pc::display_none);
     Played p;
-    p.status = program({.bits = "", .seed = seed, .lang = lang, .quiz = count});
+    p.status =
+        program({.bits = "", .seed = seed, .lang = lang, .mode = Mode::quiz, .questions = count});
     p.out = FakePlatform::output;
     p.beeps = FakePlatform::beeps;
     return p;
@@ -422,7 +423,7 @@ TEST(Quiz, OnTheScreenTheAnswerIsTypedAndTheVerdictDrawn) {
     for (char c : answer.substr(3)) FakePlatform::keys.push_back(pc::char_key(c));
     for (char c : {'\r', ' ', '\r', char(pc::key_escape)})
         FakePlatform::keys.push_back(pc::char_key(c));
-    EXPECT_EQ(program({.bits = "", .seed = seed, .quiz = 2}), 1);
+    EXPECT_EQ(program({.bits = "", .seed = seed, .mode = Mode::quiz, .questions = 2}), 1);
 
     std::string prompt = "Banda FM a secventei: ";
     const std::vector<std::string> &texts = FakePlatform::texts_shown;
@@ -463,7 +464,7 @@ TEST(Quiz, OnTheScreenADecodeQuestionHidesItsBits) {
     fresh_stores({});
     FakePlatform fake("");
     for (char c : bits + "\r ") FakePlatform::keys.push_back(pc::char_key(c));
-    EXPECT_EQ(program({.bits = "", .seed = seed, .quiz = 1}), 0);
+    EXPECT_EQ(program({.bits = "", .seed = seed, .mode = Mode::quiz, .questions = 1}), 0);
     ASSERT_GE(FakePlatform::shown.size(), 2u);
     EXPECT_EQ(lit_off_grid(FakePlatform::shown.front(), 40, 93, bits.size()), 0);
     EXPECT_GT(lit_off_grid(FakePlatform::shown.front(), 94, 121, bits.size()), 0);
@@ -498,7 +499,8 @@ TEST(Quiz, OnTheScreenTheKeyAfterAVerdictGoesOnOrStops) {
         FakePlatform fake("");
         for (char ch : bits + "\r") FakePlatform::keys.push_back(pc::char_key(ch));
         FakePlatform::keys.insert(FakePlatform::keys.end(), c.after.begin(), c.after.end());
-        EXPECT_EQ(program({.bits = "", .seed = seed, .quiz = c.count}), c.status);
+        EXPECT_EQ(program({.bits = "", .seed = seed, .mode = Mode::quiz, .questions = c.count}),
+                  c.status);
         EXPECT_NE(FakePlatform::output.find(c.end), std::string::npos) << FakePlatform::output;
     }
 }

@@ -148,7 +148,7 @@ TEST(Stats, ShownOnTheScreenOnRequest) {
     {
         FakePlatform fake("");
         FakePlatform::keys = {pc::char_key('t'), pc::char_key('x'), pc::char_key('q')};
-        ASSERT_EQ(program({.bits = "10110001", .stats = true}), 0);
+        ASSERT_EQ(program({.bits = "10110001", .texts = {.stats = true}}), 0);
         // The screen, the table, and the screen again as it waits for the last key.
         ASSERT_EQ(FakePlatform::shown.size(), 3u);
         EXPECT_EQ(FakePlatform::keys_waited, 3);
@@ -173,7 +173,10 @@ TEST(Stats, EndOfInputOnTheTableEndsTheRun) {
         fresh_stores({});
         FakePlatform fake("");
         FakePlatform::keys = {pc::char_key('T')};
-        ASSERT_EQ(program({.bits = "0110", .explore = explore, .stats = true}), 0);
+        ASSERT_EQ(program({.bits = "0110",
+                           .mode = explore ? Mode::explore : Mode::shown,
+                           .texts = {.stats = true}}),
+                  0);
         EXPECT_EQ(FakePlatform::keys_waited, 2) << explore;
     }
 }

@@ -57,7 +57,7 @@ void step_run(const std::string &bits, const std::vector<pc::Key> &keys,
     pc::set_keeper(keep);
     FakePlatform fake(input);
     FakePlatform::keys = keys;
-    EXPECT_EQ(program({.bits = bits, .step = true}), 0);
+    EXPECT_EQ(program({.bits = bits, .mode = Mode::step}), 0);
     pc::set_keeper(nullptr);
     shown = FakePlatform::shown;
     texts = FakePlatform::texts_shown;
@@ -91,7 +91,7 @@ bool same_primitives(const std::vector<pc::Primitive> &a, const std::vector<pc::
 std::vector<int> bits_of_steps() {
     std::vector<int> at;
     for (const Screen &s : kept)
-        if (!s.last) at.push_back(std::atoi(s.caption.lesson.c_str() + 6) - 1);
+        if (!s.last) at.push_back(std::atoi(s.caption.text("lesson").c_str() + 6) - 1);
     return at;
 }
 
@@ -122,8 +122,9 @@ TEST(Step, KeysGoFromBitToBitPlayAndEnd) {
         {"Home and End", "1011", and_q({pc::end_key, pc::end_key, pc::home_key}), "", {0, 3, 0}},
         {"keys of no use",
          "1011",
-         and_q({K('x'), K('0'), pc::delete_key, pc::click_key(100, 60), pc::explore_key,
-                pc::step_key, pc::cell_key(3, 3)}),
+         and_q({K('x'), K('0'), pc::delete_key, pc::click_key(100, 60),
+                pc::view_key(int(ViewId::explore)), pc::view_key(int(ViewId::step)),
+                pc::cell_key(3, 3)}),
          "",
          {0}},
         {"Up and Down move among the codes, never past them",
@@ -205,8 +206,8 @@ TEST(Step, EachStepIsTheBandsUpToItsBitWithTheMarksOverThem) {
         EXPECT_EQ(std::memcmp(&step.fb, &alone.fb, sizeof(pc::Framebuffer)), 0);
         EXPECT_TRUE(same_primitives(step.drawn, alone.drawn));
         EXPECT_EQ(step.caption.description, alone.caption.description);
-        EXPECT_EQ(step.caption.codes, alone.caption.codes);
-        if (i >= 2) lessons += step.caption.lesson;
+        EXPECT_EQ(step.caption.text("codes"), alone.caption.text("codes"));
+        if (i >= 2) lessons += step.caption.text("lesson");
 
         // The marks: what differs is yellow, or in the rows of the two lines of text.
         int other = 0;
@@ -255,7 +256,7 @@ TEST(Step, EndsOnTheWholeScreen) {
         ASSERT_FALSE(kept.empty());
         Screen whole = drawn_alone("1101100100", 10);
         EXPECT_TRUE(kept.back().last);
-        EXPECT_EQ(kept.back().caption.lesson, "");
+        EXPECT_EQ(kept.back().caption.text("lesson"), "");
         EXPECT_EQ(std::memcmp(&kept.back().fb, &whole.fb, sizeof(pc::Framebuffer)), 0);
         EXPECT_TRUE(same_primitives(kept.back().drawn, whole.drawn));
         EXPECT_EQ(std::memcmp(&shown.back(), &whole.fb, sizeof(pc::Framebuffer)), 0);

@@ -54,7 +54,7 @@ TEST(ThemeContrast, EveryColourOfAnExploredScreenStandsOutByThreeToOne) {
         fresh_stores({});
         FakePlatform fake("");
         FakePlatform::keys = {pc::char_key('q')};
-        ASSERT_EQ(program({.bits = "10110001", .explore = true, .theme = theme}), 0);
+        ASSERT_EQ(program({.bits = "10110001", .theme = theme, .mode = Mode::explore}), 0);
         ASSERT_FALSE(FakePlatform::shown.empty());
         const pc::Framebuffer &fb = FakePlatform::shown.front();
         EXPECT_EQ(fb.theme, theme);

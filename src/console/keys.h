@@ -1,6 +1,7 @@
 // A key as a display's wait gives it: a character, an arrow or another key that types nothing, a
-// click on the screen with where it fell, in the screen's pixels, the page's button that asks to
-// explore or to step, the end of input, or, for a wait with a time limit, no key in that time. A
+// click on the screen with where it fell, in the screen's pixels, a button of the page's that asks
+// for another view of the screen (the view's row, in the program's table of views), the end of
+// input, or, for a wait with a time limit, no key in that time. A
 // terminal's mouse gives a click on one of its character cells, which the display that drew there
 // turns into a click on the screen.
 #pragma once
@@ -14,7 +15,7 @@ struct Key {
         Char,
         Left,
         Right,
-        Explore,
+        View,
         Click,
         Up,
         Down,
@@ -22,12 +23,11 @@ struct Key {
         End,
         Delete,
         Cell,
-        Timeout,
-        Step
+        Timeout
     };
     Kind kind = Kind::InputEnd;
     char c = 0;       // a Char's byte
-    int x = 0, y = 0; // a Click's screen pixel; a Cell's column and row, from 0
+    int x = 0, y = 0; // a Click's screen pixel; a Cell's column and row, from 0; a View's row
     bool operator==(const Key &) const = default;
 };
 
@@ -46,8 +46,10 @@ constexpr Key delete_key{Key::Kind::Delete};
 constexpr Key cell_key(int column, int row) {
     return {Key::Kind::Cell, 0, column, row};
 }
-constexpr Key explore_key{Key::Kind::Explore}, input_end{Key::Kind::InputEnd};
-constexpr Key timeout_key{Key::Kind::Timeout}, step_key{Key::Kind::Step};
+constexpr Key view_key(int row) {
+    return {Key::Kind::View, 0, row, 0};
+}
+constexpr Key input_end{Key::Kind::InputEnd}, timeout_key{Key::Kind::Timeout};
 // A byte of standard input as read_key gives it, -1 at its end.
 constexpr Key byte_key(int byte) {
     return byte < 0 ? input_end : char_key(static_cast<char>(byte));

@@ -104,7 +104,7 @@ EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height), {
 // exploring already. What comes while the program is busy (a beep) waits for it, as a terminal
 // keeps the keys typed.
 EM_JS(void, screen_keys_set_up, (int width, int height), {
-    var CHAR = 1, LEFT = 2, RIGHT = 3, EXPLORE = 4, CLICK = 5, UP = 6, DOWN = 7, HOME = 8, END = 9,
+    var CHAR = 1, LEFT = 2, RIGHT = 3, VIEW = 4, CLICK = 5, UP = 6, DOWN = 7, HOME = 8, END = 9,
         DELETE = 10;
     var not_keys = ["Shift", "Control", "Alt", "AltGraph", "Meta", "OS", "CapsLock", "NumLock",
                     "ScrollLock", "Fn", "FnLock", "Hyper", "Super", "Symbol", "SymbolLock",
@@ -113,7 +113,7 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
                  ArrowRight: [RIGHT, 0], ArrowUp: [UP, 0], ArrowDown: [DOWN, 0], Home: [HOME, 0],
                  End: [END, 0], Delete: [DELETE, 0]};
     var canvas = document.getElementById("screen"), explore = document.getElementById("explore");
-    var STEP = 13, step = document.getElementById("step");
+    var step = document.getElementById("step");
     var k = Module.screen_keys = {queue: [], waiter: null, clicks: false};
     function shown() { return document.body.classList.contains("screen-shown"); }
     function stepping() { return document.body.classList.contains("stepping"); }
@@ -161,10 +161,10 @@ EM_JS(void, screen_keys_set_up, (int width, int height), {
         give([CLICK, 0, x, y]);
     });
     explore.addEventListener("click", function () {
-        if (shown() && !k.clicks) give([EXPLORE, 0, 0, 0]);
+        if (shown() && !k.clicks) give([VIEW, 0, 3, 0]);
     });
     step.addEventListener("click", function () {
-        if (shown() && !k.clicks && !stepping()) give([STEP, 0, 0, 0]);
+        if (shown() && !k.clicks && !stepping()) give([VIEW, 0, 2, 0]);
     });
 });
 
@@ -244,10 +244,9 @@ void show_web(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
 Key wait_web(bool clicks, int ms) {
     using K = Key::Kind;
     static_assert(int(K::Char) == 1 && int(K::Left) == 2 && int(K::Right) == 3 &&
-                  int(K::Explore) == 4 && int(K::Click) == 5 && int(K::Up) == 6 &&
-                  int(K::Down) == 7 && int(K::Home) == 8 && int(K::End) == 9 &&
-                  int(K::Delete) == 10 && int(K::Timeout) == 12 &&
-                  int(K::Step) == 13); // as the page's script has them
+                  int(K::View) == 4 && int(K::Click) == 5 && int(K::Up) == 6 && int(K::Down) == 7 &&
+                  int(K::Home) == 8 && int(K::End) == 9 && int(K::Delete) == 10 &&
+                  int(K::Timeout) == 12); // as the page's script has them
     int key[4];
     screen_key(clicks, ms, key);
     return {static_cast<K>(key[0]), static_cast<char>(key[1]), key[2], key[3]};

@@ -103,7 +103,7 @@ pc::Caption spectra_caption(const Spectra &spectra, unsigned short seed) {
     const char *title = text(Text::spectrum_title);
     return {title,
             text(Text::spectrum_description, {std::to_string(spectrum_bits), std::to_string(seed)}),
-            spectra_text(spectra), "", ""};
+            {{"codes", spectra_text(spectra)}, {"seed", std::to_string(seed)}}};
 }
 
 } // namespace

@@ -158,11 +158,10 @@ Outcome act(const pc::Key &key, short &n) {
         return move_to(static_cast<short>(n - 1));
     case K::Delete:
         return remove_bit(n);
-    case K::Explore:
+    case K::View:    // a button of the page's, which asks for a view from the finished screen
     case K::Up:      // free for a cursor among the bands
     case K::Down:    //
     case K::Cell:    // a display that draws on cells gives it as a click
-    case K::Step:    // the page's button, which asks for stepping from the finished screen
     case K::Timeout: // a wait with no time limit never gives it
         return Outcome::Unchanged;
     case K::Char:
@@ -221,13 +220,14 @@ void redraw(short n, bool marked) {
     draw_shown_screen(n);
     // The page offers the sequence shown for download, not the cursor and the help line.
     pc::Caption caption = screen_caption(n);
+    caption.set("view", "explore");
     pc::keep_screen(caption, !marked);
     if (marked) draw_cursor(n);
     pc::show_screen();
     // The description names the sequence; its table is the caption's.
     if (marked && stats_asked && caption.description != stats_written &&
         !pc::alternate_screen_on()) {
-        pc::printf(caption.stats.c_str());
+        pc::printf(caption.text("stats").c_str());
         stats_written = caption.description;
     }
 }

@@ -24,8 +24,10 @@ namespace {
 // (--stats) as text, as the run asks for them. Explored where the text can be written
 // meanwhile, the table was written for every sequence shown, the last one too.
 void write_texts(short n, const Run &run, bool meanwhile) {
-    if (run.print) pc::printf((run.step ? lesson_text(n) : codes_text(n)).c_str());
-    if (run.stats && !(run.explore && meanwhile)) pc::printf(stats_text(n).c_str());
+    if (run.texts.print)
+        pc::printf((run.mode == Mode::step ? lesson_text(n) : codes_text(n)).c_str());
+    if (run.texts.stats && !(run.mode == Mode::explore && meanwhile))
+        pc::printf(stats_text(n).c_str());
 }
 
 // The key the finished screen waits for; with --stats, T shows the table on the screen until
@@ -33,7 +35,7 @@ void write_texts(short n, const Run &run, bool meanwhile) {
 pc::Key screen_key(short n, const Run &run) {
     for (;;) {
         pc::Key key = pc::getch();
-        if (!run.stats || !(key == pc::char_key('t') || key == pc::char_key('T'))) return key;
+        if (!run.texts.stats || !(key == pc::char_key('t') || key == pc::char_key('T'))) return key;
         // Input that ends while the table is shown ends the wait as well.
         if (stats_on_screen(n) == pc::input_end) return pc::input_end;
     }
@@ -44,18 +46,21 @@ pc::Key screen_key(short n, const Run &run) {
 // terminal's alternate one, once the text screen is back. Explored, they are those of the
 // sequence it ended on.
 void finish(short n, const Run &run) {
-    bool stepped = run.step && !run.print;
-    if (run.explore) explore(n, run.stats);
+    bool explored = run.mode == Mode::explore;
+    bool stepped = run.mode == Mode::step && !run.texts.print;
+    if (explored) explore(n, run.texts.stats);
     if (stepped) step(n);
     bool printed = !pc::alternate_screen_on();
     if (printed) write_texts(n, run, printed);
-    if (!run.explore && !stepped) {
+    if (!explored && !stepped) {
         pc::keep_screen(screen_caption(n), true);
         // The page's buttons ask for exploring or stepping while the screen already waits for
         // its key; neither is offered on a worksheet, stepping not on the group codes.
         pc::Key key = screen_key(n, run);
-        if (key == pc::explore_key && !run.worksheet) explore(n, run.stats);
-        if (key == pc::step_key && !run.worksheet && !run.group) step(n);
+        bool worksheet = run.mode == Mode::worksheet;
+        if (key == pc::view_key(int(ViewId::explore)) && !worksheet) explore(n, run.texts.stats);
+        if (key == pc::view_key(int(ViewId::step)) && !worksheet && run.screen != ScreenId::group)
+            step(n);
     }
     pc::restorecrtmode();
     if (!printed) write_texts(n, run, printed);
@@ -129,7 +134,9 @@ std::string codes_text(short n) {
 pc::Caption screen_caption(short n) {
     std::string bits = sequence_bits(n);
     const char *title = text(Text::screen_title);
-    return {title, std::string(title) + ": " + bits, codes_text(n), stats_text(n), ""};
+    return {title,
+            std::string(title) + ": " + bits,
+            {{"codes", codes_text(n)}, {"stats", stats_text(n)}, {"bits", bits}}};
 }
 
 void draw_title() {
@@ -183,12 +190,12 @@ int program(const Run &run) {
 
     set_lang(run.lang);
     pc::set_theme(run.theme);
-    group_screen = run.group;
+    group_screen = run.screen == ScreenId::group;
     clear_stores();
-    if (run.spectrum) return spectrum(run.seed, run.print);
-    if (run.quiz > 0) {
+    if (run.screen == ScreenId::spectra) return spectrum(run.seed, run.texts.print);
+    if (run.mode == Mode::quiz) {
         seed_generator(run.seed);
-        return quiz(run.quiz);
+        return quiz(run.questions);
     }
     if (!run.bits.empty())
         secventa_gata(run.bits.c_str(), n);
@@ -200,7 +207,7 @@ int program(const Run &run) {
     if (group_screen)
         draw_group_screen(n);
     else
-        draw_screen(n, run.worksheet ? 0 : n);
+        draw_screen(n, run.mode == Mode::worksheet ? 0 : n);
     finish(n, run);
     return 0;
 }

@@ -3,25 +3,9 @@
 #include <string>
 
 #include "flow/bands.h"
+#include "flow/run.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
-
-// How a run goes, as the command line or the page asks for it.
-struct Run {
-    std::string bits;     // a sequence given beforehand, which breaks no rule of
-                          // secventa_gresita: no menu, no prompt; empty for the menu
-    long seed = -1;       // the random sequences drawn from it (0 to 65535); below 0 the clock
-    bool explore = false; // keys change the bits and the screen is drawn again after each
-    bool print = false;   // the codes also written as text once the screen is drawn
-    Lang lang = Lang::ro; // the language of every text the run shows
-    pc::Theme theme = pc::Theme::dark; // the colours of the screen, on every display and file
-    bool step = false;      // the code bands drawn a bit at a time, each bit's changes said
-    short quiz = 0;         // questions on the codes, 1 to 20, instead of the screen; 0 for none
-    bool worksheet = false; // the code bands left empty, for a student to draw in
-    bool stats = false;     // what each code costs, as a table, once drawn and after each change
-    bool spectrum = false;  // the codes' spectra instead of a sequence (flow/densities.h)
-    bool group = false;     // the screen of the group codes in place of the eight codes'
-};
 
 // The title and the nine bands of the n bits in secv, on the graphics screen just opened,
 // its extents in maxx and maxy and its viewport the whole screen. With shown below n, the code

@@ -97,7 +97,7 @@ pc::Caption caption(const State &s) {
     std::string words = heading(s) + ". " + band_line(s.q) + ". " + prompt(s.q);
     if (s.judged)
         words += trimmed(s.typed) + ". " + verdict_line(s) + ". " + score_line(s.right, s.answered);
-    return {text(Text::screen_title), words, band_line(s.q) + "\n", "", ""};
+    return {text(Text::screen_title), words, {{"codes", band_line(s.q) + "\n"}, {"view", "quiz"}}};
 }
 
 // A band in --print's notation as graph draws it from a store: levels 0 and 1, impulses -1, 0

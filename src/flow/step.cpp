@@ -66,7 +66,8 @@ void redraw(short n, const Place &at) {
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_screen(n, static_cast<short>(at.bit + 1));
     pc::Caption caption = screen_caption(n);
-    caption.lesson = bit_lesson(at.bit);
+    caption.set("lesson", bit_lesson(at.bit));
+    caption.set("view", "step");
     pc::keep_screen(caption, false);
     draw_marks(n, at, *codes_from_top()[at.code]);
     pc::show_screen();

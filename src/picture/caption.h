@@ -1,16 +1,36 @@
-// What a screen shows, said in words: the saved files carry it, and the page offers its codes.
+// What a screen shows, said in words: the saved files carry its title and description, and
+// whoever keeps the screen (the page) takes its named texts.
 #pragma once
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pc {
 
 struct Caption {
     std::string title;       // the program's title
-    std::string description; // a line naming the sequence, so that the figure can be made again
-    std::string codes;       // the bands as text, as --print writes them
-    std::string stats;       // what each code costs, as --stats writes it
-    std::string lesson;      // while stepping, what the bit shown last does, as --step --print
-                             // writes it: the bit's line, then a line a code; else empty
+    std::string description; // a line naming what is shown, so that the figure can be made again
+    // What the view that drew the screen hands on besides, each under its name: texts (the
+    // bands as --print writes them, ...) and values (the sequence, the seed, the view's name).
+    std::vector<std::pair<std::string, std::string>> texts;
+
+    // The text of that name; empty for none.
+    const std::string &text(std::string_view name) const {
+        static const std::string none;
+        for (const auto &[n, t] : texts)
+            if (n == name) return t;
+        return none;
+    }
+    // Sets the text of that name, in place of one it had.
+    void set(std::string_view name, std::string value) {
+        for (auto &[n, t] : texts)
+            if (n == name) {
+                t = std::move(value);
+                return;
+            }
+        texts.emplace_back(std::string(name), std::move(value));
+    }
 };
 
 } // namespace pc

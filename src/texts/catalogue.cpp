@@ -330,36 +330,7 @@ constexpr Row rows[] = {
       "                  65535), aceeasi la fiecare rulare, in loc de ceas\n"
       "  --lang=LIMBA    limba textelor: ro (romana, implicit) sau en (engleza)\n"
       "  --theme=TEMA    culorile ecranului: dark (alb pe negru, implicit) sau light\n"
-      "                  (negru pe alb, pentru hartie si proiector)\n"
-      "  --print         scrie codurile ca text la iesirea standard, dupa desen\n"
-      "  --stats         scrie, dupa desen, cat costa fiecare cod: schimbari (pe bit),\n"
-      "                  cea mai mica si cea mai mare distanta intre ele, cea mai\n"
-      "                  lunga pauza, media; tasta T il arata pe ecran\n"
-      "  --group         al doilea ecran: NRZI si MFM langa codurile de grup GCR,\n"
-      "                  RLL(2,7) si RLL(1,7), care iau bitii cuvant cu cuvant\n"
-      "  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
-      "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
-      "                  adauga si sterg un bit, R da o secventa oarecare, Esc, Enter\n"
-      "                  sau Q termina (--save si --print iau secventa de la sfarsit)\n"
-      "  --step          codurile se deseneaza bit cu bit, cu ce face fiecare cod in\n"
-      "                  bitul desenat: -> spatiu Enter bitul urmator, <- inapoi, P\n"
-      "                  porneste si opreste (+ - viteza), sus jos aleg codul, Esc Q\n"
-      "                  termina; cu --print scrie lectia intreaga ca text\n"
-      "  --quiz[=N]      N intrebari despre coduri (1 pana la 20, implicit 5): bitii\n"
-      "                  unei benzi, banda unor biti, numele codului unei benzi\n"
-      "  --worksheet     benzile codurilor raman goale, ca fisa de lucru de desenat\n"
-      "                  (cu --save); fara el, acelasi ecran este raspunsul\n"
-      "  --spectrum      in locul secventei, spectrele celor opt coduri din 262144\n"
-      "                  biti oarecare (--seed), cu teoria punctat; cu --print scrie\n"
-      "                  numerele: fT de la 0.0000 la 2.0000, apoi cele opt coduri\n"
-      "  --explain[=COD] explica ce este fiecare cod (sau doar COD, unul dintre cele\n"
-      "                  de mai sus, scris cu litere mari sau mici)\n"
-      "  -h, --help      arata acest text\n"
-      "  -V, --version   arata versiunea\n"
-      "\n"
-      "Valoarea unei optiuni se poate da si dupa un spatiu: --bits 10110001.\n"
-      "\n"
-      "MOD pentru --display:\n",
+      "                  (negru pe alb, pentru hartie si proiector)\n",
       "Usage: linecodes [OPTIONS]\n"
       "Asks for a bit sequence and shows how it is recorded on magnetic media in the\n"
       "codes %s.\n"
@@ -373,29 +344,67 @@ constexpr Row rows[] = {
       "                  same on every run, instead of from the clock\n"
       "  --lang=LANG     the language: ro (Romanian, the default) or en (English)\n"
       "  --theme=THEME   the screen's colours: dark (white on black, the default) or\n"
-      "                  light (black on white, for paper and projectors)\n"
-      "  --print         writes the codes as text on standard output, once drawn\n"
+      "                  light (black on white, for paper and projectors)\n"}},
+    {Text::help_print,
+     {"  --print         scrie codurile ca text la iesirea standard, dupa desen\n",
+      "  --print         writes the codes as text on standard output, once drawn\n"}},
+    {Text::help_stats,
+     {"  --stats         scrie, dupa desen, cat costa fiecare cod: schimbari (pe bit),\n"
+      "                  cea mai mica si cea mai mare distanta intre ele, cea mai\n"
+      "                  lunga pauza, media; tasta T il arata pe ecran\n",
       "  --stats         writes, once drawn, what each code costs: its changes (per\n"
       "                  bit), the least and the most distance between them, the\n"
-      "                  longest gap, the mean; the key T shows it on the screen\n"
+      "                  longest gap, the mean; the key T shows it on the screen\n"}},
+    {Text::help_group,
+     {"  --group         al doilea ecran: NRZI si MFM langa codurile de grup GCR,\n"
+      "                  RLL(2,7) si RLL(1,7), care iau bitii cuvant cu cuvant\n",
       "  --group         a second screen: NRZI and MFM beside the group codes GCR,\n"
-      "                  RLL(2,7) and RLL(1,7), which take the bits a word at a time\n"
+      "                  RLL(2,7) and RLL(1,7), which take the bits a word at a time\n"}},
+    {Text::help_explore,
+     {"  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
+      "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
+      "                  adauga si sterg un bit, R da o secventa oarecare, Esc, Enter\n"
+      "                  sau Q termina (--save si --print iau secventa de la sfarsit)\n",
       "  --explore       once drawn, keys change the bits and the screen is redrawn:\n"
       "                  <- -> choose the bit, space, 0, 1 or a click changes it,\n"
       "                  + and - add and remove a bit, R gives a random sequence,\n"
       "                  Esc, Enter or Q end it (--save and --print then take the\n"
-      "                  sequence shown last)\n"
+      "                  sequence shown last)\n"}},
+    {Text::help_step,
+     {"  --step          codurile se deseneaza bit cu bit, cu ce face fiecare cod in\n"
+      "                  bitul desenat: -> spatiu Enter bitul urmator, <- inapoi, P\n"
+      "                  porneste si opreste (+ - viteza), sus jos aleg codul, Esc Q\n"
+      "                  termina; cu --print scrie lectia intreaga ca text\n",
       "  --step          draws the codes bit by bit, saying what each code does in\n"
       "                  the bit drawn: -> space Enter the next bit, <- back, P plays\n"
       "                  and pauses (+ - the speed), up down choose the code, Esc Q\n"
-      "                  end it; with --print writes the whole lesson as text\n"
+      "                  end it; with --print writes the whole lesson as text\n"}},
+    {Text::help_quiz,
+     {"  --quiz[=N]      N intrebari despre coduri (1 pana la 20, implicit 5): bitii\n"
+      "                  unei benzi, banda unor biti, numele codului unei benzi\n",
       "  --quiz[=N]      N questions on the codes (1 to 20, 5 if not given): the bits\n"
-      "                  of a band, the band of some bits, the code of a band\n"
+      "                  of a band, the band of some bits, the code of a band\n"}},
+    {Text::help_worksheet,
+     {"  --worksheet     benzile codurilor raman goale, ca fisa de lucru de desenat\n"
+      "                  (cu --save); fara el, acelasi ecran este raspunsul\n",
       "  --worksheet     leaves the code bands empty, a worksheet to draw in (with\n"
-      "                  --save); without it, the same screen is the answer key\n"
+      "                  --save); without it, the same screen is the answer key\n"}},
+    {Text::help_spectrum,
+     {"  --spectrum      in locul secventei, spectrele celor opt coduri din 262144\n"
+      "                  biti oarecare (--seed), cu teoria punctat; cu --print scrie\n"
+      "                  numerele: fT de la 0.0000 la 2.0000, apoi cele opt coduri\n",
       "  --spectrum      instead of a sequence, the spectra of the eight codes from\n"
       "                  262144 random bits (--seed), the theory dotted; with --print\n"
-      "                  writes the numbers: fT from 0.0000 to 2.0000, then the codes\n"
+      "                  writes the numbers: fT from 0.0000 to 2.0000, then the codes\n"}},
+    {Text::help_end,
+     {"  --explain[=COD] explica ce este fiecare cod (sau doar COD, unul dintre cele\n"
+      "                  de mai sus, scris cu litere mari sau mici)\n"
+      "  -h, --help      arata acest text\n"
+      "  -V, --version   arata versiunea\n"
+      "\n"
+      "Valoarea unei optiuni se poate da si dupa un spatiu: --bits 10110001.\n"
+      "\n"
+      "MOD pentru --display:\n",
       "  --explain[=CODE] says what each code is (or only CODE, one of those above, in\n"
       "                  capitals or small letters)\n"
       "  -h, --help      shows this text\n"

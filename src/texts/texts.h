@@ -127,9 +127,19 @@ enum class Text {
     // Between the last two names of a list ("a, b or c"), and of a list of all ("a, b and c").
     list_or,
     list_and,
-    // --help: the options, %s the codes there are, then the displays' lines; the names of
-    // the values the options take.
+    // --help: the options that set how the run goes, %s the codes there are; each view's
+    // lines, in the order of the table of views' places for them; the rest; then the
+    // displays' lines; the names of the values the options take.
     help,
+    help_print,
+    help_stats,
+    help_group,
+    help_explore,
+    help_step,
+    help_quiz,
+    help_worksheet,
+    help_spectrum,
+    help_end,
     name_mode,
     name_file,
     name_bits,

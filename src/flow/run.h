@@ -1,0 +1,44 @@
+// How a run goes, as the command line or the page asks for it: which screen, which mode, which
+// texts, with the sequence, the seed, the language and the theme. The table of views
+// (views/views.h) says which options and page buttons set each.
+#pragma once
+#include <string>
+
+#include "picture/theme.h"
+#include "texts/texts.h"
+
+// Which screen a run draws.
+enum class ScreenId {
+    codes,  // the eight codes' screen of a sequence
+    group,  // the group codes' screen of a sequence
+    spectra // the codes' spectra, of no sequence
+};
+// How the run goes once its screen is drawn.
+enum class Mode {
+    shown,    // shown until a key
+    explore,  // keys change the bits, the screen drawn again after each
+    step,     // the code bands a bit at a time, each bit's changes said
+    quiz,     // questions on the codes instead of the screen
+    worksheet // the code bands left empty, for a student to draw in
+};
+// The texts a run writes once its screen is drawn.
+struct Texts {
+    bool print = false; // the codes as text (with --step, the lesson)
+    bool stats = false; // what each code costs, as a table
+};
+
+// How a run goes, as the command line or the page asks for it.
+struct Run {
+    std::string bits; // a sequence given beforehand, which breaks no rule of the typed entry:
+                      // no menu, no prompt; empty for the menu
+    long seed = -1;   // the random sequences drawn from it (0 to 65535); below 0 the clock
+    Lang lang = Lang::ro;
+    pc::Theme theme = pc::Theme::dark;
+    ScreenId screen = ScreenId::codes;
+    Mode mode = Mode::shown;
+    Texts texts = {};
+    short questions = 0; // with Mode::quiz, how many (1 to 20)
+};
+
+// The views, one a row of the table of views and numbered as its rows are.
+enum class ViewId { screen, quiz, step, explore, spectrum, group, worksheet, print, stats };

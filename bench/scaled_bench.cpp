@@ -9,6 +9,7 @@
 #include "picture/scaled.h"
 #include "support/fakes.h"
 #include "support/stores_fixture.h"
+#include "views/program.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "draw/graph.h"
 #include "flow/program.h"
 #include "sound/speaker.h"
+#include "views/program.h"
 
 namespace {
 

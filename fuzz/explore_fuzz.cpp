@@ -26,6 +26,7 @@
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "sound/speaker.h"
+#include "views/program.h"
 
 namespace {
 

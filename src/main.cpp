@@ -14,6 +14,7 @@
 #include "saving.h"
 #include "texts/shown_value.h"
 #include "texts/texts.h"
+#include "views/program.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // libdbus, which SDL's video starts, keeps for good what it read in a failed look for the

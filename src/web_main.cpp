@@ -17,6 +17,7 @@
 #include "sound/speaker.h"
 #include "texts/shown_value.h"
 #include "texts/texts.h"
+#include "views/program.h"
 #include "views/views.h"
 
 namespace {

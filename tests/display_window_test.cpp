@@ -32,6 +32,7 @@
 #include "support/tmux.h"
 #include "support/wait.h"
 #include "support/xvfb.h"
+#include "views/program.h"
 
 // Last: Xlib defines short macro names (None, Status, Bool) that other headers use.
 #include <X11/XKBlib.h>

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "flow/explore.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "support/fakes.h"
@@ -17,6 +16,8 @@
 #include "support/stores_fixture.h"
 #include "support/tmux.h"
 #include "support/wait.h"
+#include "views/explore.h"
+#include "views/program.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "support/run.h"
 #include "support/shown.h"
 #include "support/stores_fixture.h"
+#include "views/program.h"
 
 namespace {
 

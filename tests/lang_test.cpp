@@ -16,6 +16,7 @@
 #include "support/run.h"
 #include "support/stores_fixture.h"
 #include "texts/texts.h"
+#include "views/program.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "support/fakes.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
+#include "views/program.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "support/fakes.h"
 #include "support/shown.h"
 #include "support/stores_fixture.h"
+#include "views/program.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "support/random_bits.h"
 #include "support/shown.h"
 #include "support/stores_fixture.h"
+#include "views/program.h"
 
 namespace {
 

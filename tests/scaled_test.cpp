@@ -15,6 +15,7 @@
 #include "support/fakes.h"
 #include "support/line_widths.h"
 #include "support/stores_fixture.h"
+#include "views/program.h"
 
 namespace {
 

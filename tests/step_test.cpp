@@ -19,11 +19,13 @@
 #include "flow/bands.h"
 #include "flow/lesson.h"
 #include "flow/program.h"
+#include "flow/screens.h"
 #include "graphics/graphics.h"
 #include "support/fakes.h"
 #include "support/files.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
+#include "views/program.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ Screen drawn_alone(const std::string &bits, short shown) {
     open_screen();
     short n = static_cast<short>(bits.size());
     draw_screen(n, shown);
-    Screen s{pc::screen(), pc::drawn(), screen_caption(n), false};
+    Screen s{pc::screen(), pc::drawn(), caption_of(band_screen(ScreenId::codes), n), false};
     pc::restorecrtmode();
     return s;
 }

@@ -20,6 +20,7 @@
 #include "support/png_image.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
+#include "views/program.h"
 
 namespace {
 

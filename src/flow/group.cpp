@@ -7,6 +7,7 @@
 #include "codes/stores.h"
 #include "draw/channel.h"
 #include "draw/graph.h"
+#include "draw/layout.h"
 #include "flow/bands.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
@@ -50,13 +51,6 @@ Encoded encoded(short n) {
     return e;
 }
 
-short row_top(short row) {
-    return static_cast<short>(row * (maxy / 10));
-}
-short row_bottom(short row) {
-    return static_cast<short>((row + 1) * (maxy / 10) - 20);
-}
-
 // "GCR 2, RLL27 1": the codes that padded the sequence and by how many bits.
 std::string padding_said(short n, const Encoded &e) {
     std::string said;
@@ -75,21 +69,18 @@ short data_cells(const GroupBand &g, short count) {
     return static_cast<short>(count * g.data / g.channel);
 }
 
-short group_cell_width(short n) {
-    return static_cast<short>((maxx + 1 - cells_left) / encoded(n).longest);
+Layout group_layout(short n) {
+    return layout_of(n, encoded(n).longest);
 }
 
 void draw_group_screen(short n) {
     Encoded e = encoded(n);
-    short w = static_cast<short>((maxx + 1 - cells_left) / e.longest);
+    Layout at = layout_of(n, e.longest);
+    short w = at.cell_width();
     // The sequence's last grid line: past it lies the padding.
-    short end = static_cast<short>(cells_left + n * w);
+    short end = at.bits_end();
 
-    pc::settextstyle(2, 0, 5);
-    pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, 10, text(Text::screen_title));
-    pc::settextstyle(2, 0, 4);
-    pc::settextjustify(0, 1);
+    draw_title();
 
     // The bits and the level codes end on that line, clear of the half cell graph draws after
     // the last bit.
@@ -97,8 +88,7 @@ void draw_group_screen(short n) {
     pc::setviewport(0, 0, end, maxy, 1);
     draw_band(label(s), secv, n, s.row, end, s.dot, s.tip, s.dfz);
     pc::setviewport(0, 0, maxx, maxy, 1);
-    padding_cells(secv + n, static_cast<short>(e.longest - n), end, w, row_top(s.row),
-                  row_bottom(s.row));
+    padding_cells(secv + n, at.padding(), end, w, at.top(s.row), at.bottom(s.row));
     pc::setviewport(0, 0, end, maxy, 1);
     for (const auto &c : compared) {
         const Band &b = band_named(c.name);
@@ -109,13 +99,13 @@ void draw_group_screen(short n) {
 
     for (size_t k = 0; k < std::size(group_bands); k++) {
         const GroupBand &g = group_bands[k];
-        channel_band(g.name, g.store.data(), e.count[k], g.data, g.channel, cells_left, w,
-                     row_top(g.row), row_bottom(g.row), end);
+        channel_band(g.name, g.store.data(), e.count[k], g.data, g.channel, Layout::cells_left, w,
+                     at.top(g.row), at.bottom(g.row), end);
     }
 
     if (e.longest > n) {
         pc::settextjustify(1, 1);
-        pc::outtextxy(maxx / 2, static_cast<short>((row_top(7) + row_bottom(7)) / 2),
+        pc::outtextxy(at.centre_x(), at.middle(7),
                       text(Text::group_padding, {padding_said(n, e)}).c_str());
         pc::settextjustify(0, 1);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/layout.h"
 #include "flow/stats.h"
 #include "texts/texts.h"
 
@@ -29,8 +30,8 @@ short data_cells(const GroupBand &g, short count);
 // cells are laid out over the longest padded data of the three codes, 600 / cells pixels wide
 // each, truncated, the SECV. band showing the padding's 0 bits past the sequence.
 void draw_group_screen(short n);
-// The width of a data cell on it.
-short group_cell_width(short n);
+// Where everything stands on it: its cells span the longest padded data of the three codes.
+Layout group_layout(short n);
 
 // Its bands as text, its stores filled: SECV., NRZI and MFM as --print writes them, then each
 // group code's channel bits, its padding's included.

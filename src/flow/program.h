@@ -1,4 +1,4 @@
-// The program: the menu, the sequence, the graphics screen with its nine bands, the last key.
+// The first screen: the menu, the sequence, the graphics screen with its title and nine bands.
 #pragma once
 #include <string>
 
@@ -15,17 +15,10 @@ inline void draw_screen(short n) {
     draw_screen(n, n);
 }
 
-// The screen the run draws: the group codes' (--group) when true, else the eight codes'.
-extern bool group_screen;
-// That screen of the n bits in secv, drawn whole on the screen just opened.
-void draw_shown_screen(short n);
-// The width of a bit's cell on it.
-short shown_cell_width(short n);
-
 // The screen's title at its top; the texts drawn after it are the bands' size, left-justified.
 void draw_title();
 // One band drawn with graph in the screen's row (1 to 9), its count cells from the cells' left
-// end to xf: the one way every screen draws a band. Drawn in a viewport whose top is
+// edge to xf: the one way every screen draws a band. Drawn in a viewport whose top is
 // viewport_top, so that what lies above it is clipped away.
 void draw_band(const char *label, const short *store, short count, short row, short xf, short dot,
                short tip, short dfz, short viewport_top = 0);
@@ -40,25 +33,26 @@ void draw_band(const Band &b, const short *store, short n, short row, const char
 // the viewport the whole screen.
 void open_screen();
 
-// The bands of the screen shown as text for the n bits in secv, once their stores are filled,
-// in their order on the screen: the label padded to 6 columns, then bits or levels as 0 and 1,
-// impulses as +, - and 0 (the eight codes' nine bands; the group screen's, group_codes_text);
-// each line ends in a newline.
+// The nine bands as text for the n bits in secv, once their stores are filled, in their order
+// on the screen: the label padded to 6 columns, then bits or levels as 0 and 1, impulses as +,
+// - and 0; each line ends in a newline.
 std::string codes_text(short n);
 // What one band draws for the n bits, once its store is filled, as codes_text writes it after
 // the label.
 std::string band_symbols(const Band &b, short n);
 // One line of codes_text: the band's label padded to 6 columns, its symbols, a newline.
 std::string band_text(const Band &b, short n);
-// What the screen of the n bits in secv shows, for the files and the page that keep it.
-pc::Caption screen_caption(short n);
+// What a screen of the n bits in secv shows, for the files and the page that keep it: the
+// bands as text (codes) and their costs (stats) as that screen writes them.
+pc::Caption screen_caption(short n, const std::string &codes, const std::string &stats);
 
 // The eight code stores back to zero, as when the program starts; secv stays.
 void clear_code_stores();
 // Every store back to zero, and the screen's extents, as when the program starts.
 void clear_stores();
 
-// Runs the program once, from stores as at the start, or the exercises instead (run.quiz); 0
-// when it ran to its end, 1 when the input ended before the sequence was complete, or before
-// the last question was answered.
-int program(const Run &run = {});
+// The generator seeded from seed, or from the clock when seed is below 0.
+void seed_generator(long seed);
+// The menu, and the sequence it asks for, in secv and n; mod is the option chosen. False when
+// the input ended before the sequence was complete.
+bool dialogue(short &mod, short &n);

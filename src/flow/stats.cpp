@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "draw/graph.h"
+#include "draw/layout.h"
 #include "flow/bands.h"
 #include "flow/group.h"
-#include "flow/program.h"
 #include "graphics/graphics.h"
 
 namespace {
@@ -40,14 +40,14 @@ std::vector<Costs> eight_costs(short n) {
 }
 
 // The header, then a row a code.
-Table table_of(short n) {
+Table table_of(short n, bool group) {
     Table table;
     std::vector<std::string> header;
     for (Text t : {Text::stats_code, Text::stats_events, Text::stats_per_bit, Text::stats_min,
                    Text::stats_max, Text::stats_gap, Text::stats_mean})
         header.push_back(text(t));
     table.push_back(header);
-    for (const Costs &c : group_screen ? group_costs(n) : eight_costs(n)) {
+    for (const Costs &c : group ? group_costs(n) : eight_costs(n)) {
         const std::vector<double> &at = c.at;
         std::string least = "-", most = "-";
         if (at.size() >= 2) {
@@ -93,8 +93,8 @@ Costs band_costs(const Band &b, short n) {
     return c;
 }
 
-std::string stats_text(short n) {
-    Table table = table_of(n);
+std::string stats_text(short n, bool group) {
+    Table table = table_of(n, group);
     std::vector<size_t> widths(table[0].size(), 0);
     for (const auto &cells : table)
         for (size_t c = 0; c < cells.size(); c++) widths[c] = std::max(widths[c], cells[c].size());
@@ -103,26 +103,25 @@ std::string stats_text(short n) {
     return out;
 }
 
-pc::Key stats_on_screen(short n) {
+pc::Key stats_on_screen(short n, bool group) {
     std::vector<pc::Primitive> before = pc::drawn();
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, 10, text(Text::screen_title));
+    Layout at = layout_of(n);
+    pc::outtextxy(at.centre_x(), Layout::title_y, text(Text::screen_title));
     // The labels from the left, each number ending at its column's right edge, a row a band.
-    const short right[] = {0, 200, 280, 360, 440, 520, 600};
-    Table table = table_of(n);
-    for (size_t r = 0; r < table.size(); r++) {
-        short y = static_cast<short>(maxy / 10 + r * (maxy / 15));
+    Table table = table_of(n, group);
+    for (size_t r = 0; r < table.size(); r++)
         for (size_t c = 0; c < table[r].size(); c++) {
             pc::settextjustify(c == 0 ? 0 : 2, 1);
-            pc::outtextxy(c == 0 ? cells_left : right[c], y, table[r][c].c_str());
+            pc::outtextxy(Layout::table_right(static_cast<short>(c)),
+                          at.table_y(static_cast<short>(r)), table[r][c].c_str());
         }
-    }
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, maxy - 13, text(Text::stats_back));
+    pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::stats_back));
     pc::Key key = pc::getch();
     // The screen as it was, drawn again from what was drawn on it.
     pc::cleardevice();

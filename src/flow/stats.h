@@ -21,13 +21,14 @@ struct Costs {
 // The row of a band of the eight codes' table for the n bits in secv, its store filled.
 Costs band_costs(const Band &b, short n);
 
-// The table of the screen shown for the n bits in secv, its stores filled: a header naming the
+// The table of the eight codes' screen, or the group codes' (group), for the n bits in secv,
+// its stores filled: a header naming the
 // columns in the program's language, then a line a code in the bands' order on the screen, its
 // label first; columns apart by blanks, numbers with a decimal point. Each line ends in a
 // newline.
-std::string stats_text(short n);
+std::string stats_text(short n, bool group = false);
 
 // The table on the graphics screen in place of the bands, until the next key, which it takes
 // and returns (the end of input too); the screen is then as it was before, shown again by the
 // next wait for a key. n bits in secv, their stores filled.
-pc::Key stats_on_screen(short n);
+pc::Key stats_on_screen(short n, bool group = false);

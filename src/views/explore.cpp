@@ -1,4 +1,4 @@
-#include "flow/explore.h"
+#include "views/explore.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,35 +7,18 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/terminal.h"
-#include "draw/graph.h"
-#include "flow/bands.h"
+#include "draw/marks.h"
 #include "flow/entry.h"
 #include "flow/program.h"
+#include "flow/screens.h"
 #include "flow/stats.h"
+#include "flow/view.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
 
 namespace {
 
-constexpr short cursor_colour = 14; // yellow
 constexpr short most_bits = 20;
-
-enum class Outcome { Unchanged, Changed, Refused, Ended };
-
-short cursor = 0;
-bool stats_asked = false;  // --stats: the table for every sequence shown
-std::string stats_written; // the bits whose table was written last
-
-// The SECV. band's cells as the screen shown lays them out.
-short cell_width(short n) {
-    return shown_cell_width(n);
-}
-short band_top() {
-    return band_top(sequence_band());
-}
-short band_bottom() {
-    return band_bottom(sequence_band());
-}
 
 // The sequence as it was before a change, and where each bit of the changed one stood in it:
 // -1 for a bit the change made, or set anew.
@@ -71,25 +54,50 @@ bool run_lengthened(const Before &b, short n) {
 }
 
 // Takes a change back, when it is refused.
-Outcome refused(const Before &b, short &n) {
+Outcome taken_back(const Before &b, short &n) {
     std::copy(std::begin(b.bits), std::end(b.bits), secv);
     n = b.n;
-    return Outcome::Refused;
+    return refused;
 }
 
 // The sequence with bit i set to value, unless that makes a run of four longer or new.
-Outcome set_bit(short n, short i, short value) {
-    if (secv[i] == value) return Outcome::Unchanged;
+Outcome set_bit(short &n, short i, short value) {
+    if (secv[i] == value) return unchanged;
     Before b = before_change(n);
     b.from[i] = -1;
     secv[i] = value;
-    return run_lengthened(b, n) ? refused(b, n) : Outcome::Changed;
+    return run_lengthened(b, n) ? taken_back(b, n) : changed;
 }
+
+// Exploring the n bits in secv: the cursor's bit, and the tables of --stats written.
+class Explore : public View {
+  public:
+    Explore(short &n, const BandScreen &screen, bool stats) : n(n), screen(screen), stats(stats) {}
+
+    void draw() override { redraw(true); }
+    bool clicks() const override { return true; }
+    Outcome take(const pc::Key &key) override;
+    // The sequence left, drawn again alone, without the cursor and the help line.
+    void finish() { redraw(false); }
+
+  private:
+    short &n;
+    const BandScreen &screen;
+    bool stats;                // --stats: the table for every sequence shown
+    std::string stats_written; // the description of the sequence whose table was written last
+    short cursor = 0;
+
+    Outcome add_bit();
+    Outcome remove_bit();
+    Outcome move_to(short i);
+    Outcome click(int x, int y);
+    void redraw(bool marked);
+};
 
 // A new bit after the cursor, the opposite of the one under it, or the same where the
 // opposite would make a run of four; the cursor moves onto it.
-Outcome add_bit(short &n) {
-    if (n == most_bits) return Outcome::Refused;
+Outcome Explore::add_bit() {
+    if (n == most_bits) return refused;
     Before b = before_change(n);
     for (short i = n; i > cursor + 1; i--) {
         secv[i] = secv[i - 1];
@@ -101,69 +109,65 @@ Outcome add_bit(short &n) {
         secv[cursor + 1] = value;
         if (!run_lengthened(b, n)) {
             cursor++;
-            return Outcome::Changed;
+            return changed;
         }
     }
-    return refused(b, n);
+    return taken_back(b, n);
 }
 
 // The bit under the cursor taken out, unless it is the only one or the bits it kept apart
 // would make a run of four.
-Outcome remove_bit(short &n) {
-    if (n == 1) return Outcome::Refused;
+Outcome Explore::remove_bit() {
+    if (n == 1) return refused;
     Before b = before_change(n);
     for (short i = cursor; i < n - 1; i++) {
         secv[i] = secv[i + 1];
         b.from[i] = static_cast<short>(i + 1);
     }
     n--;
-    if (run_lengthened(b, n)) return refused(b, n);
+    if (run_lengthened(b, n)) return taken_back(b, n);
     if (cursor >= n) cursor = static_cast<short>(n - 1);
-    return Outcome::Changed;
+    return changed;
 }
 
-Outcome move_to(short i) {
-    if (cursor == i) return Outcome::Unchanged;
+Outcome Explore::move_to(short i) {
+    if (cursor == i) return unchanged;
     cursor = i;
-    return Outcome::Changed;
+    return changed;
 }
 
-Outcome click(short n, int x, int y) {
-    if (y < band_top() || y > band_bottom() || x < cells_left) return Outcome::Unchanged;
-    int i = (x - cells_left) / cell_width(n);
-    if (i >= n) return Outcome::Unchanged;
-    cursor = static_cast<short>(i);
+Outcome Explore::click(int x, int y) {
+    Layout at = screen.layout(n);
+    short i = at.cell_at(x);
+    if (y < at.top(1) || y > at.bottom(1) || i < 0) return unchanged;
+    cursor = i;
     Outcome flipped = set_bit(n, cursor, static_cast<short>(1 - secv[cursor]));
-    return flipped == Outcome::Refused ? Outcome::Refused : Outcome::Changed;
+    return flipped == refused ? refused : changed;
 }
 
-Outcome act(const pc::Key &key, short &n) {
+Outcome Explore::take(const pc::Key &key) {
     using K = pc::Key::Kind;
     switch (key.kind) {
     case K::InputEnd:
-        return Outcome::Ended;
+        return ended;
     case K::Click:
-        return click(n, key.x, key.y);
+        return click(key.x, key.y);
     case K::Left:
-        if (cursor == 0) return Outcome::Unchanged;
-        cursor--;
-        return Outcome::Changed;
+        return cursor == 0 ? unchanged : move_to(static_cast<short>(cursor - 1));
     case K::Right:
-        if (cursor == n - 1) return Outcome::Unchanged;
-        cursor++;
-        return Outcome::Changed;
+        return cursor == n - 1 ? unchanged : move_to(static_cast<short>(cursor + 1));
     case K::Home:
         return move_to(0);
     case K::End:
         return move_to(static_cast<short>(n - 1));
     case K::Delete:
-        return remove_bit(n);
+        return remove_bit();
     case K::View:    // a button of the page's, which asks for a view from the finished screen
     case K::Up:      // free for a cursor among the bands
     case K::Down:    //
     case K::Cell:    // a display that draws on cells gives it as a click
     case K::Timeout: // a wait with no time limit never gives it
-        return Outcome::Unchanged;
+        return unchanged;
     case K::Char:
         break;
     }
@@ -173,60 +177,57 @@ Outcome act(const pc::Key &key, short &n) {
     case '\n':
     case 'q':
     case 'Q':
-        return Outcome::Ended;
+        return ended;
     case ' ':
         return set_bit(n, cursor, static_cast<short>(1 - secv[cursor]));
     case '0':
     case '1':
         return set_bit(n, cursor, static_cast<short>(key.c - '0'));
     case '+':
-        return add_bit(n);
+        return add_bit();
     case '-':
     case '\b':
     case 0x7F: // Backspace, as terminals send it
-        return remove_bit(n);
+        return remove_bit();
     case 't':
     case 'T':
-        if (!stats_asked) return Outcome::Unchanged;
+        if (!stats) return unchanged;
         // The screen is drawn and shown again as after a change.
-        return stats_on_screen(n) == pc::input_end ? Outcome::Ended : Outcome::Changed;
+        return stats_on_screen(n, screen.id == ScreenId::group) == pc::input_end ? ended : changed;
     case 'r':
     case 'R':
         n = most_bits;
         secventa_oarecare(n);
         cursor = 0;
-        return Outcome::Changed;
+        return changed;
     default:
-        return Outcome::Unchanged;
+        return unchanged;
     }
-}
-
-void draw_cursor(short n) {
-    mark_bit(n, cursor);
-    pc::settextstyle(2, 0, 4);
-    pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, maxy - 13,
-                  text(Text::explore_help)); // under the last band, clear of the grid's end
 }
 
 // The encoders write only what is not 0, into stores that start at 0: before every drawing the
 // stores are as at the start, and the positions after the last bit read 0 again, so that the
 // screen is the one a run given this sequence draws.
-void redraw(short n, bool marked) {
+void Explore::redraw(bool marked) {
     std::fill(secv + n, std::end(secv), 0);
     clear_code_stores();
     pc::cleardevice();
-    pc::setviewport(0, 0, maxx, maxy, 1);
-    draw_shown_screen(n);
+    Layout at = screen.layout(n);
+    pc::setviewport(0, 0, at.maxx, at.maxy, 1);
+    screen.draw(n, n);
     // The page offers the sequence shown for download, not the cursor and the help line.
-    pc::Caption caption = screen_caption(n);
+    pc::Caption caption = caption_of(screen, n);
     caption.set("view", "explore");
     pc::keep_screen(caption, !marked);
-    if (marked) draw_cursor(n);
+    if (marked) {
+        box_cell(at, 1, cursor);
+        pc::settextstyle(2, 0, 4);
+        pc::settextjustify(1, 1);
+        pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::explore_help));
+    }
     pc::show_screen();
     // The description names the sequence; its table is the caption's.
-    if (marked && stats_asked && caption.description != stats_written &&
-        !pc::alternate_screen_on()) {
+    if (marked && stats && caption.description != stats_written && !pc::alternate_screen_on()) {
         pc::printf(caption.text("stats").c_str());
         stats_written = caption.description;
     }
@@ -234,27 +235,8 @@ void redraw(short n, bool marked) {
 
 } // namespace
 
-void mark_bit(short n, short i) {
-    short w = cell_width(n), left = static_cast<short>(40 + i * w);
-    short right = static_cast<short>(left + w), top = band_top(), bottom = band_bottom();
-    pc::setcolor(cursor_colour);
-    pc::setlinestyle(0, 0, 1);
-    // Inside the cell, clear of the grid and of the band's own levels.
-    pc::line(left + 3, top + 3, right - 3, top + 3);
-    pc::line(left + 3, bottom - 3, right - 3, bottom - 3);
-    pc::line(left + 3, top + 3, left + 3, bottom - 3);
-    pc::line(right - 3, top + 3, right - 3, bottom - 3);
-    pc::setcolor(15);
-}
-
-void explore(short &n, bool stats) {
-    cursor = 0;
-    stats_asked = stats;
-    stats_written.clear();
-    for (Outcome outcome = Outcome::Changed; outcome != Outcome::Ended;) {
-        if (outcome == Outcome::Changed) redraw(n, true);
-        outcome = act(pc::display_key(true), n);
-        if (outcome == Outcome::Refused) beep();
-    }
-    redraw(n, false);
+void explore(short &n, const BandScreen &screen, bool stats) {
+    Explore view(n, screen, stats);
+    run_view(view);
+    view.finish();
 }

@@ -1,4 +1,4 @@
-#include "flow/step.h"
+#include "views/step.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,16 +8,17 @@
 #include "codes/stores.h"
 #include "console/keys.h"
 #include "draw/graph.h"
+#include "draw/marks.h"
 #include "flow/bands.h"
-#include "flow/explore.h"
 #include "flow/lesson.h"
 #include "flow/program.h"
+#include "flow/screens.h"
+#include "flow/view.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
 
 namespace {
 
-constexpr short mark_colour = 14; // yellow, as explore's cursor
 // How long a bit is shown while playing, slowest first; + and - move along it.
 constexpr int periods_ms[] = {2000, 1000, 500, 250};
 constexpr short first_speed = 1;
@@ -35,37 +36,33 @@ std::vector<const Band *> codes_from_top() {
     return codes;
 }
 
-// The code's label underlined in yellow, clear of the band's cells on its right.
-void mark_label(const Band &b) {
-    short top = band_top(b), under = static_cast<short>(top + (band_bottom(b) - top) / 2 + 7);
-    pc::setcolor(mark_colour);
-    pc::setlinestyle(0, 0, 1);
-    pc::line(0, under, cells_left - 5, under);
-    pc::line(0, static_cast<short>(under + 1), cells_left - 5, static_cast<short>(under + 1));
-    pc::setcolor(15);
-}
-
 // The marks of the place: the bit on the SECV. band, the code's label, the code's words for
 // the bit under the bands (where explore's line of keys stands) and the keys under the title.
 void draw_marks(short n, const Place &at, const Band &code) {
-    mark_bit(n, at.bit);
-    mark_label(code);
+    Layout layout = layout_of(n);
+    box_cell(layout, sequence_band().row, at.bit);
+    underline_label(layout, code.row);
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, maxy - 13, lesson_line(code, at.bit).c_str());
+    pc::outtextxy(layout.centre_x(), layout.footer_y(), lesson_line(code, at.bit).c_str());
     std::string keys = text(Text::step_help, {text(at.playing ? Text::step_pause : Text::step_play),
                                               std::to_string(periods_ms[at.speed])});
-    pc::outtextxy(maxx / 2, 30, keys.c_str());
+    pc::outtextxy(layout.centre_x(), Layout::keys_y, keys.c_str());
 }
 
 // The code bands up to the bit, the stores as a run's (the encoders write only what is not 0);
 // kept without the marks, with what the bit does, then shown with them.
+// What the first screen shows for the n bits, its stores filled.
+pc::Caption first_caption(short n) {
+    return caption_of(band_screen(ScreenId::codes), n);
+}
+
 void redraw(short n, const Place &at) {
     clear_code_stores();
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_screen(n, static_cast<short>(at.bit + 1));
-    pc::Caption caption = screen_caption(n);
+    pc::Caption caption = first_caption(n);
     caption.set("lesson", bit_lesson(at.bit));
     caption.set("view", "step");
     pc::keep_screen(caption, false);
@@ -73,27 +70,25 @@ void redraw(short n, const Place &at) {
     pc::show_screen();
 }
 
-enum class Outcome { Unchanged, Changed, Ended };
-
 Outcome go_to(Place &at, short bit) {
-    if (bit == at.bit) return Outcome::Unchanged;
+    if (bit == at.bit) return unchanged;
     at.bit = bit;
-    return Outcome::Changed;
+    return changed;
 }
 
 // The next bit of the play; it stops at the last.
 Outcome play_on(Place &at, short n) {
-    if (!at.playing) return Outcome::Unchanged;
+    if (!at.playing) return unchanged;
     if (at.bit + 2 >= n) at.playing = false;
     at.bit = std::min<short>(static_cast<short>(at.bit + 1), static_cast<short>(n - 1));
-    return Outcome::Changed;
+    return changed;
 }
 
 Outcome speed(Place &at, int by) {
     short s = static_cast<short>(std::clamp<int>(at.speed + by, 0, std::size(periods_ms) - 1));
-    if (s == at.speed) return Outcome::Unchanged;
+    if (s == at.speed) return unchanged;
     at.speed = s;
-    return Outcome::Changed;
+    return changed;
 }
 
 // Play, or pause; a play asked for at the last bit starts again from the first.
@@ -101,7 +96,7 @@ Outcome play_or_pause(Place &at, short n) {
     at.playing = !at.playing;
     if (at.playing && at.bit == n - 1) at.bit = 0;
     if (n == 1) at.playing = false; // nothing to play through
-    return Outcome::Changed;
+    return changed;
 }
 
 Outcome act(const pc::Key &key, Place &at, short n) {
@@ -109,7 +104,7 @@ Outcome act(const pc::Key &key, Place &at, short n) {
     short codes = static_cast<short>(codes_from_top().size());
     switch (key.kind) {
     case K::InputEnd:
-        return Outcome::Ended;
+        return ended;
     case K::Timeout:
         return play_on(at, n);
     case K::Left:
@@ -122,23 +117,23 @@ Outcome act(const pc::Key &key, Place &at, short n) {
     case K::End:
         return go_to(at, static_cast<short>(n - 1));
     case K::Up:
-        if (at.code == 0) return Outcome::Unchanged;
+        if (at.code == 0) return unchanged;
         at.code--;
-        return Outcome::Changed;
+        return changed;
     case K::Down:
-        if (at.code == codes - 1) return Outcome::Unchanged;
+        if (at.code == codes - 1) return unchanged;
         at.code++;
-        return Outcome::Changed;
+        return changed;
     case K::Char:
         break;
     default: // a click, the page's buttons, Delete: nothing to do here
-        return Outcome::Unchanged;
+        return unchanged;
     }
     switch (key.c) {
     case pc::key_escape:
     case 'q':
     case 'Q':
-        return Outcome::Ended;
+        return ended;
     case ' ':
     case '\r':
     case '\n':
@@ -151,22 +146,32 @@ Outcome act(const pc::Key &key, Place &at, short n) {
     case '-':
         return speed(at, -1);
     default:
-        return Outcome::Unchanged;
+        return unchanged;
     }
 }
+
+// Stepping through the n bits in secv, from the first.
+class Step : public View {
+  public:
+    explicit Step(short n) : n(n) {}
+    void draw() override { redraw(n, at); }
+    int wait_ms() const override { return at.playing ? periods_ms[at.speed] : -1; }
+    Outcome take(const pc::Key &key) override { return act(key, at, n); }
+
+  private:
+    short n;
+    Place at;
+};
 
 } // namespace
 
 void step(short n) {
-    Place at;
-    for (Outcome outcome = Outcome::Changed; outcome != Outcome::Ended;) {
-        if (outcome == Outcome::Changed) redraw(n, at);
-        outcome = act(pc::display_key(false, at.playing ? periods_ms[at.speed] : -1), at, n);
-    }
+    Step view(n);
+    run_view(view);
     clear_code_stores();
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_screen(n);
-    pc::keep_screen(screen_caption(n), true);
+    pc::keep_screen(first_caption(n), true);
     pc::show_screen();
 }

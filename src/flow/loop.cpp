@@ -1,0 +1,13 @@
+#include "flow/entry.h"
+#include "flow/view.h"
+#include "graphics/graphics.h"
+
+void run_view(View &view) {
+    view.draw();
+    for (;;) {
+        Outcome outcome = view.take(pc::display_key(view.clicks(), view.wait_ms()));
+        if (outcome.ended) return;
+        if (outcome.changed) view.draw();
+        if (outcome.refused) beep();
+    }
+}

@@ -1,0 +1,25 @@
+#include "flow/screens.h"
+
+#include "flow/group.h"
+#include "flow/program.h"
+#include "flow/stats.h"
+
+namespace {
+
+const BandScreen screens[] = {
+    {ScreenId::codes, draw_screen, [](short n) { return layout_of(n); }, codes_text,
+     [](short n) { return stats_text(n); }},
+    // Its code bands are drawn whole, stepping goes with neither.
+    {ScreenId::group, [](short n, short) { draw_group_screen(n); }, group_layout, group_codes_text,
+     [](short n) { return stats_text(n, true); }},
+};
+
+} // namespace
+
+const BandScreen &band_screen(ScreenId id) {
+    return id == ScreenId::group ? screens[1] : screens[0];
+}
+
+pc::Caption caption_of(const BandScreen &screen, short n) {
+    return screen_caption(n, screen.codes_text(n), screen.stats_text(n));
+}

@@ -1,0 +1,25 @@
+// The two screens of bands a sequence is drawn on, each as one value: the eight codes' (the
+// first screen) and the group codes'. The views draw, write and measure whichever the run
+// asks for through it.
+#pragma once
+#include <string>
+
+#include "draw/layout.h"
+#include "flow/run.h"
+#include "picture/caption.h"
+
+struct BandScreen {
+    ScreenId id;
+    // Draws it for the n bits in secv on the screen just cleared, filling the stores it draws
+    // from; the first screen's code bands only up to their first shown bits.
+    void (*draw)(short n, short shown);
+    // Where everything stands on it for n bits.
+    Layout (*layout)(short n);
+    // Its bands as --print writes them, and the table of --stats, its stores filled.
+    std::string (*codes_text)(short n);
+    std::string (*stats_text)(short n);
+};
+
+const BandScreen &band_screen(ScreenId id);
+// What it shows for the n bits in secv, its stores filled, for the files and the page.
+pc::Caption caption_of(const BandScreen &screen, short n);

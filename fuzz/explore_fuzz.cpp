@@ -312,7 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // draws its twenty 0 bits.
     fresh_platform("", {});
     if (secventa_gresita(bits.c_str()) == nullptr) {
-        program({.bits = bits, .print = true});
+        program({.bits = bits, .texts = {.print = true}});
     } else {
         clear_stores();
         short n = 0;

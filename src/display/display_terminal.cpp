@@ -15,7 +15,7 @@
 //    320x240 cells) whatever size the terminal tells; drawn again when the terminal changes
 //    size, once the changes have settled, or the program goes on after a stop (Ctrl+Z, or
 //    SIGSTOP and SIGCONT); a screen the terminal shows already is not sent again;
-//  - explore's line of keys in fewer words where the terminal is too narrow for it;
+//  - a text in its shorter form, where it has one, where the terminal is too narrow for it;
 //  - clicks, through the terminal's mouse reports, while a wait takes them: a click on a cell
 //    is one on the screen's pixel in its middle;
 //  - the alternate screen with the cursor hidden, and keys raw without echo, from the terminal
@@ -258,14 +258,13 @@ Image scaled(const Framebuffer &fb, int scale, int width, int height) {
     return image;
 }
 
-// The texts as the terminal writes them: explore's line of keys in fewer words where it is
+// The texts as the terminal writes them: a text that has a shorter form in it where the text is
 // wider than the terminal.
 std::vector<Primitive> fitted_texts(const std::vector<Primitive> &drawn, int width) {
     std::vector<Primitive> texts = drawn;
-    const std::string help = text(Text::explore_help);
     for (Primitive &p : texts)
-        if (p.kind == Primitive::Kind::Text && p.text == help && int(help.size()) > width)
-            p.text = text(Text::explore_help_narrow);
+        if (p.kind == Primitive::Kind::Text && !p.narrow.empty() && int(p.text.size()) > width)
+            p.text = p.narrow;
     return texts;
 }
 

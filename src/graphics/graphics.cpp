@@ -104,6 +104,11 @@ void outtextxy(short x, short y, const char *text) {
     primitives.push_back(std::move(p));
 }
 
+void outtextxy(short x, short y, const char *text, const char *narrow) {
+    outtextxy(x, y, text);
+    primitives.back().narrow = narrow;
+}
+
 void setlinestyle(short style, unsigned short, short thickness) {
     state.pen.style = style == 1 ? LineStyle::Dotted : LineStyle::Solid;
     state.pen.thickness = thickness == 3 ? 3 : 1;
@@ -115,7 +120,7 @@ void line(short x1, short y1, short x2, short y2) {
     const Rect &v = state.viewport;
     const Primitive &p = primitives.emplace_back(Primitive{
         Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2, v.top + y2, state.pen.style,
-        state.pen.thickness, state.pen.colour, clip_area(), "", 0, 0, 0});
+        state.pen.thickness, state.pen.colour, clip_area(), "", "", 0, 0, 0});
     draw_line(fb, p.x1, p.y1, p.x2, p.y2, state.pen, p.clip);
 }
 

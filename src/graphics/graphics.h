@@ -29,6 +29,9 @@ void setviewport(short left, short top, short right, short bottom, short clip);
 void settextstyle(short font, short direction, short size);
 void settextjustify(short horiz, short vert);
 void outtextxy(short x, short y, const char *text);
+// The same, with the text's shorter form for a display that writes texts on too few columns
+// for it (the terminal's); the picture is text's.
+void outtextxy(short x, short y, const char *text, const char *narrow);
 void setlinestyle(short style, unsigned short pattern, short thickness);
 void line(short x1, short y1, short x2, short y2);
 void restorecrtmode();

@@ -16,6 +16,8 @@ struct Primitive {
     uint8_t colour;     // lines and texts: the colour index drawn in
     Rect clip;          // lines and texts: what lies outside is not drawn
     std::string text;   // a text, or a band's name
+    std::string narrow; // a text's shorter form, for a display that writes texts on fewer
+                        // columns than it takes; empty for none
     int size;           // texts
     int hjust, vjust;   // texts
 };

@@ -22,7 +22,7 @@ bool dot_on(int k) {
 }
 
 // Calls put(k) for each step k0..k1 of a line that the dotted pattern turns on, in order. In
-// the whole periods between the ends, the pattern being known here, the steps it turns off cost
+// the whole periods between the ends, the pattern being known here, the moves it turns off cost
 // nothing.
 template <class Put> void each_dot(int k0, int k1, Put put) {
     int k = k0;
@@ -41,7 +41,7 @@ void draw_row(Framebuffer &fb, int x1, int x2, int y, const Pen &pen, const Rect
     int from = std::max(std::min(x1, x2), c.left), to = std::min(std::max(x1, x2), c.right);
     int w = pen.thickness == 3 ? 1 : 0;
     const uint8_t colour = pen.colour;
-    const int sx = x1 <= x2 ? 1 : -1; // the steps k = |x - x1| of from..to run k0..k1
+    const int sx = x1 <= x2 ? 1 : -1; // the moves k = |x - x1| of from..to run k0..k1
     const int k0 = sx * ((sx > 0 ? from : to) - x1), k1 = sx * ((sx > 0 ? to : from) - x1);
     for (int row = std::max(y - w, c.top); row <= std::min(y + w, c.bottom); ++row) {
         uint8_t *p = fb.pixels[row];
@@ -60,7 +60,7 @@ void draw_column(Framebuffer &fb, int x, int y1, int y2, const Pen &pen, const R
     int from = std::max(std::min(y1, y2), c.top), to = std::min(std::max(y1, y2), c.bottom);
     int w = pen.thickness == 3 ? 1 : 0;
     const uint8_t colour = pen.colour;
-    const int sy = y1 <= y2 ? 1 : -1; // the steps k = |y - y1| of from..to run k0..k1
+    const int sy = y1 <= y2 ? 1 : -1; // the moves k = |y - y1| of from..to run k0..k1
     const int k0 = sy * ((sy > 0 ? from : to) - y1), k1 = sy * ((sy > 0 ? to : from) - y1);
     for (int col = std::max(x - w, c.left); col <= std::min(x + w, c.right); ++col) {
         if (pen.style == LineStyle::Solid) {
@@ -72,7 +72,7 @@ void draw_column(Framebuffer &fb, int x, int y1, int y2, const Pen &pen, const R
 }
 
 // Steps from (x1, y1) to (x2, y2), both ends included, calling put(k, x, y) at step k.
-template <class Put> void step_line(int x1, int y1, int x2, int y2, Put put) {
+template <class Put> void walk_line(int x1, int y1, int x2, int y2, Put put) {
     int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx - dy;
@@ -104,7 +104,7 @@ void draw_line(Framebuffer &fb, int x1, int y1, int x2, int y2, const Pen &pen, 
     bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
     int wx = pen.thickness == 3 && steep ? 1 : 0;
     int wy = pen.thickness == 3 && !steep ? 1 : 0;
-    step_line(x1, y1, x2, y2, [&](int k, int x, int y) {
+    walk_line(x1, y1, x2, y2, [&](int k, int x, int y) {
         if (pen.style != LineStyle::Solid && !dot_on(k)) return;
         plot(fb, x, y, pen.colour, c);
         if (wx || wy) {
@@ -120,9 +120,9 @@ void draw_strokes(Framebuffer &fb, std::span<const Segment> strokes, uint8_t col
     for (const Segment &s : strokes) {
         if (std::min(s.x1, s.x2) >= c.left && std::max(s.x1, s.x2) <= c.right &&
             std::min(s.y1, s.y2) >= c.top && std::max(s.y1, s.y2) <= c.bottom)
-            step_line(s.x1, s.y1, s.x2, s.y2, [&](int, int x, int y) { fb.pixels[y][x] = colour; });
+            walk_line(s.x1, s.y1, s.x2, s.y2, [&](int, int x, int y) { fb.pixels[y][x] = colour; });
         else
-            step_line(s.x1, s.y1, s.x2, s.y2,
+            walk_line(s.x1, s.y1, s.x2, s.y2,
                       [&](int, int x, int y) { plot(fb, x, y, colour, c); });
     }
 }

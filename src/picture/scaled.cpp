@@ -104,13 +104,13 @@ class Painter {
     }
 
     // Steps from (x1, y1) to (x2, y2) on the picture, both ends included, calling
-    // put(k, steps, x, y) at each step k of the steps there are.
-    template <class Put> static void step_line(int x1, int y1, int x2, int y2, Put put) {
+    // put(k, moves, x, y) at each step k of the moves there are.
+    template <class Put> static void walk_line(int x1, int y1, int x2, int y2, Put put) {
         int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
         int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-        int err = dx - dy, steps = std::max(dx, dy);
+        int err = dx - dy, moves = std::max(dx, dy);
         for (int k = 0, x = x1, y = y1;; ++k) {
-            put(k, steps, x, y);
+            put(k, moves, x, y);
             if (x == x2 && y == y2) break;
             int e2 = 2 * err;
             if (e2 > -dy) err -= dy, x += sx;
@@ -124,11 +124,11 @@ class Painter {
         const bool steep = std::abs(p.y2 - p.y1) > std::abs(p.x2 - p.x1);
         const int t = widths_.thin, wide = p.thickness == 3 ? widths_.thick : t;
         const int bw = steep ? wide : t, bh = steep ? t : wide;
-        const int screen_steps = std::max(std::abs(p.x2 - p.x1), std::abs(p.y2 - p.y1));
-        step_line(start(p.x1, bw), start(p.y1, bh), start(p.x2, bw), start(p.y2, bh),
-                  [&](int k, int steps, int x, int y) {
+        const int screen_moves = std::max(std::abs(p.x2 - p.x1), std::abs(p.y2 - p.y1));
+        walk_line(start(p.x1, bw), start(p.y1, bh), start(p.x2, bw), start(p.y2, bh),
+                  [&](int k, int moves, int x, int y) {
                       if (p.style == LineStyle::Dotted &&
-                          !dot_on(int(std::lround(double(k) * screen_steps / std::max(steps, 1)))))
+                          !dot_on(int(std::lround(double(k) * screen_moves / std::max(moves, 1)))))
                           return;
                       fill({x, y, x + bw, y + bh}, p.colour);
                   });
@@ -140,7 +140,7 @@ class Painter {
         text_strokes(p.text.c_str(), p.x1, p.y1, p.size, p.hjust, p.vjust, strokes_);
         const int t = widths_.thin;
         for (const Stroke &s : strokes_)
-            step_line(start(s.x1, t), start(s.y1, t), start(s.x2, t), start(s.y2, t),
+            walk_line(start(s.x1, t), start(s.y1, t), start(s.x2, t), start(s.y2, t),
                       [&](int, int, int x, int y) {
                           fill({x, y, x + t, y + t}, p.colour);
                       });

@@ -223,7 +223,8 @@ void Explore::redraw(bool marked) {
         box_cell(at, 1, cursor);
         pc::settextstyle(2, 0, 4);
         pc::settextjustify(1, 1);
-        pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::explore_help));
+        pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::explore_help),
+                      text(Text::explore_help_narrow));
     }
     pc::show_screen();
     // The description names the sequence; its table is the caption's.

@@ -1,6 +1,7 @@
 // The source tree's shape: each folder of src/ one job, includes running one way between the
-// folders and exactly as the map in docs/DEVELOPING.md draws them, no folder holding most of
-// the program, and the third-party headers only in the backend files that need them.
+// folders and exactly as the map in docs/DEVELOPING.md draws them, and between the files in no
+// circle, no folder holding most of the program, no file of the flow or the views too long to
+// read, and the third-party headers only in the backend files that need them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,9 @@ const std::vector<Source> &sources() {
             for (std::string line; std::getline(in, line);) s.lines.push_back(line);
             found.push_back(std::move(s));
         }
+        // In order of their paths, so that each failure names the same files on every machine.
+        std::sort(found.begin(), found.end(),
+                  [](const Source &a, const Source &b) { return a.path < b.path; });
         return found;
     }();
     return all;
@@ -165,6 +169,111 @@ TEST(Layout, IncludesRunOneWayBetweenTheFolders) {
     EXPECT_EQ(arrows["draw"].count("codes"), 0u) << "the renderer keeps its own screen size";
     EXPECT_EQ(arrows["codes"], std::set<std::string>{"texts"})
         << "the codes' records need their texts, and nothing else";
+}
+
+// A file's unit: its path from src/ without the extension, so that a .cpp and its own header
+// stand as one ("flow/program").
+std::string unit_of(const std::string &path) {
+    return path.substr(0, path.rfind('.'));
+}
+
+// The units each unit includes a file of, itself left out, and for each arrow the include that
+// first makes it ("flow/group.cpp includes flow/program.h").
+Arrows unit_includes(std::map<std::string, std::string> &why) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::set<std::string> files;
+    for (const Source &s : sources()) files.insert(s.path);
+    Arrows arrows;
+    for (const Source &s : sources()) {
+        const std::string from = unit_of(s.path);
+        arrows[from];
+        const fs::path folder = fs::path(s.path).parent_path();
+        for (const std::string &line : s.lines) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            // Looked for as the compiler does: beside the including file, then from src/. A
+            // header found in neither (a generated one) is none of src/'s files.
+            std::string file = (folder / m[1].str()).lexically_normal().generic_string();
+            if (!files.count(file)) file = fs::path(m[1].str()).lexically_normal().generic_string();
+            if (!files.count(file)) continue;
+            const std::string to = unit_of(file);
+            if (to == from) continue;
+            arrows[from].insert(to);
+            why.emplace(from + " -> " + to, s.path + " includes " + file);
+        }
+    }
+    return arrows;
+}
+
+// Every unit each unit leads to, itself too when it lies on a circle; each unit has its entry.
+Arrows reachable(const Arrows &arrows) {
+    Arrows reach;
+    for (const auto &[from, _] : arrows) {
+        reach[from];
+        std::vector<std::string> todo{from};
+        while (!todo.empty()) {
+            auto it = arrows.find(todo.back());
+            todo.pop_back();
+            if (it == arrows.end()) continue;
+            for (const std::string &next : it->second)
+                if (reach[from].insert(next).second) todo.push_back(next);
+        }
+    }
+    return reach;
+}
+
+// Every circle from start back to it through units after it in order, each unit once, and
+// only through units that lead back to start: so each circle is found once, from its least
+// unit, and the search never wanders off the circles.
+void circles_from(const Arrows &arrows, const Arrows &reach, const std::string &start,
+                  std::vector<std::string> &path, std::vector<std::vector<std::string>> &found) {
+    auto it = arrows.find(path.back());
+    if (it == arrows.end()) return;
+    for (const std::string &next : it->second) {
+        if (next == start) {
+            found.push_back(path);
+            found.back().push_back(start);
+        } else if (next > start && reach.at(next).count(start) &&
+                   std::find(path.begin(), path.end(), next) == path.end()) {
+            path.push_back(next);
+            circles_from(arrows, reach, start, path, found);
+            path.pop_back();
+        }
+    }
+}
+
+TEST(Layout, NoFilesIncludeEachOtherInACircle) {
+    std::map<std::string, std::string> why;
+    const Arrows arrows = unit_includes(why);
+    ASSERT_TRUE(arrows.count("main") && !arrows.at("main").empty())
+        << "the includes of src/main.cpp were not found";
+    const Arrows reach = reachable(arrows);
+    std::vector<std::vector<std::string>> circles;
+    for (const auto &[unit, _] : arrows) {
+        std::vector<std::string> path{unit};
+        if (reach.at(unit).count(unit)) circles_from(arrows, reach, unit, path, circles);
+    }
+    for (const std::vector<std::string> &circle : circles) {
+        std::string round = circle[0], how;
+        for (size_t i = 1; i < circle.size(); ++i) {
+            round += " -> " + circle[i];
+            how += "\n  " + why.at(circle[i - 1] + " -> " + circle[i]);
+        }
+        ADD_FAILURE() << "includes run round: " << round << how;
+    }
+}
+
+// A file of the program's flow or of its views that grows past this is doing more than one
+// job: it is split before it gets there.
+TEST(Layout, NoFileOfTheFlowOrTheViewsIsOverFourHundredLines) {
+    size_t checked = 0;
+    for (const Source &s : sources())
+        if (s.folder == "flow" || s.folder == "views") {
+            ++checked;
+            EXPECT_LE(s.lines.size(), 400u)
+                << "src/" << s.path << " has " << s.lines.size() << " lines";
+        }
+    ASSERT_GT(checked, 0u) << "no file of src/flow/ was found";
 }
 
 TEST(Layout, NoFolderHoldsMoreThanThirtyPercentOfTheLines) {

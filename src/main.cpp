@@ -48,20 +48,20 @@ std::string output_lost(int err) {
 // The keeper of the program's screens, which saves the last. Where the screen is shown nowhere
 // and the keys come from a terminal, the wait would be silent: its first screen says, in one
 // line, what is saved and what ends the run.
-bool quiz_run = false; // the exercises, which wait for no key at their end
-
 void keep(const pc::Settled &screen) {
     save_files(screen);
     static bool said = false;
-    if (said || quiz_run || !pc::shown_nowhere() || !isatty(STDIN_FILENO)) return;
+    // The exercises wait for no key at their end.
+    const std::string &view = screen.caption.text("view");
+    if (said || view == "quiz" || !pc::shown_nowhere() || !isatty(STDIN_FILENO)) return;
     said = true;
     std::string files;
     for (const std::string &path : save_targets()) files += (files.empty() ? "" : ", ") + path;
     if (!files.empty())
         files = text(screen.last ? Text::unseen_saved : Text::unseen_saved_later, {files});
-    Text waits = screen.last                             ? Text::unseen_wait
-                 : screen.caption.text("view") != "step" ? Text::unseen_explore
-                                                         : Text::unseen_step;
+    Text waits = screen.last      ? Text::unseen_wait
+                 : view != "step" ? Text::unseen_explore
+                                  : Text::unseen_step;
     say(text(waits, {files}));
 }
 
@@ -94,7 +94,6 @@ int main(int argc, char **argv) {
         }
     pc::set_display(options.display);
     save_screen_to(options.saves);
-    quiz_run = options.run.mode == Mode::quiz;
     pc::set_keeper(keep);
     int status = program(options.run);
     if (pc::output_error() != 0) {

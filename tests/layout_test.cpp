@@ -276,6 +276,38 @@ TEST(Layout, NoFileOfTheFlowOrTheViewsIsOverFourHundredLines) {
     ASSERT_GT(checked, 0u) << "no file of src/flow/ was found";
 }
 
+// The code of a file with its comments taken out, its lines joined.
+std::string code_of(const Source &s) {
+    std::string all;
+    for (const std::string &line : s.lines) all += line + "\n";
+    static const std::regex comments(R"(//[^\n]*|/\*[\s\S]*?\*/)");
+    return std::regex_replace(all, comments, " ");
+}
+
+// The folders under the views serve every view alike: none of them names one, in a name or in
+// a string, so that a new view never needs an edit there.
+TEST(Layout, TheLowerFoldersNameNoView) {
+    const std::set<std::string> lower{"console", "picture", "display", "graphics",
+                                      "sound",   "export",  "libs"};
+    static const std::regex view(R"(explor|step|quiz|lesson|worksheet|stats|spectr)",
+                                 std::regex::icase);
+    size_t checked = 0;
+    for (const Source &s : sources()) {
+        if (!lower.count(s.folder)) continue;
+        ++checked;
+        std::string code = code_of(s);
+        size_t said = std::string::npos; // the line said last, said once
+        for (std::sregex_iterator m(code.begin(), code.end(), view), end; m != end; ++m) {
+            size_t from = code.rfind('\n', m->position()) + 1;
+            if (from == said) continue;
+            said = from;
+            ADD_FAILURE() << "src/" << s.path << " names a view: \""
+                          << code.substr(from, code.find('\n', m->position()) - from) << "\"";
+        }
+    }
+    ASSERT_GT(checked, 0u) << "the lower folders were not found";
+}
+
 TEST(Layout, NoFolderHoldsMoreThanThirtyPercentOfTheLines) {
     std::map<std::string, size_t> lines;
     size_t total = 0;

@@ -4,7 +4,7 @@
 // Pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1). A line runs through the centres
 // of its pixels and reaches half a step past its first and last one, with flat ends, so that it
 // covers both end pixels whole, as the screen includes them. The dotted pattern (2 pixels on,
-// 2 off, from the first point) is then a dash of two steps and a gap of two. Texts are the
+// 2 off, from the first point) is then a dash of two moves and a gap of two. Texts are the
 // font's own pixel segments, one path a text. Clip areas are shared by id; each band is a group
 // named after its label, so that it can be picked out in a drawing program.
 #include <algorithm>
@@ -211,17 +211,17 @@ class SvgWriter {
 
     void write_line(const Primitive &p, const std::string &clip) {
         int dx = p.x2 - p.x1, dy = p.y2 - p.y1;
-        int steps = std::max(std::abs(dx), std::abs(dy));
+        int moves = std::max(std::abs(dx), std::abs(dy));
         // One step from pixel to pixel along the line; a single point is one step to the right.
-        double sx = steps ? double(dx) / steps : 1, sy = steps ? double(dy) / steps : 0;
+        double sx = moves ? double(dx) / moves : 1, sy = moves ? double(dy) / moves : 0;
         out_ += "<line" + attr("x1", number(p.x1 + 0.5 - sx / 2)) +
                 attr("y1", number(p.y1 + 0.5 - sy / 2)) + attr("x2", number(p.x2 + 0.5 + sx / 2)) +
                 attr("y2", number(p.y2 + 0.5 + sy / 2));
         if (p.colour != ink) out_ += attr("stroke", colour(palette_, p.colour));
         if (p.thickness == 3) out_ += attr("stroke-width", "3");
         if (p.style == LineStyle::Dotted) {
-            std::string two_steps = number(2 * std::hypot(sx, sy));
-            out_ += attr("stroke-dasharray", two_steps + " " + two_steps);
+            std::string two_moves = number(2 * std::hypot(sx, sy));
+            out_ += attr("stroke-dasharray", two_moves + " " + two_moves);
         }
         out_ += clip + "/>\n";
     }

@@ -17,9 +17,9 @@
 #include "graphics/graphics.h"
 #include "options.h"
 #include "sound/speaker.h"
-#include "texts/shown_value.h"
 #include "texts/texts.h"
 #include "views/views.h"
+#include "web_address.h"
 
 namespace {
 
@@ -30,17 +30,9 @@ EM_JS(void, page_key_named, (const char *key, const char *name), {
     page_keys.named(UTF8ToString(key), UTF8ToString(name));
 });
 EM_JS(void, page_key_names, (const char *names), { page_keys.names(c_words(names)); });
-EM_JS(int, address_part_size, (const char *name), {
-    return page_address.measure(UTF8ToString(name));
-});
-EM_JS(void, address_part_copy, (char *to, int size), {
-    stringToUTF8(page_address.taken, to, size + 1);
-});
-EM_JS(bool, address_has, (const char *name), { return page_address.has(UTF8ToString(name)); });
 EM_JS(void, address_follow, (const char *views), {
     page_address.follow("", "", c_words(views));
 });
-EM_JS(void, page_note, (const char *text), { Module.note(UTF8ToString(text)); });
 EM_JS(void, page_texts_set, (const char *lang, const char *title, const char *help,
                              const char *touch_help, const char *again, const char *png,
                              const char *svg, const char *copy, const char *other,
@@ -73,97 +65,6 @@ EM_JS(void, screen_kept, (const char *label, const char *const *texts, int count
 });
 EM_ASYNC_JS(void, again_pressed, (), { await page_texts.again(); });
 // clang-format on
-
-// The part of the address of that name; false when there is none, or it is a name alone.
-bool address_part(const char *name, std::string &value) {
-    int size = address_part_size(name);
-    if (size < 0) return false;
-    value.assign(static_cast<size_t>(size) + 1, '\0');
-    address_part_copy(value.data(), size);
-    value.resize(static_cast<size_t>(size));
-    return true;
-}
-
-// The sequence the address gives, when it breaks no rule; else the page says why, and the
-// run starts from the menu.
-std::string bits_of_address() {
-    std::string bits;
-    if (!address_part("bits", bits)) return "";
-    std::string refused = sequence_refused(bits, "#bits");
-    if (refused.empty()) return bits;
-    page_note(refused.c_str());
-    return "";
-}
-
-// The language the address asks for, Romanian when it asks for none; one it does not know is
-// said on the page.
-Lang lang_of_address() {
-    std::string name;
-    Lang l = Lang::ro;
-    if (address_part("lang", name) && !lang_named(name, l))
-        page_note(lang_refused(name, "#lang").c_str());
-    return l;
-}
-
-// The theme the address asks for, the dark one when it asks for none; one it does not know is
-// said on the page.
-pc::Theme theme_of_address() {
-    std::string name;
-    pc::Theme theme = pc::Theme::dark;
-    if (address_part("theme", name) && !pc::theme_named(name, theme))
-        page_note(theme_refused(name, "#theme").c_str());
-    return theme;
-}
-
-// The seed the address gives (#seed=N, as --seed), -1 for the clock when it gives none; one
-// out of range is said on the page. The same seed gives the same random sequence, the same
-// spectra and the same exercises to everyone given the address.
-long seed_of_address() {
-    std::string value;
-    long seed = -1;
-    if (address_part("seed", value) && !seed_named(value, seed)) {
-        page_note(text(Text::option_seed_range, {shown_value(value)}).c_str());
-        return -1;
-    }
-    return seed;
-}
-
-// The exercises' count the address gives (#quiz=N, 1 to 20; #quiz alone leaves it to the
-// view); false for one they cannot have, which is said on the page.
-bool questions_of_address(short &questions) {
-    std::string value;
-    long count = 0;
-    if (!address_part("quiz", value)) return true;
-    if (!whole_number(value, 20, count) || count < 1) {
-        page_note(text(Text::quiz_address_refused, {shown_value(value)}).c_str());
-        return false;
-    }
-    questions = static_cast<short>(count);
-    return true;
-}
-
-// The views whose buttons open them on the page have a key in its address.
-bool in_address(const ViewRow &row) {
-    return row.page == PageButton::asks || row.page == PageButton::reopens;
-}
-
-// The views the address asks for, as the page takes them: of views that cannot go together
-// the one of the higher rank, the sequence left out where one of them takes none. Exercises
-// of a count they cannot have are not asked for.
-Asked views_of_address(Run &run) {
-    Asked asked;
-    for (const ViewRow &row : views())
-        if (in_address(row) && address_has(row.name)) asked[size_t(row.id)] = true;
-    bool bits_kept = true;
-    Asked taken = views_taken(asked, bits_kept);
-    if (taken[size_t(ViewId::quiz)] && !questions_of_address(run.questions)) {
-        asked[size_t(ViewId::quiz)] = false;
-        bits_kept = true;
-        taken = views_taken(asked, bits_kept);
-    }
-    if (!bits_kept) run.bits.clear();
-    return taken;
-}
 
 // The views the page is on, which make its screen what it is: those its buttons open afresh.
 Asked views_on_page(const Asked &taken) {
@@ -338,8 +239,8 @@ Run first_run(Asked &on) {
     page_texts();
     access_set_up(text(Text::page_refused));
     views_to_page();
-    Run run{.bits = bits_of_address(), .seed = seed_of_address(), .lang = lang()};
-    Asked taken = views_of_address(run);
+    Run run{.lang = lang()};
+    Asked taken = run_of_address(run);
     ask_views(taken, run);
     on = views_on_page(taken);
     views_on(names_of(on).c_str());

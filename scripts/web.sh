@@ -2,8 +2,9 @@
 # The program as a web page, from any folder; installs what is missing first.
 #   web.sh [build]   builds build-web/linecodes.html with Debian's Emscripten: one file that
 #                    holds the whole program and opens from disk
-#   web.sh test      also builds the program in build/ and drives the page with it beside in
-#                    headless Chromium: the tests in tests/web
+#   web.sh test      checks the page's script (web/*.js) with node --check, builds the
+#                    program in build/ and drives the page with it beside in headless
+#                    Chromium: the tests in tests/web
 #   web.sh bench     measures the page's size and its times (bench/web_bench.js)
 set -euo pipefail
 root=$(CDPATH= cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
@@ -33,6 +34,14 @@ fi
 page=$dir/linecodes.html
 echo "linecodes: pagina este $page ($(wc -c <"$page") octeti)"
 [ "$mode" = build ] && exit 0
+
+# The page's script, a file a job, each read as JavaScript by node.
+for script in "$root"/web/*.js; do
+    node --check "$script" || {
+        echo "linecodes: $script nu este JavaScript valid" >&2
+        exit 1
+    }
+done
 
 # The program the page is compared with.
 bash "$root/scripts/build.sh" "$root/build" >/dev/null

@@ -73,22 +73,20 @@ bool take_bits(const std::string &value, Options &options, std::string &message)
 }
 
 bool take_seed(const std::string &value, Options &options, std::string &message) {
-    if (whole_number(value, 65535, options.run.seed)) return true;
+    if (seed_named(value, options.run.seed)) return true;
     message = text(Text::option_seed_range, {shown_value(value)});
     return false;
 }
 
 bool take_lang(const std::string &value, Options &options, std::string &message) {
     if (lang_named(value, options.run.lang)) return true;
-    message = text(Text::option_unknown_value,
-                   {"--lang", shown_value(value), listed({"ro", "en"}, Text::list_or)});
+    message = lang_refused(value, "--lang");
     return false;
 }
 
 bool take_theme(const std::string &value, Options &options, std::string &message) {
     if (pc::theme_named(value, options.run.theme)) return true;
-    message = text(Text::option_unknown_value,
-                   {"--theme", shown_value(value), listed({"dark", "light"}, Text::list_or)});
+    message = theme_refused(value, "--theme");
     return false;
 }
 
@@ -177,6 +175,24 @@ bool whole_number(const std::string &text, long most, long &number) {
         if (number > most) return false; // before it can grow past a long
     }
     return true;
+}
+
+bool seed_named(const std::string &text, long &seed) {
+    return whole_number(text, 65535, seed);
+}
+
+std::string lang_refused(const std::string &value, const char *where) {
+    std::vector<const char *> names;
+    for (int l = 0; l <= int(Lang::en); ++l) names.push_back(lang_name(Lang(l)));
+    return text(Text::option_unknown_value,
+                {where, shown_value(value), listed(names, Text::list_or)});
+}
+
+std::string theme_refused(const std::string &value, const char *where) {
+    std::vector<const char *> names;
+    for (int t = 0; t <= int(pc::Theme::light); ++t) names.push_back(pc::theme_name(pc::Theme(t)));
+    return text(Text::option_unknown_value,
+                {where, shown_value(value), listed(names, Text::list_or)});
 }
 
 std::string sequence_refused(const std::string &bits, const char *where) {

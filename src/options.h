@@ -28,3 +28,9 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
 std::string sequence_refused(const std::string &bits, const char *where);
 // Whether text is digits alone (leading zeros too) for a number from 0 to most, set in number.
 bool whole_number(const std::string &text, long most, long &number);
+// Whether text names a seed, 0 to 65535 as --seed takes it, set in seed.
+bool seed_named(const std::string &text, long &seed);
+// The line that refuses value as a language, or as a theme, given as where names it ("--lang",
+// "#lang"), without its end; the names it would take listed from their tables.
+std::string lang_refused(const std::string &value, const char *where);
+std::string theme_refused(const std::string &value, const char *where);

@@ -339,7 +339,7 @@ TEST(Layout, ThirdPartyHeadersOnlyInTheirBackends) {
         {"Emscripten",
          std::regex(R"(#\s*include\s*[<"]emscripten)"),
          {"console/console_web.cpp", "sound/speaker_web.cpp", "display/display_web.cpp",
-          "web_main.cpp"}},
+          "web_main.cpp", "web_address.cpp"}},
     };
     for (const ThirdParty &library : libraries) {
         std::set<std::string> including;

@@ -1,5 +1,7 @@
 #include "picture/theme.h"
 
+#include <initializer_list>
+
 namespace pc {
 
 const Palette palette = {
@@ -23,14 +25,17 @@ const Palette light_palette = {
 
 } // namespace
 
+const char *theme_name(Theme theme) {
+    return theme == Theme::light ? "light" : "dark";
+}
+
 bool theme_named(std::string_view name, Theme &theme) {
-    if (name == "dark")
-        theme = Theme::dark;
-    else if (name == "light")
-        theme = Theme::light;
-    else
-        return false;
-    return true;
+    for (Theme t : {Theme::dark, Theme::light})
+        if (name == theme_name(t)) {
+            theme = t;
+            return true;
+        }
+    return false;
 }
 
 const Palette &palette_of(Theme theme) {

@@ -14,6 +14,8 @@ enum class Theme { dark, light };
 // The theme a word names, "dark" or "light" as the command line and the page's address take
 // it; false for any other word.
 bool theme_named(std::string_view name, Theme &theme);
+// The word that names it: "dark", "light".
+const char *theme_name(Theme theme);
 
 // Red, green and blue of each of the 16 colour indices.
 using Palette = uint8_t[16][3];

@@ -1,0 +1,110 @@
+#include "web_address.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "options.h"
+#include "texts/shown_value.h"
+
+namespace {
+
+// clang-format off
+EM_JS(int, address_part_size, (const char *name), {
+    return page_address.measure(UTF8ToString(name));
+});
+EM_JS(void, address_part_copy, (char *to, int size), {
+    stringToUTF8(page_address.taken, to, size + 1);
+});
+EM_JS(bool, address_has, (const char *name), { return page_address.has(UTF8ToString(name)); });
+EM_JS(void, page_note, (const char *text), { Module.note(UTF8ToString(text)); });
+// clang-format on
+
+// The part of the address of that name; false when there is none, or it is a name alone.
+bool address_part(const char *name, std::string &value) {
+    int size = address_part_size(name);
+    if (size < 0) return false;
+    value.assign(static_cast<size_t>(size) + 1, '\0');
+    address_part_copy(value.data(), size);
+    value.resize(static_cast<size_t>(size));
+    return true;
+}
+
+// The sequence the address gives, when it breaks no rule; else the page says why, and the
+// run starts from the menu.
+std::string bits_of_address() {
+    std::string bits;
+    if (!address_part("bits", bits)) return "";
+    std::string refused = sequence_refused(bits, "#bits");
+    if (refused.empty()) return bits;
+    page_note(refused.c_str());
+    return "";
+}
+
+// The seed the address gives (#seed=N, as --seed), -1 for the clock when it gives none; one
+// out of range is said on the page. The same seed gives the same random sequence, the same
+// spectra and the same exercises to everyone given the address.
+long seed_of_address() {
+    std::string value;
+    long seed = -1;
+    if (address_part("seed", value) && !seed_named(value, seed)) {
+        page_note(text(Text::option_seed_range, {shown_value(value)}).c_str());
+        return -1;
+    }
+    return seed;
+}
+
+// The exercises' count the address gives (#quiz=N, 1 to 20; #quiz alone leaves it to the
+// view); false for one they cannot have, which is said on the page.
+bool questions_of_address(short &questions) {
+    std::string value;
+    long count = 0;
+    if (!address_part("quiz", value)) return true;
+    if (!whole_number(value, 20, count) || count < 1) {
+        page_note(text(Text::quiz_address_refused, {shown_value(value)}).c_str());
+        return false;
+    }
+    questions = static_cast<short>(count);
+    return true;
+}
+
+// The views whose buttons open them on the page have a key in its address.
+bool in_address(const ViewRow &row) {
+    return row.page == PageButton::asks || row.page == PageButton::reopens;
+}
+
+} // namespace
+
+Lang lang_of_address() {
+    std::string name;
+    Lang l = Lang::ro;
+    if (address_part("lang", name) && !lang_named(name, l))
+        page_note(lang_refused(name, "#lang").c_str());
+    return l;
+}
+
+pc::Theme theme_of_address() {
+    std::string name;
+    pc::Theme theme = pc::Theme::dark;
+    if (address_part("theme", name) && !pc::theme_named(name, theme))
+        page_note(theme_refused(name, "#theme").c_str());
+    return theme;
+}
+
+// Exercises of a count they cannot have are not asked for.
+Asked run_of_address(Run &run) {
+    run.bits = bits_of_address();
+    run.seed = seed_of_address();
+    Asked asked;
+    for (const ViewRow &row : views())
+        if (in_address(row) && address_has(row.name)) asked[size_t(row.id)] = true;
+    bool bits_kept = true;
+    Asked taken = views_taken(asked, bits_kept);
+    if (taken[size_t(ViewId::quiz)] && !questions_of_address(run.questions)) {
+        asked[size_t(ViewId::quiz)] = false;
+        bits_kept = true;
+        taken = views_taken(asked, bits_kept);
+    }
+    if (!bits_kept) run.bits.clear();
+    return taken;
+}

@@ -1,0 +1,56 @@
+// The page's own texts in the run's language, as the program hands them over: its title,
+// language, help lines and buttons; its theme; what each code is; while stepping, what the bit
+// shown does.
+var page_texts = {
+    // The language button names the other language and opens the page afresh in it, the rest
+    // of the address kept; the help speaks of tapping where the page is used by touch.
+    set: function (lang, title, help, touch_help, again, png, svg, copy, other, other_lang) {
+        document.documentElement.lang = lang;
+        page_address.lang = lang;
+        document.title = title;
+        document.getElementById('help').textContent = page_texts.touch() ? touch_help : help;
+        [['again', again], ['save-png', png], ['save-svg', svg], ['copy', copy],
+         ['lang', other]].forEach(function (b) {
+            document.getElementById(b[0]).textContent = b[1];
+        });
+        page_address.reopens(document.getElementById('lang'), 'lang', other_lang);
+    },
+    // Where the page is used by touch.
+    touch: function () {
+        return !!window.matchMedia && matchMedia('(pointer: coarse)').matches;
+    },
+    // A help line under on-screen keys, where the page is used by touch: there the screen's
+    // own help line speaks of keys and clicks.
+    touch_help: function (id, text) {
+        if (page_texts.touch()) document.getElementById(id).textContent = text;
+    },
+    // The page in the theme of its screen: light, the page itself dark on light too. The theme
+    // button names the other theme and opens the page afresh in it, the rest of the address
+    // kept.
+    theme: function (light, other, other_name) {
+        document.body.classList.toggle('light', light);
+        var button = document.getElementById('theme');
+        button.textContent = other;
+        page_address.reopens(button, 'theme', other_name);
+    },
+    // What a code is, under the screen: its paragraph as the program says it, as plain text.
+    explained: function (code, text) {
+        var p = document.createElement('p');
+        p.dataset.code = code;
+        p.textContent = text;
+        document.getElementById('codes').appendChild(p);
+    },
+    // While stepping, what the bit shown does, in #lesson; empty, nothing.
+    lesson: function (text) {
+        document.getElementById('lesson').textContent = text;
+    },
+    // The button that runs the program again, from the menu, once it is pressed.
+    again: function () {
+        var again = document.getElementById('again');
+        again.hidden = false;
+        return new Promise(function (done) { again.onclick = done; }).then(function () {
+            again.onclick = null;
+            again.hidden = true;
+        });
+    }
+};

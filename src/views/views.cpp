@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 namespace {
 
@@ -91,19 +90,19 @@ bool views_clash(const Asked &asked, bool bits_given, std::string &first, std::s
 }
 
 Asked views_taken(const Asked &asked, bool &bits_kept) {
-    std::vector<const ViewRow *> by_rank;
-    for (const ViewRow &row : rows)
-        if (asked[size_t(row.id)]) by_rank.push_back(&row);
-    std::stable_sort(by_rank.begin(), by_rank.end(),
-                     [](const ViewRow *a, const ViewRow *b) { return a->rank > b->rank; });
+    short highest = 0;
+    for (const ViewRow &row : rows) highest = std::max(highest, row.rank);
     Asked taken;
-    for (const ViewRow *row : by_rank) {
-        bool clashes = false;
-        for (const ViewRow *other : by_rank)
-            if (taken[size_t(other->id)] && (excludes(*row, *other) || excludes(*other, *row)))
-                clashes = true;
-        if (!clashes) taken[size_t(row->id)] = true;
-    }
+    // From the highest rank down, each view asked for that goes with those taken before it.
+    for (short rank = highest; rank >= 0; --rank)
+        for (const ViewRow &row : rows) {
+            if (row.rank != rank || !asked[size_t(row.id)]) continue;
+            bool clashes = false;
+            for (const ViewRow &other : rows)
+                if (taken[size_t(other.id)] && (excludes(row, other) || excludes(other, row)))
+                    clashes = true;
+            if (!clashes) taken[size_t(row.id)] = true;
+        }
     for (const ViewRow &row : rows)
         if (taken[size_t(row.id)])
             for (const char *const *other = row.excludes; *other; ++other)

@@ -99,17 +99,6 @@ std::string names_of(const Asked &asked) {
     return names;
 }
 
-// What a view's button does on the view itself, which the table of views does not say: the
-// text it takes there, and whether it takes the view away or opens it afresh; a button not
-// listed is not offered on its own view.
-struct OnOwnView {
-    Text button, text;
-    bool takes_away;
-};
-constexpr OnOwnView on_own_view[] = {{Text::page_worksheet, Text::page_answer_key, true},
-                                     {Text::page_group, Text::page_group_back, true},
-                                     {Text::quiz_page_button, Text::quiz_page_button, false}};
-
 // The table of views, as the page's buttons and its address read it.
 void views_to_page() {
     for (const ViewRow &row : views()) {
@@ -117,12 +106,13 @@ void views_to_page() {
         std::string excludes;
         for (const char *const *name = row.excludes; *name; ++name)
             excludes += (excludes.empty() ? "" : " ") + std::string(*name + 2); // past "--"
-        OnOwnView own{row.button, Text::count, false};
-        for (const OnOwnView &o : on_own_view)
-            if (o.button == row.button) own = o;
         view_row(row.name, int(row.id), int(row.page),
                  row.button == Text::count ? "" : text(row.button),
-                 own.text == Text::count ? "" : text(own.text), own.takes_away, excludes.c_str());
+                 row.own_button == Text::count ? "" : text(row.own_button), row.own_takes_away,
+                 excludes.c_str());
+        // The help line under the view's keys, where the page is used by touch.
+        if (row.touch_help != Text::count)
+            page_touch_help((std::string(row.name) + "-help").c_str(), text(row.touch_help));
     }
 }
 
@@ -141,9 +131,6 @@ void page_texts() {
                    text(Text::page_help_touch), text(Text::page_again), text(Text::page_save_png),
                    text(Text::page_save_svg), text(Text::page_copy), text(Text::page_lang),
                    lang_name(other));
-    // The help lines under the keys of the screen's views, where the page is used by touch.
-    page_touch_help("explore-help", text(Text::page_explore_help_touch));
-    page_touch_help("step-help", text(Text::page_step_help_touch));
     const struct {
         const char *key;
         Text name;
@@ -164,14 +151,12 @@ struct Kept {
     pc::Caption caption;
 } kept;
 
-ScreenId screen_now = ScreenId::codes; // the run's screen
-
 // The screen in words: a sequence's, the spectra's, or else the program's own words for it.
 std::string label_of(const pc::Caption &caption) {
     const std::string &bits = caption.text("bits");
     if (!bits.empty())
-        return text(screen_now == ScreenId::group ? Text::page_group_label
-                                                  : Text::page_screen_label,
+        return text(caption.text("screen") == "group" ? Text::page_group_label
+                                                      : Text::page_screen_label,
                     {bits});
     if (!caption.text("seed").empty()) return text(Text::page_spectrum_label);
     return caption.description;
@@ -274,7 +259,6 @@ int main() {
     for (;;) {
         // A fresh run, as if the page were opened again.
         kept.any = false;
-        screen_now = run.screen;
         pc::set_console_io(pc::web_io);
         pc::web_console_begin();
         program(run);

@@ -7,11 +7,11 @@
 namespace {
 
 const BandScreen screens[] = {
-    {ScreenId::codes, draw_screen, [](short n) { return layout_of(n); }, codes_text,
+    {ScreenId::codes, "", draw_screen, [](short n) { return layout_of(n); }, codes_text,
      [](short n) { return stats_text(n); }},
     // Its code bands are drawn whole, stepping goes with neither.
-    {ScreenId::group, [](short n, short) { draw_group_screen(n); }, group_layout, group_codes_text,
-     [](short n) { return stats_text(n, true); }},
+    {ScreenId::group, "group", [](short n, short) { draw_group_screen(n); }, group_layout,
+     group_codes_text, [](short n) { return stats_text(n, true); }},
 };
 
 } // namespace
@@ -21,5 +21,7 @@ const BandScreen &band_screen(ScreenId id) {
 }
 
 pc::Caption caption_of(const BandScreen &screen, short n) {
-    return screen_caption(n, screen.codes_text(n), screen.stats_text(n));
+    pc::Caption caption = screen_caption(n, screen.codes_text(n), screen.stats_text(n));
+    if (*screen.name) caption.set("screen", screen.name);
+    return caption;
 }

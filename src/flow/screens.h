@@ -10,6 +10,7 @@
 
 struct BandScreen {
     ScreenId id;
+    const char *name; // the view of the table that asks for it ("group"); empty for the first
     // Draws it for the n bits in secv on the screen just cleared, filling the stores it draws
     // from; the first screen's code bands only up to their first shown bits.
     void (*draw)(short n, short shown);
@@ -21,5 +22,6 @@ struct BandScreen {
 };
 
 const BandScreen &band_screen(ScreenId id);
-// What it shows for the n bits in secv, its stores filled, for the files and the page.
+// What it shows for the n bits in secv, its stores filled, for the files and the page: the
+// screen's own name among its values where it has one.
 pc::Caption caption_of(const BandScreen &screen, short n);

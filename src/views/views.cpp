@@ -7,33 +7,41 @@ namespace {
 
 // clang-format off
 const ViewRow rows[] = {
-    {ViewId::screen, "", Text::count, Text::count, PageButton::none, {nullptr}, 0, 0,
+    {ViewId::screen, "", Text::count, Text::count, PageButton::none, Text::count, false, Text::count, {nullptr}, 0, 0,
      [](Run &r) { r.mode = Mode::shown; }},
     // The exercises draw their own sequences, and write their own lines.
     {ViewId::quiz, "quiz", Text::help_quiz, Text::quiz_page_button, PageButton::reopens,
+     Text::quiz_page_button, false, Text::count,
      {"--bits", "--step", "--explore", "--worksheet", "--print", "--stats", nullptr}, 5, 6,
      [](Run &r) { r.mode = Mode::quiz; if (r.questions == 0) r.questions = 5; }},
-    {ViewId::step, "step", Text::help_step, Text::page_step, PageButton::asks,
+    {ViewId::step, "step", Text::help_step, Text::page_step, PageButton::asks, Text::count, false,
+     Text::page_step_help_touch,
      {"--explore", "--worksheet", nullptr}, 1, 5,
      [](Run &r) { r.mode = Mode::step; }},
     {ViewId::explore, "explore", Text::help_explore, Text::page_explore, PageButton::asks,
+     Text::count, false, Text::page_explore_help_touch,
      {"--worksheet", nullptr}, 3, 4,
      [](Run &r) { r.mode = Mode::explore; }},
     // The spectra are of no sequence.
     {ViewId::spectrum, "spectrum", Text::help_spectrum, Text::page_spectrum, PageButton::reopens,
+     Text::count, false, Text::count,
      {"--bits", "--explore", "--step", "--quiz", "--worksheet", "--group", "--stats", nullptr}, 6, 8,
      [](Run &r) { r.screen = ScreenId::spectra; }},
     // The group codes' screen is explored, but neither stepped through, asked about nor left
     // empty.
     {ViewId::group, "group", Text::help_group, Text::page_group, PageButton::reopens,
+     Text::page_group_back, true, Text::count,
      {"--step", "--quiz", "--worksheet", nullptr}, 2, 3,
      [](Run &r) { r.screen = ScreenId::group; }},
     {ViewId::worksheet, "worksheet", Text::help_worksheet, Text::page_worksheet, PageButton::reopens,
+     Text::page_answer_key, true, Text::count,
      {nullptr}, 4, 7,
      [](Run &r) { r.mode = Mode::worksheet; }},
-    {ViewId::print, "print", Text::help_print, Text::page_copy, PageButton::none, {nullptr}, 0, 1,
+    {ViewId::print, "print", Text::help_print, Text::page_copy, PageButton::none, Text::count, false,
+     Text::count, {nullptr}, 0, 1,
      [](Run &r) { r.texts.print = true; }},
-    {ViewId::stats, "stats", Text::help_stats, Text::page_stats, PageButton::toggles, {nullptr}, 0, 2,
+    {ViewId::stats, "stats", Text::help_stats, Text::page_stats, PageButton::toggles, Text::count,
+     false, Text::count, {nullptr}, 0, 2,
      [](Run &r) { r.texts.stats = true; }},
 };
 // clang-format on

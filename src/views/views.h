@@ -24,6 +24,12 @@ struct ViewRow {
     Text about;       // its line in --help; Text::count for none
     Text button;      // the text of its button on the page; Text::count for none
     PageButton page;  // what that button does
+    // On the view itself, the button's text (Text::count: not offered there), and whether it
+    // takes the view away there rather than opening it afresh.
+    Text own_button;
+    bool own_takes_away;
+    Text touch_help; // the help line under its keys where the page is used by touch, in the
+                     // element "NAME-help"; Text::count for none
     // The options it cannot go with ("--bits" among them), null-ended, in the order a refusal
     // names the first one given.
     const char *excludes[8];

@@ -163,7 +163,8 @@ TEST(Layout, IncludesRunOneWayBetweenTheFolders) {
         }
     }
     EXPECT_EQ(arrows["draw"].count("codes"), 0u) << "the renderer keeps its own screen size";
-    EXPECT_EQ(arrows["codes"], std::set<std::string>{}) << "the encoders need nothing else";
+    EXPECT_EQ(arrows["codes"], std::set<std::string>{"texts"})
+        << "the codes' records need the catalogue alone";
 }
 
 TEST(Layout, NoFolderHoldsMoreThanThirtyPercentOfTheLines) {

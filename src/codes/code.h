@@ -38,7 +38,8 @@ struct Code {
     // included); the same as the store's encoder gives for a sequence it can hold.
     std::vector<short> (*encode)(std::span<const short> bits);
     // The first screen's store encoder and its store, which draw that screen as it always was;
-    // null and empty for a code no store holds. A level or impulse code's takes the store's
+    // null and empty for a code no store holds (the sequence's store is secv, which no encoder
+    // fills). A level or impulse code's takes the store's
     // count (per_bit times the bits), a channel code's the bits, and returns the count it wrote.
     short (*fill)(short count);
     std::span<short> store;
@@ -49,7 +50,11 @@ struct Code {
     // The two-sided power spectral density theory gives at f T = f; null where it gives none.
     double (*theory)(double f);
     Text paragraph; // what --explain says of it; Text::count for none (the sequence)
-    bool nameable;  // a name question may ask for it
+    bool nameable;  // a question of the exercises may be on it (decode, encode and name)
+    // Its place in the order the exercises draw a question's code from: the first screen's
+    // drawing order, TB last (NRZI 0, FM, MFM, M2FM, PE, DUO, BIP, TB 7), so that a seed asks
+    // what it always asked; -1 for a nameable code drawn after those, in the order of codes().
+    short quiz_place = -1;
 };
 
 // Every code, in the order --explain and --help list them: the first screen's from the top
@@ -67,5 +72,6 @@ void add_code(const Code &code);
 const char *label(const Code &code);
 // Whether it has a spectrum to estimate: a level or impulse code.
 bool has_spectrum(const Code &code);
-// The cell of bit k of the code's entries (from encode) as the lesson words it.
+// The cell of bit k of the code's entries (from encode) as the lesson words it; nothing
+// (Seen{}) for the sequence and a channel code, whose cells the lesson does not word.
 Seen seen_in(const Code &code, std::span<const short> entries, short k);

@@ -4,6 +4,7 @@
 // up to 20 bits with any runs, as the spectra's bits have; and the registry that lists them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,20 +153,26 @@ TEST(Code, SeenInTellsWhereACellChanges) {
     EXPECT_TRUE(!none.start && !none.middle && none.impulse == 0);
 }
 
-// A code registered from its record alone joins the registry, and is found by its name.
+// A code registered from its record alone joins the registry, and is found by its name; in a
+// process of its own, so that the other tests' registry stays the program's.
 TEST(Code, AddedCodeJoinsTheRegistry) {
-    Code inverted = *code_named("NRZI");
-    inverted.name = "NRZI-TEST";
-    inverted.fill = nullptr;
-    inverted.store = {};
-    inverted.nameable = false;
-    inverted.quiz_place = -1;
-    size_t before = codes().size();
-    add_code(inverted);
-    ASSERT_EQ(codes().size(), before + 1);
-    EXPECT_STREQ(codes().back()->name, "NRZI-TEST");
-    EXPECT_EQ(code_named("nrzi-test"), codes().back());
-    EXPECT_EQ(code_named("NRZI")->name, std::string("NRZI"));
+    EXPECT_EXIT(
+        {
+            Code inverted = *code_named("NRZI");
+            inverted.name = "NRZI-TEST";
+            inverted.fill = nullptr;
+            inverted.store = {};
+            inverted.nameable = false;
+            inverted.quiz_place = -1;
+            size_t before = codes().size();
+            add_code(inverted);
+            bool joined = codes().size() == before + 1 &&
+                          std::string(codes().back()->name) == "NRZI-TEST" &&
+                          code_named("nrzi-test") == codes().back() &&
+                          std::string(code_named("NRZI")->name) == "NRZI";
+            std::exit(joined ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -38,7 +38,8 @@ void expect_same_as_stores(const std::vector<short> &bits) {
         std::vector<short> encoded = c->encode(bits);
         if (c->kind == Kind::channel) {
             short count = c->fill(n);
-            ASSERT_EQ(encoded.size(), static_cast<size_t>(count)) << c->name << " of " << shown(bits);
+            ASSERT_EQ(encoded.size(), static_cast<size_t>(count))
+                << c->name << " of " << shown(bits);
             ASSERT_LE(encoded.size(), c->store.size()) << c->name;
             std::vector<short> stored(c->store.begin(), c->store.begin() + count);
             ASSERT_EQ(encoded, stored) << c->name << " of " << shown(bits);

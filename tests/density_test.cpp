@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "codes/fft.h"
 #include "codes/code.h"
 #include "codes/density.h"
+#include "codes/fft.h"
 
 namespace {
 

@@ -39,9 +39,9 @@ void drawn_stores(const std::vector<short> &bits) {
 }
 
 TEST(RecordsViews, TheScreensListsAreTheirCodesFromTheTop) {
-    EXPECT_EQ(names_of(first_screen_codes()),
-              (std::vector<std::string>{"SECV.", "NRZI", "FM", "MFM", "M2FM", "PE", "TB", "DUO",
-                                        "BIP"}));
+    EXPECT_EQ(
+        names_of(first_screen_codes()),
+        (std::vector<std::string>{"SECV.", "NRZI", "FM", "MFM", "M2FM", "PE", "TB", "DUO", "BIP"}));
     EXPECT_EQ(names_of(group_screen_codes()),
               (std::vector<std::string>{"SECV.", "NRZI", "MFM", "GCR", "RLL27", "RLL17"}));
     std::vector<std::string> shown;
@@ -79,8 +79,7 @@ TEST(RecordsViews, TheLessonOfTheBitsIsTheLessonOfTheStores) {
     // A list of two codes: the bit's line, then theirs; the sequence's own record has none.
     const Code *two[] = {&sequence_code(), code_named("PE"), code_named("TB")};
     EXPECT_EQ(bit_lesson(two, bits, 1), "Bitul 2: 0\n" + lesson_line(*code_named("PE"), bits, 1) +
-                                            "\n" + lesson_line(*code_named("TB"), bits, 1) +
-                                            "\n");
+                                            "\n" + lesson_line(*code_named("TB"), bits, 1) + "\n");
     // A code with no reason says where alone.
     EXPECT_EQ(lesson_line(*code_named("GCR"), bits, 0), "GCR   nicio schimbare");
 }
@@ -121,7 +120,9 @@ TEST(RecordsViews, AQuestionsCodeIsARecordThatAQuestionMayBeOn) {
         EXPECT_EQ(q.band, band_of(*q.code, q.bits));
         std::string printed;
         for (short v : q.code->encode(bits_of(q.bits)))
-            printed += q.code->kind == Kind::impulse ? (v > 0 ? '+' : v < 0 ? '-' : '0')
+            printed += q.code->kind == Kind::impulse ? (v > 0   ? '+'
+                                                        : v < 0 ? '-'
+                                                                : '0')
                                                      : static_cast<char>('0' + v);
         EXPECT_EQ(q.band, printed);
         EXPECT_EQ(right_answer(q).empty(), false);
@@ -168,7 +169,8 @@ TEST(RecordsViews, NineSpectraDrawWithNoPanelOverAnother) {
         // Where it is drawn: a line's ends within its clip, a text's point.
         bool line = p.kind == pc::Primitive::Kind::Line;
         auto within = [&](int v, int lo, int hi) { return line ? std::clamp(v, lo, hi) : v; };
-        int x1 = within(p.x1, p.clip.left, p.clip.right), y1 = within(p.y1, p.clip.top, p.clip.bottom);
+        int x1 = within(p.x1, p.clip.left, p.clip.right),
+            y1 = within(p.y1, p.clip.top, p.clip.bottom);
         int x2 = within(line ? p.x2 : p.x1, p.clip.left, p.clip.right);
         int y2 = within(line ? p.y2 : p.y1, p.clip.top, p.clip.bottom);
         // A text's point, its size's half height around it.
@@ -180,14 +182,14 @@ TEST(RecordsViews, NineSpectraDrawWithNoPanelOverAnother) {
     }
     ASSERT_EQ(boxes.size(), 9u);
     for (size_t i = 0; i < boxes.size(); i++) {
-        EXPECT_GE(boxes[i].top, 20) << i; // under the title
+        EXPECT_GE(boxes[i].top, 20) << i;     // under the title
         EXPECT_LE(boxes[i].bottom, 445) << i; // over the lines under the panels
         EXPECT_GE(boxes[i].left, 0) << i;
         EXPECT_LE(boxes[i].right, 639) << i;
         for (size_t j = 0; j < i; j++) {
             const Box &a = boxes[i], &b = boxes[j];
-            bool apart = a.right < b.left || b.right < a.left || a.bottom < b.top ||
-                         b.bottom < a.top;
+            bool apart =
+                a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
             EXPECT_TRUE(apart) << "panels " << j << " and " << i;
         }
     }

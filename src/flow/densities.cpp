@@ -31,8 +31,8 @@ struct Place {
 };
 Place place_of(size_t c, size_t count) {
     const size_t rows = std::max<size_t>(1, (count + 1) / 2);
-    const short step = rows <= rows_kept ? row_step
-                                          : static_cast<short>(rows_kept * row_step / rows);
+    const short step =
+        rows <= rows_kept ? row_step : static_cast<short>(rows_kept * row_step / rows);
     const short height = rows <= rows_kept ? plot_height : static_cast<short>(step - panel_room);
     return {column_left[c / rows], static_cast<short>(first_row + 12 + (c % rows) * step), height};
 }
@@ -127,7 +127,8 @@ Spectra estimate_spectra(std::span<const Code *const> codes) {
     for (short &b : bits) b = static_cast<short>(static_cast<int>(pc::rand()) * 2 / 32768);
     Spectra spectra;
     for (const Code *c : codes)
-        if (has_spectrum(*c)) spectra.push_back({c, estimated_density(c->encode(bits), c->per_bit)});
+        if (has_spectrum(*c))
+            spectra.push_back({c, estimated_density(c->encode(bits), c->per_bit)});
     return spectra;
 }
 

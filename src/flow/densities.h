@@ -1,6 +1,6 @@
-// The spectra screen (--spectrum): for each code that has a spectrum (the eight codes), the power spectral density of its
-// waveform estimated from a long random sequence, with the curve theory gives drawn dotted over
-// it, from f T = 0 to 2.
+// The spectra screen (--spectrum): for each code that has a spectrum (the eight codes), the power
+// spectral density of its waveform estimated from a long random sequence, with the curve theory
+// gives drawn dotted over it, from f T = 0 to 2.
 #pragma once
 #include <span>
 #include <string>

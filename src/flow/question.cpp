@@ -38,7 +38,9 @@ std::vector<const Code *> question_codes() {
     for (const Code *c : codes())
         if (c->nameable) list.push_back(c);
     std::stable_sort(list.begin(), list.end(), [](const Code *a, const Code *b) {
-        auto place = [](const Code *c) { return c->quiz_place >= 0 ? int(c->quiz_place) : 1 << 16; };
+        auto place = [](const Code *c) {
+            return c->quiz_place >= 0 ? int(c->quiz_place) : 1 << 16;
+        };
         return place(a) < place(b);
     });
     return list;
@@ -98,7 +100,10 @@ std::vector<short> bits_of(const std::string &bits) {
 std::string band_of(const Code &code, const std::string &bits) {
     std::string symbols;
     for (short v : code.encode(bits_of(bits)))
-        symbols += code.kind == Kind::impulse ? (v > 0 ? '+' : v < 0 ? '-' : '0') : (v == 1 ? '1' : '0');
+        symbols += code.kind == Kind::impulse ? (v > 0   ? '+'
+                                                 : v < 0 ? '-'
+                                                         : '0')
+                                              : (v == 1 ? '1' : '0');
     return symbols;
 }
 
@@ -148,7 +153,8 @@ std::string band_answered(const Question &q, const std::string &answer) {
 Verdict judge(const Question &q, const std::string &answer) {
     std::string a = trimmed(answer);
     if (!well_formed(q, a)) return Verdict::malformed;
-    bool right = q.ask == Ask::name ? question_code_named(a) == q.code : band_answered(q, a) == q.band;
+    bool right =
+        q.ask == Ask::name ? question_code_named(a) == q.code : band_answered(q, a) == q.band;
     return right ? Verdict::right : Verdict::wrong;
 }
 
@@ -174,7 +180,7 @@ std::string what_is_asked(const Question &q) {
         if (c->nameable) asked.push_back(c);
     std::string names;
     for (size_t k = 0; k < asked.size(); k++)
-        names += std::string(k == 0                 ? ""
+        names += std::string(k == 0                  ? ""
                              : k + 1 == asked.size() ? text(Text::list_or)
                                                      : ", ") +
                  asked[k]->name;

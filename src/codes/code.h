@@ -29,8 +29,8 @@ struct Code {
     Text label;       // the label in the program's language where it has one (the sequence's
                       // "SECV."), else Text::count and the label is the name
     Kind kind;
-    short per_bit;      // entries a bit: 2 for a level code, 1 for bits and impulses; 0 for a
-                        // channel code, whose words are data bits to channel bits:
+    short per_bit;       // entries a bit: 2 for a level code, 1 for bits and impulses; 0 for a
+                         // channel code, whose words are data bits to channel bits:
     short data, channel; // 4 and 5 for GCR; 0 for the others
     bool mid_cell;       // an impulse code whose impulses stand in the middle of the cell (BIP)
     // The one rule every view past the first screen uses: the bits (0 and 1) of any length in,
@@ -39,8 +39,8 @@ struct Code {
     std::vector<short> (*encode)(std::span<const short> bits);
     // The first screen's store encoder and its store, which draw that screen as it always was;
     // null and empty for a code no store holds (the sequence's store is secv, which no encoder
-    // fills). A level or impulse code's takes the store's
-    // count (per_bit times the bits), a channel code's the bits, and returns the count it wrote.
+    // fills). A level or impulse code's takes the store's count (per_bit times the bits), a
+    // channel code's the bits, and returns the count it wrote.
     short (*fill)(short count);
     std::span<short> store;
     // Why bit k's cell shows what it shows, by the code's rule: chosen first by what the cell
@@ -65,7 +65,8 @@ std::span<const Code *const> codes();
 const Code &sequence_code();
 // The code of that name, in any case ("mfm"); the sequence's for "SECV."; null for none.
 const Code *code_named(std::string_view name);
-// One more code, from its record alone: it joins codes() (a test registers one this way).
+// One more code, from its record alone (copied): it joins codes() at its end (a test registers
+// one this way); a span codes() gave before it is then no longer to be read.
 void add_code(const Code &code);
 
 // Its label in the program's language.

@@ -21,7 +21,8 @@ struct Question {
 };
 
 // The next question from pc::rand: its kind, its code, its length and its bits. A name question
-// has a band that no other code draws, for this sequence or any other of as many bits.
+// has a band that no other code draws, for this sequence or any other of as many bits. The
+// sequences drawn pass through secv; no code store is filled (put_in_stores does it).
 Question next_question();
 
 // What the code draws for bits (0 and 1 characters), as --print writes it after the label:

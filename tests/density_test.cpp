@@ -8,8 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "codes/fft.h"
+#include "codes/code.h"
 #include "codes/density.h"
+#include "codes/fft.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ TEST(TheoreticalDensity, HoldsTheWaveformsPower) {
         const double step = 1.0 / 512, last = 400;
         double integral = 0, s;
         for (double f = step / 2; f < last; f += step) {
-            ASSERT_TRUE(theoretical_density(c.code, f, s)) << c.code;
+            ASSERT_NE(code_named(c.code)->theory, nullptr) << c.code;
+            s = code_named(c.code)->theory(f);
             integral += 2 * s * step;
         }
         EXPECT_NEAR(integral, c.power, 0.005 * c.power) << c.code;
@@ -96,11 +98,13 @@ TEST(TheoreticalDensity, HoldsTheWaveformsPower) {
 TEST(TheoreticalDensity, IsSmoothAtZeroAndNoneForM2fm) {
     double at_zero, near;
     for (const char *code : {"NRZI", "FM", "MFM", "TB", "DUO"}) {
-        ASSERT_TRUE(theoretical_density(code, 0, at_zero));
-        ASSERT_TRUE(theoretical_density(code, 1e-3, near));
+        double (*theory)(double) = code_named(code)->theory;
+        ASSERT_NE(theory, nullptr) << code;
+        at_zero = theory(0);
+        near = theory(1e-3);
         EXPECT_NEAR(at_zero, near, 1e-3) << code;
     }
-    EXPECT_FALSE(theoretical_density("M2FM", 0.5, near));
+    EXPECT_EQ(code_named("M2FM")->theory, nullptr);
 }
 
 } // namespace

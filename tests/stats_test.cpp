@@ -93,7 +93,7 @@ TEST(Stats, AgreeWithWhatTheBandsDrawForEverySequenceUpToTwelveBits) {
         open_screen();
         short n = short(bits.size());
         draw_screen(n);
-        std::vector<std::string> printed = lines(codes_text(n)), table = lines(stats_text(n));
+        std::vector<std::string> printed = lines(codes_text(n)), table = lines(stats_text(first_screen_codes(), bits));
         ASSERT_EQ(table.size(), 9u);
         ASSERT_EQ(words(table[0]), (std::vector<std::string>{"cod", "evenimente", "pe_bit", "min",
                                                              "max", "pauza", "medie"}));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codes/seen.h"
 #include "texts/texts.h"
 
 enum class Kind {
@@ -15,22 +16,14 @@ enum class Kind {
     channel  // a group code's channel bits, 0 or 1, recorded as NRZI over its padded data
 };
 
-// What a band shows in one bit's cell: a change of level at the cell's start (never in the
-// first cell, which has nothing before it) and in its middle; an impulse code's impulse (its
-// sign, 0 for none), which stands at the start or, for a mid-cell code, in the middle.
-struct Seen {
-    bool start = false, middle = false;
-    short impulse = 0;
-};
-
 struct Code {
     const char *name; // "NRZI": the label on the screen and in --print, the name --explain and
                       // the exercises take
     Text label;       // the label in the program's language where it has one (the sequence's
                       // "SECV."), else Text::count and the label is the name
     Kind kind;
-    short per_bit;      // entries a bit: 2 for a level code, 1 for bits and impulses; 0 for a
-                        // channel code, whose words are data bits to channel bits:
+    short per_bit;       // entries a bit: 2 for a level code, 1 for bits and impulses; 0 for a
+                         // channel code, whose words are data bits to channel bits:
     short data, channel; // 4 and 5 for GCR; 0 for the others
     bool mid_cell;       // an impulse code whose impulses stand in the middle of the cell (BIP)
     // The one rule every view past the first screen uses: the bits (0 and 1) of any length in,
@@ -38,8 +31,9 @@ struct Code {
     // included); the same as the store's encoder gives for a sequence it can hold.
     std::vector<short> (*encode)(std::span<const short> bits);
     // The first screen's store encoder and its store, which draw that screen as it always was;
-    // null and empty for a code no store holds. A level or impulse code's takes the store's
-    // count (per_bit times the bits), a channel code's the bits, and returns the count it wrote.
+    // null and empty for a code no store holds (the sequence's store is secv, which no encoder
+    // fills). A level or impulse code's takes the store's count (per_bit times the bits), a
+    // channel code's the bits, and returns the count it wrote.
     short (*fill)(short count);
     std::span<short> store;
     // Why bit k's cell shows what it shows, by the code's rule: chosen first by what the cell
@@ -49,7 +43,11 @@ struct Code {
     // The two-sided power spectral density theory gives at f T = f; null where it gives none.
     double (*theory)(double f);
     Text paragraph; // what --explain says of it; Text::count for none (the sequence)
-    bool nameable;  // a name question may ask for it
+    bool nameable;  // a question of the exercises may be on it (decode, encode and name)
+    // Its place in the order the exercises draw a question's code from: the first screen's
+    // drawing order, TB last (NRZI 0, FM, MFM, M2FM, PE, DUO, BIP, TB 7), so that a seed asks
+    // what it always asked; -1 for a nameable code drawn after those, in the order of codes().
+    short quiz_place = -1;
 };
 
 // Every code, in the order --explain and --help list them: the first screen's from the top
@@ -60,12 +58,14 @@ std::span<const Code *const> codes();
 const Code &sequence_code();
 // The code of that name, in any case ("mfm"); the sequence's for "SECV."; null for none.
 const Code *code_named(std::string_view name);
-// One more code, from its record alone: it joins codes() (a test registers one this way).
+// One more code, from its record alone (copied): it joins codes() at its end (a test registers
+// one this way); a span codes() gave before it is then no longer to be read.
 void add_code(const Code &code);
 
 // Its label in the program's language.
 const char *label(const Code &code);
 // Whether it has a spectrum to estimate: a level or impulse code.
 bool has_spectrum(const Code &code);
-// The cell of bit k of the code's entries (from encode) as the lesson words it.
+// The cell of bit k of the code's entries (from encode) as the lesson words it; nothing
+// (Seen{}) for the sequence and a channel code, whose cells the lesson does not word.
 Seen seen_in(const Code &code, std::span<const short> entries, short k);

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <complex>
-#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -75,20 +74,22 @@ Density estimated_density(std::span<const short> code, short per_bit) {
     return density;
 }
 
-bool theoretical_density(const char *name, double f, double &density) {
-    const double pi = std::numbers::pi;
-    auto is = [&](const char *code) { return std::strcmp(name, code) == 0; };
-    if (is("NRZI"))
-        density = sq(sinc(f));
-    else if (is("FM") || is("PE"))
-        density = sq(sinc(f / 2)) * sq(std::sin(pi * f / 2));
-    else if (is("TB") || is("BIP"))
-        density = sq(sinc(f)) * sq(std::sin(pi * f));
-    else if (is("DUO"))
-        density = sq(sinc(f)) * sq(std::cos(pi * f));
-    else if (is("MFM"))
-        density = miller(f);
-    else
-        return false;
-    return true;
+double nrzi_density(double f) {
+    return sq(sinc(f));
+}
+
+double biphase_density(double f) {
+    return sq(sinc(f / 2)) * sq(std::sin(std::numbers::pi * f / 2));
+}
+
+double bipolar_density(double f) {
+    return sq(sinc(f)) * sq(std::sin(std::numbers::pi * f));
+}
+
+double duobinary_density(double f) {
+    return sq(sinc(f)) * sq(std::cos(std::numbers::pi * f));
+}
+
+double miller_density(double f) {
+    return miller(f);
 }

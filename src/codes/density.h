@@ -14,9 +14,14 @@ constexpr int segment_bits = 128;
 
 using Density = std::array<double, spectrum_points>;
 
-// The density of a code as long_codes writes it (per_bit 2: levels 0 and 1; 1: symbols),
-// averaged over its whole segments of segment_bits bits; zero for none.
+// The density of a code's entries as its encode writes them (per_bit 2: levels 0 and 1; 1:
+// symbols), averaged over its whole segments of segment_bits bits; zero for none.
 Density estimated_density(std::span<const short> code, short per_bit);
 
-// The density theory gives for the code named at f T = f; false where it gives none (M2FM).
-bool theoretical_density(const char *name, double f, double &density);
+// The densities theory gives at f T = f, which the codes' records point at (Code::theory):
+// NRZI's; FM's and PE's (biphase); TB's and BIP's (bipolar); DUO's; MFM's (Miller's).
+double nrzi_density(double f);
+double biphase_density(double f);
+double bipolar_density(double f);
+double duobinary_density(double f);
+double miller_density(double f);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "codes/group_tables.h"
 #include "codes/stores.h"
 
 namespace {
@@ -31,14 +32,11 @@ bool starts_with(short i, short n, const char *word) {
 // The 9-track tape's 6250 bpi table: no word has two 0s at either end or three inside, so that
 // the recording never goes three channel cells without a change.
 short GCR(short n) {
-    static const char *const words[16] = {"11001", "11011", "10010", "10011", "11101", "10101",
-                                          "10110", "10111", "11010", "01001", "01010", "01011",
-                                          "11110", "01101", "01110", "01111"};
     short at = 0;
     for (short i = 0; i < n; i = static_cast<short>(i + 4)) {
         short value = 0;
         for (short k = 0; k < 4; k++) value = static_cast<short>(value * 2 + bit(i + k, n));
-        at = put(gcr, at, words[value]);
+        at = put(gcr, at, gcr_words[value]);
     }
     return at;
 }
@@ -46,13 +44,9 @@ short GCR(short n) {
 // The IBM table. Its data words are prefix-free and leave no bits over, so exactly one of them
 // starts the data at each place, the padding's 0 bits completing the last.
 short RLL27(short n) {
-    static const struct {
-        const char *data, *channel;
-    } words[] = {{"10", "0100"},    {"11", "1000"},       {"000", "000100"},   {"010", "100100"},
-                 {"011", "001000"}, {"0010", "00100100"}, {"0011", "00001000"}};
     short at = 0;
     for (short i = 0; i < n;)
-        for (const auto &w : words)
+        for (const auto &w : rll27_words)
             if (starts_with(i, n, w.data)) {
                 at = put(rll27, at, w.channel);
                 i = static_cast<short>(i + std::strlen(w.data));
@@ -64,16 +58,14 @@ short RLL27(short n) {
 // Pairs of data bits, except where a pair ending in 0 meets one starting with 0: their two
 // words would put two 1s side by side, so the four bits take a six-bit word of their own.
 short RLL17(short n) {
-    static const char *const pairs[4] = {"101", "100", "001", "010"};
-    static const char *const fours[4] = {"101000", "100000", "001000", "010000"}; // x00y by xy
     short whole = static_cast<short>(n + n % 2), at = 0;
     for (short i = 0; i < whole;) {
         short x = bit(i, n), y = bit(i + 3, n);
         if (i + 4 <= whole && bit(i + 1, n) == 0 && bit(i + 2, n) == 0) {
-            at = put(rll17, at, fours[x * 2 + y]);
+            at = put(rll17, at, rll17_fours[x * 2 + y]);
             i = static_cast<short>(i + 4);
         } else {
-            at = put(rll17, at, pairs[x * 2 + bit(i + 1, n)]);
+            at = put(rll17, at, rll17_pairs[x * 2 + bit(i + 1, n)]);
             i = static_cast<short>(i + 2);
         }
     }

@@ -2,24 +2,36 @@
 
 #include <algorithm>
 
-#include "codes/codes.h"
 #include "codes/stores.h"
 #include "draw/graph.h"
 
-// clang-format off
-const Band bands[9] = {
-    // name    encode  store per_bit row dot tip dfz  paragraph
-    {"SECV.",  nullptr, secv,  1,    1,  1,  0,  0,   Text::count},
-    {"NRZI",   NRZI,    nrzi,  2,    2,  0,  0,  0,   Text::explain_nrzi},
-    {"FM",     FM,      fm,    2,    3,  0,  0,  0,   Text::explain_fm},
-    {"MFM",    MFM,     mfm,   2,    4,  0,  0,  0,   Text::explain_mfm},
-    {"M2FM",   M2FM,    m2fm,  2,    5,  0,  0,  0,   Text::explain_m2fm},
-    {"PE",     PE,      pe,    2,    6,  0,  0,  0,   Text::explain_pe},
-    {"DUO",    DUO,     duo,   1,    8,  0,  1,  0,   Text::explain_duo},
-    {"BIP",    BIP,     bip,   1,    9,  0,  1,  1,   Text::explain_bip},
-    {"TB",     TB,      tb,    1,    7,  0,  1,  0,   Text::explain_tb},
-};
-// clang-format on
+namespace {
+
+// A band of a record at row: graph draws the sequence's digits and grid, a level code's levels,
+// an impulse code's impulses, in the cell's middle for a mid-cell code.
+Band band(const Code &c, short row) {
+    return {&c,
+            c.name,
+            c.fill,
+            c.store,
+            c.per_bit,
+            row,
+            static_cast<short>(c.kind == Kind::bits),
+            static_cast<short>(c.kind == Kind::impulse),
+            static_cast<short>(c.mid_cell),
+            c.paragraph};
+}
+
+Band band(const char *name, short row) {
+    return band(*code_named(name), row);
+}
+
+} // namespace
+
+// The sequence first, then the codes in the order the program always drew them, TB last.
+const Band bands[9] = {band(sequence_code(), 1), band("NRZI", 2), band("FM", 3),
+                       band("MFM", 4),           band("M2FM", 5), band("PE", 6),
+                       band("DUO", 8),           band("BIP", 9),  band("TB", 7)};
 
 const Band &sequence_band() {
     return bands[0];
@@ -33,8 +45,20 @@ std::vector<const Band *> bands_from_top() {
     return from_top;
 }
 
+std::vector<const Code *> first_screen_codes() {
+    std::vector<const Code *> list;
+    for (const Band *b : bands_from_top()) list.push_back(b->code);
+    return list;
+}
+
+const Band &band_for(const Code &code) {
+    for (const Band &b : bands)
+        if (b.code == &code) return b;
+    return bands[0];
+}
+
 const char *label(const Band &b) {
-    return b.encode ? b.name : text(Text::band_sequence);
+    return label(*b.code);
 }
 
 std::string padded(const char *label) {

@@ -5,16 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "codes/code.h"
 #include "texts/texts.h"
 
+// A band: its code's record and its row; the rest taken from the record, for the views that
+// still read them here.
 struct Band {
-    const char *name;        // the code's name ("NRZI", ...), "SECV." for the sequence itself
-    void (*encode)(short n); // fills the store from secv, given the store's count; none for secv
-    std::span<short> store;  // what the band draws
-    short per_bit;           // entries per bit: 2 for a level code, 1 for bits and impulses
-    short row;               // 1 to 9 from the top of the screen
-    short dot, tip, dfz;     // how graph draws it: digits and grid, impulses, impulses mid-cell
-    Text paragraph;          // what --explain says of the code; Text::count for the sequence
+    const Code *code;         // the record
+    const char *name;         // the code's name ("NRZI", ...), "SECV." for the sequence itself
+    short (*encode)(short n); // the record's fill: the store from secv, given the store's count;
+                              // none for secv
+    std::span<short> store;   // what the band draws
+    short per_bit;            // entries per bit: 2 for a level code, 1 for bits and impulses
+    short row;                // 1 to 9 from the top of the screen
+    short dot, tip, dfz;      // how graph draws it: digits and grid, impulses, impulses mid-cell
+    Text paragraph;           // what --explain says of the code; Text::count for the sequence
 };
 
 // The sequence first, TB last although its band lies between PE and DUO.
@@ -23,6 +28,10 @@ extern const Band bands[9];
 const Band &sequence_band();
 // All of them from the top of the screen down: SECV., NRZI, ... PE, TB, DUO, BIP.
 std::vector<const Band *> bands_from_top();
+// Their codes so, the sequence's first: the list of the first screen.
+std::vector<const Code *> first_screen_codes();
+// The first screen's band of a code; the sequence's for a code it does not draw.
+const Band &band_for(const Code &code);
 
 // The band's label on the screen and in --print: the code's name, or the sequence's in the
 // program's language.
@@ -34,6 +43,9 @@ std::string sequence_bits(short n);
 // Whether it draws impulses (+, - and 0) rather than two levels.
 inline bool impulses(const Band &b) {
     return b.tip == 1;
+}
+inline bool impulses(const Code &c) {
+    return c.kind == Kind::impulse;
 }
 
 // Where a band lies on the screen whose largest y is maxy: its top and bottom line, and the

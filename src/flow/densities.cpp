@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "codes/long_codes.h"
+#include "codes/code.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/terminal.h"
@@ -16,11 +16,26 @@
 
 namespace {
 
-// The screen: two columns of four panels under the title, then two lines that say what is drawn.
-// A panel's plot is 256 pixels wide, 128 for each 1 / T, two for each step of the densities.
-constexpr short plot_width = 256, plot_height = 72;
+// The screen: two columns of panels under the title (four rows of them for eight codes), then
+// two lines that say what is drawn. A panel's plot is 256 pixels wide, 128 for each 1 / T, two
+// for each step of the densities; its height is its row's less the room of its name above and
+// its scale's numbers under it.
+constexpr short plot_width = 256;
 constexpr short column_left[2] = {44, 364};
-constexpr short first_row = 26, row_step = 104;
+constexpr short first_row = 26, row_step = 104, plot_height = 72, rows_kept = 4;
+constexpr short panel_room = row_step - plot_height;
+
+// Where a panel stands: its plot's left and top, and its height.
+struct Place {
+    short left, top, height;
+};
+Place place_of(size_t c, size_t count) {
+    const size_t rows = std::max<size_t>(1, (count + 1) / 2);
+    const short step =
+        rows <= rows_kept ? row_step : static_cast<short>(rows_kept * row_step / rows);
+    const short height = rows <= rows_kept ? plot_height : static_cast<short>(step - panel_room);
+    return {column_left[c / rows], static_cast<short>(first_row + 12 + (c % rows) * step), height};
+}
 constexpr short theory_colour = 14; // apart from the estimate's lines under it, in each theme
 
 std::string number(const char *format, double v) {
@@ -30,26 +45,26 @@ std::string number(const char *format, double v) {
 }
 
 // The top of a panel's scale: the next quarter above the largest of its curves, with room.
-double scale_top(const Density &estimate, const char *name) {
+double scale_top(const Density &estimate, const Code &code) {
     double peak = *std::max_element(estimate.begin(), estimate.end());
-    for (int m = 0; m < spectrum_points; ++m) {
-        double t;
-        if (theoretical_density(name, static_cast<double>(m) / spectrum_steps, t))
-            peak = std::max(peak, t);
-    }
+    if (code.theory)
+        for (int m = 0; m < spectrum_points; ++m)
+            peak = std::max(peak, code.theory(static_cast<double>(m) / spectrum_steps));
     return std::max(0.25, std::ceil(peak * 1.1 / 0.25) * 0.25);
 }
 
 // The height of a density on a plot whose top stands for top, from the plot's top.
-short height_of(double density, double top) {
-    double y = plot_height - density / top * plot_height;
-    return static_cast<short>(std::lround(std::clamp(y, -1.0, plot_height + 1.0)));
+short height_of(double density, double top, short height) {
+    double y = height - density / top * height;
+    return static_cast<short>(std::lround(std::clamp(y, -1.0, height + 1.0)));
 }
 
 // One panel: the code's name, its dotted grid, its scale, the estimate and the theory.
-void draw_panel(const char *name, const Density &estimate, short left, short top) {
+void draw_panel(const Code &code, const Density &estimate, const Place &at) {
+    const char *name = label(code);
+    const short left = at.left, top = at.top, plot_height = at.height;
     const short bottom = static_cast<short>(top + plot_height);
-    const double scale = scale_top(estimate, name);
+    const double scale = scale_top(estimate, code);
     pc::band(name);
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(0, 1);
@@ -80,22 +95,21 @@ void draw_panel(const char *name, const Density &estimate, short left, short top
     pc::setviewport(left, top, left + plot_width, bottom, 1);
     // The theory, where there is one: a broad dotted line in short pieces along the curve, under
     // the estimate, so that it shows on both sides of it where the two agree.
-    double t0, t1;
-    if (theoretical_density(name, 0, t0)) {
+    if (code.theory) {
         pc::setcolor(theory_colour);
         pc::setlinestyle(1, 0, 3);
         const double per_pixel = 2.0 / plot_width;
         for (short x = 0; x + 3 <= plot_width; x += 4) {
-            theoretical_density(name, x * per_pixel, t0);
-            theoretical_density(name, (x + 3) * per_pixel, t1);
-            pc::line(x, height_of(t0, scale), static_cast<short>(x + 3), height_of(t1, scale));
+            double t0 = code.theory(x * per_pixel), t1 = code.theory((x + 3) * per_pixel);
+            pc::line(x, height_of(t0, scale, plot_height), static_cast<short>(x + 3),
+                     height_of(t1, scale, plot_height));
         }
         pc::setcolor(15);
         pc::setlinestyle(0, 0, 1);
     }
     for (int m = 0; m + 1 < spectrum_points; ++m)
-        pc::line(static_cast<short>(2 * m), height_of(estimate[m], scale),
-                 static_cast<short>(2 * m + 2), height_of(estimate[m + 1], scale));
+        pc::line(static_cast<short>(2 * m), height_of(estimate[m], scale, plot_height),
+                 static_cast<short>(2 * m + 2), height_of(estimate[m + 1], scale, plot_height));
     pc::setviewport(0, 0, maxx, maxy, 1);
 }
 
@@ -108,24 +122,27 @@ pc::Caption spectra_caption(const Spectra &spectra, unsigned short seed) {
 
 } // namespace
 
-Spectra estimate_spectra() {
-    std::vector<short> bits(spectrum_bits), code;
+Spectra estimate_spectra(std::span<const Code *const> codes) {
+    std::vector<short> bits(spectrum_bits);
     for (short &b : bits) b = static_cast<short>(static_cast<int>(pc::rand()) * 2 / 32768);
-    Spectra spectra{};
-    for (size_t c = 0; c < spectra.size(); ++c) {
-        long_codes[c].encode(bits, code);
-        spectra[c] = estimated_density(code, long_codes[c].per_bit);
-    }
+    Spectra spectra;
+    for (const Code *c : codes)
+        if (has_spectrum(*c))
+            spectra.push_back({c, estimated_density(c->encode(bits), c->per_bit)});
     return spectra;
+}
+
+Spectra estimate_spectra() {
+    return estimate_spectra(codes());
 }
 
 std::string spectra_text(const Spectra &spectra) {
     std::string out = "fT";
-    for (const LongCode &c : long_codes) out += std::string(" ") + c.name;
+    for (const Spectrum &s : spectra) out += std::string(" ") + label(*s.code);
     out += "\n";
     for (int m = 0; m < spectrum_points; ++m) {
         out += number("%.4f", static_cast<double>(m) / spectrum_steps);
-        for (const Density &d : spectra) out += number(" %.4f", d[m]);
+        for (const Spectrum &s : spectra) out += number(" %.4f", s.density[m]);
         out += "\n";
     }
     return out;
@@ -135,11 +152,8 @@ void draw_spectra(const Spectra &spectra, unsigned short seed) {
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
     pc::outtextxy(maxx / 2, 10, text(Text::spectrum_title));
-    for (size_t c = 0; c < spectra.size(); ++c) {
-        short left = column_left[c / 4];
-        short top = static_cast<short>(first_row + 12 + (c % 4) * row_step);
-        draw_panel(long_codes[c].name, spectra[c], left, top);
-    }
+    for (size_t c = 0; c < spectra.size(); ++c)
+        draw_panel(*spectra[c].code, spectra[c].density, place_of(c, spectra.size()));
     pc::band("axes");
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);

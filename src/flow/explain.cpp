@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "codes/code.h"
 #include "flow/bands.h"
 #include "flow/group.h"
 
@@ -31,11 +32,13 @@ std::string wrapped(const std::string &text, size_t width) {
 
 } // namespace
 
+const char *explanation(const Code &code) {
+    return code.paragraph == Text::count ? nullptr : text(code.paragraph);
+}
+
 const char *explanation(const char *code) {
-    for (const Band &b : bands)
-        if (b.encode && std::strcmp(b.name, code) == 0) return text(b.paragraph);
-    for (const GroupBand &g : group_bands)
-        if (std::strcmp(g.name, code) == 0) return text(g.paragraph);
+    for (const Code *c : codes())
+        if (std::strcmp(c->name, code) == 0) return explanation(*c);
     return nullptr;
 }
 
@@ -46,17 +49,15 @@ std::string explained(const char *code) {
 
 std::vector<const char *> explained_names() {
     std::vector<const char *> names;
-    for (const Band *b : bands_from_top())
-        if (b->encode) names.push_back(b->name);
-    for (const GroupBand &g : group_bands) names.push_back(g.name);
+    for (const Code *c : codes())
+        if (c->paragraph != Text::count) names.push_back(c->name);
     return names;
 }
 
 std::vector<const char *> codes_of_screen(bool group) {
-    if (group) return group_screen_codes();
     std::vector<const char *> names;
-    for (const Band *b : bands_from_top())
-        if (b->encode) names.push_back(b->name);
+    for (const Code *c : group ? group_screen_codes() : first_screen_codes())
+        if (c->kind != Kind::bits) names.push_back(c->name);
     return names;
 }
 

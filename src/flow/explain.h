@@ -3,12 +3,17 @@
 #include <string>
 #include <vector>
 
-// The paragraph on one code, by its label ("NRZI", "FM", ..., "BIP", "GCR", "RLL27", "RLL17"),
-// as one line; null for no such code.
+#include "codes/code.h"
+
+// The paragraph on one code of codes(), by its name as written ("NRZI", "FM", ..., "BIP",
+// "GCR", "RLL27", "RLL17"), as one line (the record's paragraph); null for no such code.
 const char *explanation(const char *code);
+// The same of a record: its paragraph in the program's language; null for none (the sequence).
+const char *explanation(const Code &code);
 // The same broken into lines for a terminal of 80 columns; empty for no such code.
 std::string explained(const char *code);
-// The codes' names, in the order of the screen's bands, then the group codes'.
+// The names of codes() that have a paragraph, in its order: the screen's bands from the top,
+// then the group codes'.
 std::vector<const char *> explained_names();
 // The codes that a screen draws, from the top down: the eight codes' or, for group, the group
 // codes' screen's.

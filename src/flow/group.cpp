@@ -1,7 +1,6 @@
 #include "flow/group.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "codes/group.h"
 #include "codes/stores.h"
@@ -12,27 +11,27 @@
 #include "flow/program.h"
 #include "graphics/graphics.h"
 
-// clang-format off
-const GroupBand group_bands[3] = {
-    // name    encode  store  data channel row  paragraph
-    {"GCR",    GCR,    gcr,   4,   5,      4,   Text::explain_gcr},
-    {"RLL27",  RLL27,  rll27, 1,   2,      5,   Text::explain_rll27},
-    {"RLL17",  RLL17,  rll17, 2,   3,      6,   Text::explain_rll17},
-};
-// clang-format on
+namespace {
+
+GroupBand group_band(const char *name, short row) {
+    const Code &c = *code_named(name);
+    return {&c, c.name, c.fill, c.store, c.data, c.channel, row, c.paragraph};
+}
+
+} // namespace
+
+const GroupBand group_bands[3] = {group_band("GCR", 4), group_band("RLL27", 5),
+                                  group_band("RLL17", 6)};
 
 namespace {
 
 // The level codes shown beside the group codes, and the rows they take there.
-const struct {
-    const char *name;
+struct Compared {
+    const Code *code;
     short row;
-} compared[] = {{"NRZI", 2}, {"MFM", 3}};
-
-const Band &band_named(const char *name) {
-    for (const Band &b : bands)
-        if (std::strcmp(b.name, name) == 0) return b;
-    return bands[0];
+};
+std::vector<Compared> compared() {
+    return {{code_named("NRZI"), 2}, {code_named("MFM"), 3}};
 }
 
 // Each group code's channel bits for the n bits in secv, its store filled; and the most data
@@ -90,8 +89,8 @@ void draw_group_screen(short n) {
     pc::setviewport(0, 0, maxx, maxy, 1);
     padding_cells(secv + n, at.padding(), end, w, at.top(s.row), at.bottom(s.row));
     pc::setviewport(0, 0, end, maxy, 1);
-    for (const auto &c : compared) {
-        const Band &b = band_named(c.name);
+    for (const Compared &c : compared()) {
+        const Band &b = band_for(*c.code);
         b.encode(static_cast<short>(2 * n));
         draw_band(label(b), b.store.data(), static_cast<short>(2 * n), c.row, end, 0, 0, 0);
     }
@@ -113,7 +112,7 @@ void draw_group_screen(short n) {
 
 std::string group_codes_text(short n) {
     std::string out = band_text(sequence_band(), n);
-    for (const auto &c : compared) out += band_text(band_named(c.name), n);
+    for (const Compared &c : compared()) out += band_text(band_for(*c.code), n);
     Encoded e = encoded(n);
     for (size_t k = 0; k < std::size(group_bands); k++) {
         std::string line = padded(group_bands[k].name);
@@ -124,34 +123,17 @@ std::string group_codes_text(short n) {
     return out;
 }
 
-// A change at the middle of channel bit j stands at (j + 0.5) data cells per channel bit; the
-// mean is over the channel cells' halves, the level starting low.
 std::vector<Costs> group_costs(short n) {
+    std::vector<short> bits(secv, secv + n);
     std::vector<Costs> rows;
-    for (const auto &c : compared) rows.push_back(band_costs(band_named(c.name), n));
-    Encoded e = encoded(n);
-    for (size_t k = 0; k < std::size(group_bands); k++) {
-        const GroupBand &g = group_bands[k];
-        Costs c{g.name, {}, data_cells(g, e.count[k]), 0};
-        double per = double(g.data) / g.channel, sum = 0;
-        bool high = false;
-        for (short j = 0; j < e.count[k]; j++) {
-            sum += high ? 1 : -1;
-            if (g.store[j] == 1) {
-                c.at.push_back((j + 0.5) * per);
-                high = !high;
-            }
-            sum += high ? 1 : -1;
-        }
-        c.mean = e.count[k] > 0 ? sum / (2 * e.count[k]) : 0;
-        rows.push_back(c);
-    }
+    for (const Code *c : group_screen_codes())
+        if (c->kind != Kind::bits) rows.push_back(costs_of(*c, bits));
     return rows;
 }
 
-std::vector<const char *> group_screen_codes() {
-    std::vector<const char *> names;
-    for (const auto &c : compared) names.push_back(c.name);
-    for (const GroupBand &g : group_bands) names.push_back(g.name);
-    return names;
+std::vector<const Code *> group_screen_codes() {
+    std::vector<const Code *> list{&sequence_code()};
+    for (const Compared &c : compared()) list.push_back(c.code);
+    for (const GroupBand &g : group_bands) list.push_back(g.code);
+    return list;
 }

@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "codes/code.h"
 #include "draw/layout.h"
 #include "flow/stats.h"
 #include "texts/texts.h"
 
+// A group code's band: its record and its row; the rest taken from the record, for the views
+// that still read them here.
 struct GroupBand {
+    const Code *code;         // the record
     const char *name;         // the label on the screen and in --print ("GCR", ...)
-    short (*encode)(short n); // fills the store from secv's n bits; how many channel bits
+    short (*encode)(short n); // the record's fill: the store from secv's n bits; how many
+                              // channel bits
     std::span<short> store;   // the channel bits, 0 or 1
     short data, channel;      // its words are whole units of data bits to channel bits
     short row;                // 4 to 6 from the top of the screen
@@ -36,9 +41,10 @@ Layout group_layout(short n);
 // Its bands as text, its stores filled: SECV., NRZI and MFM as --print writes them, then each
 // group code's channel bits, its padding's included.
 std::string group_codes_text(short n);
-// The rows of its --stats table: NRZI and MFM as on the eight codes' screen, and each group
-// code's changes at the middle of its channel 1s, in data cells over its padded data.
+// The rows of its --stats table for the n bits in secv: NRZI and MFM as on the eight codes'
+// screen, and each group code's changes at the middle of its channel 1s, in data cells over
+// its padded data (costs_of each code of group_screen_codes()).
 std::vector<Costs> group_costs(short n);
 
-// The labels of the codes it draws, from the top down.
-std::vector<const char *> group_screen_codes();
+// The codes it draws, from the top down: the sequence's record, NRZI, MFM, GCR, RLL27, RLL17.
+std::vector<const Code *> group_screen_codes();

@@ -91,6 +91,10 @@ void draw_screen(short n, short shown) {
     }
 }
 
+std::vector<short> bits_of(short n) {
+    return {secv, secv + n};
+}
+
 void clear_code_stores() {
     for (const Band &b : bands)
         if (b.encode) std::fill(b.store.begin(), b.store.end(), 0);

@@ -1,6 +1,7 @@
 // The first screen: the menu, the sequence, the graphics screen with its title and nine bands.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "flow/bands.h"
 #include "flow/run.h"
@@ -45,6 +46,9 @@ std::string band_text(const Band &b, short n);
 // What a screen of the n bits in secv shows, for the files and the page that keep it: the
 // bands as text (codes) and their costs (stats) as that screen writes them.
 pc::Caption screen_caption(short n, const std::string &codes, const std::string &stats);
+
+// The first n bits of secv, as the records' encoders take them.
+std::vector<short> bits_of(short n);
 
 // The eight code stores back to zero, as when the program starts; secv stays.
 void clear_code_stores();

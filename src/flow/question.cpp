@@ -31,16 +31,31 @@ std::string drawn_bits() {
     return sequence_bits(n);
 }
 
+// The codes a question may be on (nameable), in the order a question's code is drawn from:
+// by their quiz_place, those without one after them in the order of codes().
+std::vector<const Code *> question_codes() {
+    std::vector<const Code *> list;
+    for (const Code *c : codes())
+        if (c->nameable) list.push_back(c);
+    std::stable_sort(list.begin(), list.end(), [](const Code *a, const Code *b) {
+        auto place = [](const Code *c) {
+            return c->quiz_place >= 0 ? int(c->quiz_place) : 1 << 16;
+        };
+        return place(a) < place(b);
+    });
+    return list;
+}
+
 // Whether no other code draws the same band for any sequence of as many bits: shown the band
 // alone, a student could not tell the two codes apart.
-bool told_apart(const Band &code, const std::string &band, short n) {
-    for (const Band &other : bands) {
-        if (!other.encode || &other == &code || impulses(other) != impulses(code)) continue;
+bool told_apart(const Code &code, const std::string &band, short n) {
+    for (const Code *other : codes()) {
+        if (!other->nameable || other == &code || other->kind != code.kind) continue;
         for (unsigned v = 0; v < 1u << n; v++) {
             std::string bits;
             for (short i = 0; i < n; i++) bits += (v >> i) & 1 ? '1' : '0';
             if (bits.find("0000") == std::string::npos && bits.find("1111") == std::string::npos &&
-                band_of(other, bits) == band)
+                band_of(*other, bits) == band)
                 return false;
         }
     }
@@ -54,18 +69,10 @@ bool is_impulse(char c) {
     return c == '+' || c == '-' || c == '0';
 }
 
-// The code of that name, in any case; null for none.
-const Band *code_named(const std::string &name) {
-    for (const Band &b : bands) {
-        if (!b.encode) continue;
-        std::string code = b.name;
-        if (code.size() == name.size() &&
-            std::equal(code.begin(), code.end(), name.begin(), [](char a, char c) {
-                return a == std::toupper(static_cast<unsigned char>(c));
-            }))
-            return &b;
-    }
-    return nullptr;
+// The code a question may be on of that name, in any case; null for none.
+const Code *question_code_named(const std::string &name) {
+    const Code *c = code_named(name);
+    return c && c->nameable ? c : nullptr;
 }
 
 bool well_formed(const Question &q, const std::string &a) {
@@ -77,26 +84,46 @@ bool well_formed(const Question &q, const std::string &a) {
         return a.size() == q.band.size() &&
                std::all_of(a.begin(), a.end(), impulses(*q.code) ? is_impulse : is_bit);
     case Ask::name:
-        return code_named(a) != nullptr;
+        return question_code_named(a) != nullptr;
     }
     return false;
 }
 
 } // namespace
 
-std::string band_of(const Band &b, const std::string &bits) {
-    short n = static_cast<short>(std::min(bits.size(), std::size(secv) - 2));
+std::vector<short> bits_of(const std::string &bits) {
+    std::vector<short> out;
+    for (char c : bits) out.push_back(c == '1' ? 1 : 0);
+    return out;
+}
+
+std::string band_of(const Code &code, const std::string &bits) {
+    std::string symbols;
+    for (short v : code.encode(bits_of(bits)))
+        symbols += code.kind == Kind::impulse ? (v > 0   ? '+'
+                                                 : v < 0 ? '-'
+                                                         : '0')
+                                              : (v == 1 ? '1' : '0');
+    return symbols;
+}
+
+void put_in_stores(const Question &q) {
+    short n = static_cast<short>(std::min(q.bits.size(), std::size(secv) - 2));
     std::fill(std::begin(secv), std::end(secv), 0);
-    for (short i = 0; i < n; i++) secv[i] = bits[i] == '1' ? 1 : 0;
+    for (short i = 0; i < n; i++) secv[i] = q.bits[i] == '1' ? 1 : 0;
     clear_code_stores();
-    b.encode(static_cast<short>(b.per_bit * n));
-    return band_symbols(b, n);
+    if (q.code->fill) q.code->fill(static_cast<short>(q.code->per_bit * n));
+}
+
+Said said_of(const Question &q, short k) {
+    return said_of(*q.code, bits_of(q.bits), k);
 }
 
 Question next_question() {
     Question q{};
     q.ask = static_cast<Ask>(drawn(3));
-    q.code = &bands[1 + drawn(8)];
+    const std::vector<const Code *> drawable = question_codes();
+    q.code = drawable[static_cast<size_t>(drawn(static_cast<int>(drawable.size())))];
     for (int draws = 0;; draws++) {
         q.bits = drawn_bits();
         q.band = band_of(*q.code, q.bits);
@@ -107,7 +134,6 @@ Question next_question() {
             break;
         }
     }
-    band_of(*q.code, q.bits);
     return q;
 }
 
@@ -121,15 +147,14 @@ std::string trimmed(const std::string &answer) {
 std::string band_answered(const Question &q, const std::string &answer) {
     std::string a = trimmed(answer);
     if (q.ask != Ask::decode) return a;
-    std::string band = band_of(*q.code, a);
-    band_of(*q.code, q.bits); // the question's stores back
-    return band;
+    return band_of(*q.code, a);
 }
 
 Verdict judge(const Question &q, const std::string &answer) {
     std::string a = trimmed(answer);
     if (!well_formed(q, a)) return Verdict::malformed;
-    bool right = q.ask == Ask::name ? code_named(a) == q.code : band_answered(q, a) == q.band;
+    bool right =
+        q.ask == Ask::name ? question_code_named(a) == q.code : band_answered(q, a) == q.band;
     return right ? Verdict::right : Verdict::wrong;
 }
 
@@ -150,13 +175,15 @@ std::string what_is_asked(const Question &q) {
     if (q.ask == Ask::encode)
         return text(impulses(*q.code) ? Text::quiz_impulses_refused : Text::quiz_levels_refused,
                     {std::to_string(q.band.size())});
-    std::vector<const Band *> codes = bands_from_top();
+    std::vector<const Code *> asked;
+    for (const Code *c : codes())
+        if (c->nameable) asked.push_back(c);
     std::string names;
-    for (size_t k = 1; k < codes.size(); k++)
-        names += std::string(k == 1                  ? ""
-                             : k + 1 == codes.size() ? text(Text::list_or)
+    for (size_t k = 0; k < asked.size(); k++)
+        names += std::string(k == 0                  ? ""
+                             : k + 1 == asked.size() ? text(Text::list_or)
                                                      : ", ") +
-                 codes[k]->name;
+                 asked[k]->name;
     return text(Text::quiz_name_refused, {names});
 }
 

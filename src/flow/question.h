@@ -2,8 +2,10 @@
 // sequence, and an answer judged by what it encodes to.
 #pragma once
 #include <string>
+#include <vector>
 
-#include "flow/bands.h"
+#include "codes/code.h"
+#include "flow/lesson.h"
 
 enum class Ask {
     decode, // a code's band shown: its bits typed
@@ -13,18 +15,26 @@ enum class Ask {
 
 struct Question {
     Ask ask;
-    const Band *code; // one of the eight codes
+    const Code *code; // one of the codes a question may be on (nameable): the eight codes
     std::string bits; // 4 to 12 bits, never four equal in a row
     std::string band; // what the code draws for them, as --print writes it after the label
 };
 
 // The next question from pc::rand: its kind, its code, its length and its bits. A name question
-// has a band that no other code draws, for this sequence or any other of as many bits.
+// has a band that no other code draws, for this sequence or any other of as many bits. The
+// sequences drawn pass through secv; no code store is filled (put_in_stores does it).
 Question next_question();
 
-// What code b draws for bits, as --print writes it after the label. Leaves bits in secv, zeros
-// after them, and the code stores filled for them, b's among them.
-std::string band_of(const Band &b, const std::string &bits);
+// What the code draws for bits (0 and 1 characters), as --print writes it after the label:
+// from its encode, touching no store.
+std::string band_of(const Code &code, const std::string &bits);
+// The bits of a question as entries 0 and 1.
+std::vector<short> bits_of(const std::string &bits);
+// For a view that draws the question from the stores: its bits in secv (20 at most), zeros
+// after them, the code stores cleared and its code's store filled by the code's fill.
+void put_in_stores(const Question &q);
+// What bit k's cell of the question's band shows and why, as the lesson says it.
+Said said_of(const Question &q, short k);
 
 enum class Verdict { malformed, right, wrong };
 // An answer, its blanks at either end dropped: malformed when it is no answer of the kind asked

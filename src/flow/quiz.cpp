@@ -72,13 +72,11 @@ std::string verdict_line(const State &s) {
 }
 
 // An encode question answered wrong: the first wrong bit, what its cell shows and the code's
-// rule for it, as the lesson says them; nothing else. Read from the question's band, which
-// its store holds.
+// rule for it, as the lesson says them from the question's bits; nothing else.
 Said first_wrong(const State &s, short &k) {
     k = s.judged && s.q.ask == Ask::encode ? first_wrong_bit(s.q, trimmed(s.typed)) : -1;
     if (k < 0) return {};
-    band_of(*s.q.code, s.q.bits);
-    return said_of(*s.q.code, k);
+    return said_of(s.q, k);
 }
 std::string first_wrong_line(short k, const Said &said) {
     return text(Text::quiz_first_wrong, {std::to_string(k + 1), said.where});
@@ -142,7 +140,7 @@ void draw(const State &s, bool typing, bool keys = true) {
     const Question &q = s.q;
     short n = static_cast<short>(q.bits.size()), y = static_cast<short>(maxy / 10);
     std::string answered = s.judged && q.ask != Ask::name ? band_answered(q, s.typed) : "";
-    band_of(*q.code, q.bits);
+    put_in_stores(q);
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_title();
@@ -154,12 +152,12 @@ void draw(const State &s, bool typing, bool keys = true) {
     draw_band(sequence, secv, n, 1, label(sequence), top);
     bool band_shown = q.ask != Ask::encode || s.judged;
     pc::setviewport(0, 0, band_shown ? maxx : static_cast<short>(cells_left - 2), maxy, 1);
-    draw_band(*q.code, q.code->store.data(), n, 2,
+    draw_band(band_for(*q.code), q.code->store.data(), n, 2,
               q.ask != Ask::name || s.judged ? q.code->name : nullptr);
     pc::setviewport(0, 0, maxx, maxy, 1);
     if (!answered.empty()) {
         Store drawn = store_of(answered);
-        draw_band(*q.code, drawn.at, n, 3, text(Text::quiz_answer_label));
+        draw_band(band_for(*q.code), drawn.at, n, 3, text(Text::quiz_answer_label));
         short wrong = first_wrong_bit(q, answered);
         if (wrong >= 0) mark(wrong, n, 3);
     }

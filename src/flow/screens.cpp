@@ -8,10 +8,10 @@ namespace {
 
 const BandScreen screens[] = {
     {ScreenId::codes, "", draw_screen, [](short n) { return layout_of(n); }, codes_text,
-     [](short n) { return stats_text(n); }},
+     first_screen_codes},
     // Its code bands are drawn whole, stepping goes with neither.
     {ScreenId::group, "group", [](short n, short) { draw_group_screen(n); }, group_layout,
-     group_codes_text, [](short n) { return stats_text(n, true); }},
+     group_codes_text, group_screen_codes},
 };
 
 } // namespace
@@ -20,8 +20,12 @@ const BandScreen &band_screen(ScreenId id) {
     return id == ScreenId::group ? screens[1] : screens[0];
 }
 
+std::string stats_of(const BandScreen &screen, short n) {
+    return stats_text(screen.codes(), bits_of(n));
+}
+
 pc::Caption caption_of(const BandScreen &screen, short n) {
-    pc::Caption caption = screen_caption(n, screen.codes_text(n), screen.stats_text(n));
+    pc::Caption caption = screen_caption(n, screen.codes_text(n), stats_of(screen, n));
     if (*screen.name) caption.set("screen", screen.name);
     return caption;
 }

@@ -3,7 +3,9 @@
 // asks for through it.
 #pragma once
 #include <string>
+#include <vector>
 
+#include "codes/code.h"
 #include "draw/layout.h"
 #include "flow/run.h"
 #include "picture/caption.h"
@@ -16,12 +18,15 @@ struct BandScreen {
     void (*draw)(short n, short shown);
     // Where everything stands on it for n bits.
     Layout (*layout)(short n);
-    // Its bands as --print writes them, and the table of --stats, its stores filled.
+    // Its bands as --print writes them, its stores filled.
     std::string (*codes_text)(short n);
-    std::string (*stats_text)(short n);
+    // The codes it draws, from the top down, the sequence's record first.
+    std::vector<const Code *> (*codes)();
 };
 
 const BandScreen &band_screen(ScreenId id);
+// Its table of --stats for the n bits in secv.
+std::string stats_of(const BandScreen &screen, short n);
 // What it shows for the n bits in secv, its stores filled, for the files and the page: the
 // screen's own name among its values where it has one.
 pc::Caption caption_of(const BandScreen &screen, short n);

@@ -6,8 +6,6 @@
 
 #include "draw/graph.h"
 #include "draw/layout.h"
-#include "flow/bands.h"
-#include "flow/group.h"
 #include "graphics/graphics.h"
 
 namespace {
@@ -31,23 +29,17 @@ std::string row(const std::vector<std::string> &cells, const std::vector<size_t>
 
 using Table = std::vector<std::vector<std::string>>;
 
-// The rows of the eight codes, from the top of the screen down.
-std::vector<Costs> eight_costs(short n) {
-    std::vector<Costs> rows;
-    for (const Band *b : bands_from_top())
-        if (b->encode) rows.push_back(band_costs(*b, n));
-    return rows;
-}
-
 // The header, then a row a code.
-Table table_of(short n, bool group) {
+Table table_of(std::span<const Code *const> codes, std::span<const short> bits) {
     Table table;
     std::vector<std::string> header;
     for (Text t : {Text::stats_code, Text::stats_events, Text::stats_per_bit, Text::stats_min,
                    Text::stats_max, Text::stats_gap, Text::stats_mean})
         header.push_back(text(t));
     table.push_back(header);
-    for (const Costs &c : group ? group_costs(n) : eight_costs(n)) {
+    for (const Code *code : codes) {
+        if (code->kind == Kind::bits) continue;
+        const Costs c = costs_of(*code, bits);
         const std::vector<double> &at = c.at;
         std::string least = "-", most = "-";
         if (at.size() >= 2) {
@@ -71,30 +63,45 @@ Table table_of(short n, bool group) {
 
 } // namespace
 
-// Where the band's events stand, in bit cells from the band's start: a level code's changes
-// between neighbouring half cells of the 2n it draws, on the half-cell boundary; an impulse at
-// its cell's start, or in its middle for a band that draws it there (BIP). The mean: high as +1
-// and low as -1 over the 2n half cells, or the symbols' sum, divided by their count.
-Costs band_costs(const Band &b, short n) {
-    Costs c{label(b), {}, n, 0};
+Costs costs_of(const Code &code, std::span<const short> bits) {
+    const short n = static_cast<short>(bits.size());
+    Costs c{label(code), {}, n, 0};
+    if (code.kind == Kind::bits) return {c.label, {}, 0, 0};
+    const std::vector<short> entries = code.encode(bits);
     double sum = 0;
-    if (impulses(b)) {
+    if (code.kind == Kind::impulse) {
         for (short k = 0; k < n; k++) {
-            if (b.store[k] != 0) c.at.push_back(k + (b.dfz ? 0.5 : 0.0));
-            sum += b.store[k];
+            if (entries[k] != 0) c.at.push_back(k + (code.mid_cell ? 0.5 : 0.0));
+            sum += entries[k];
         }
         c.mean = sum / n;
         return c;
     }
+    if (code.kind == Kind::channel) {
+        const short count = static_cast<short>(entries.size());
+        c.cells = static_cast<short>(count * code.data / code.channel);
+        double per = double(code.data) / code.channel;
+        bool high = false;
+        for (short j = 0; j < count; j++) {
+            sum += high ? 1 : -1;
+            if (entries[j] == 1) {
+                c.at.push_back((j + 0.5) * per);
+                high = !high;
+            }
+            sum += high ? 1 : -1;
+        }
+        c.mean = count > 0 ? sum / (2 * count) : 0;
+        return c;
+    }
     for (short i = 0; i + 1 < 2 * n; i++)
-        if (b.store[i] != b.store[i + 1]) c.at.push_back((i + 1) / 2.0);
-    for (short i = 0; i < 2 * n; i++) sum += b.store[i] == 1 ? 1 : -1;
+        if (entries[i] != entries[i + 1]) c.at.push_back((i + 1) / 2.0);
+    for (short i = 0; i < 2 * n; i++) sum += entries[i] == 1 ? 1 : -1;
     c.mean = sum / (2 * n);
     return c;
 }
 
-std::string stats_text(short n, bool group) {
-    Table table = table_of(n, group);
+std::string stats_text(std::span<const Code *const> codes, std::span<const short> bits) {
+    Table table = table_of(codes, bits);
     std::vector<size_t> widths(table[0].size(), 0);
     for (const auto &cells : table)
         for (size_t c = 0; c < cells.size(); c++) widths[c] = std::max(widths[c], cells[c].size());
@@ -103,16 +110,16 @@ std::string stats_text(short n, bool group) {
     return out;
 }
 
-pc::Key stats_on_screen(short n, bool group) {
+pc::Key stats_on_screen(std::span<const Code *const> codes, std::span<const short> bits) {
     std::vector<pc::Primitive> before = pc::drawn();
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
-    Layout at = layout_of(n);
+    Layout at = layout_of(static_cast<short>(bits.size()));
     pc::outtextxy(at.centre_x(), Layout::title_y, text(Text::screen_title));
     // The labels from the left, each number ending at its column's right edge, a row a band.
-    Table table = table_of(n, group);
+    Table table = table_of(codes, bits);
     for (size_t r = 0; r < table.size(); r++)
         for (size_t c = 0; c < table[r].size(); c++) {
             pc::settextjustify(c == 0 ? 0 : 2, 1);

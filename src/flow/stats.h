@@ -1,12 +1,12 @@
 // What each code costs and gains for the sequence shown (--stats): how many changes or impulses
 // it draws, how close and how far apart they come, the longest stretch without one, and its mean.
 #pragma once
+#include <span>
 #include <string>
-
-#include "console/keys.h"
 #include <vector>
 
-#include "flow/bands.h"
+#include "codes/code.h"
+#include "console/keys.h"
 
 // One code's row of the table: its label, where its changes or impulses stand, in data-bit
 // cells from the band's start, how many data cells the band spans, and its mean: high as +1
@@ -18,17 +18,20 @@ struct Costs {
     double mean;
 };
 
-// The row of a band of the eight codes' table for the n bits in secv, its store filled.
-Costs band_costs(const Band &b, short n);
+// The row of a code for the bits, from its entries (its encode): a level code's changes
+// between neighbouring half cells, on the half-cell boundary; an impulse at its cell's start,
+// or in its middle for a mid-cell code (BIP); a channel code's changes at the middle of its
+// channel 1s, in data cells over its padded data, its mean over the channel cells' halves, the
+// level starting low. The sequence's own record has no row: cells 0.
+Costs costs_of(const Code &code, std::span<const short> bits);
 
-// The table of the eight codes' screen, or the group codes' (group), for the n bits in secv,
-// its stores filled: a header naming the
-// columns in the program's language, then a line a code in the bands' order on the screen, its
-// label first; columns apart by blanks, numbers with a decimal point. Each line ends in a
+// The table of a list of codes for the bits: a header naming the columns in the program's
+// language, then a line a code of the list in its order (the sequence's own record skipped),
+// its label first; columns apart by blanks, numbers with a decimal point. Each line ends in a
 // newline.
-std::string stats_text(short n, bool group = false);
+std::string stats_text(std::span<const Code *const> codes, std::span<const short> bits);
 
-// The table on the graphics screen in place of the bands, until the next key, which it takes
-// and returns (the end of input too); the screen is then as it was before, shown again by the
-// next wait for a key. n bits in secv, their stores filled.
-pc::Key stats_on_screen(short n, bool group = false);
+// The table of the codes for the bits on the graphics screen in place of the bands, until the
+// next key, which it takes and returns (the end of input too); the screen is then as it was
+// before, shown again by the next wait for a key.
+pc::Key stats_on_screen(std::span<const Code *const> codes, std::span<const short> bits);

@@ -193,7 +193,7 @@ Outcome Explore::take(const pc::Key &key) {
     case 'T':
         if (!stats) return unchanged;
         // The screen is drawn and shown again as after a change.
-        return stats_on_screen(n, screen.id == ScreenId::group) == pc::input_end ? ended : changed;
+        return stats_on_screen(screen.codes(), bits_of(n)) == pc::input_end ? ended : changed;
     case 'r':
     case 'R':
         n = most_bits;

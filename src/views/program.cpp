@@ -23,7 +23,7 @@ void write_texts(short n, const BandScreen &screen, const Run &run, bool meanwhi
     if (run.texts.print)
         pc::printf((run.mode == Mode::step ? lesson_text(n) : screen.codes_text(n)).c_str());
     if (run.texts.stats && !(run.mode == Mode::explore && meanwhile))
-        pc::printf(screen.stats_text(n).c_str());
+        pc::printf(stats_of(screen, n).c_str());
 }
 
 // The screen waited on, explored or stepped through (--step with --print writes the lesson

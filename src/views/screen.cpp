@@ -48,8 +48,7 @@ class Finished : public View {
         last = key;
         // Input that ends while the table is shown ends the wait as well.
         if (run.texts.stats && (key == pc::char_key('t') || key == pc::char_key('T')))
-            return stats_on_screen(n, screen.id == ScreenId::group) == pc::input_end ? ended
-                                                                                     : changed;
+            return stats_on_screen(screen.codes(), bits_of(n)) == pc::input_end ? ended : changed;
         return ended;
     }
     pc::Key last;

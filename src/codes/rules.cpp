@@ -1,0 +1,176 @@
+// Each rule walks the bits once, carrying what the store's encoder carries from bit to bit: a
+// level, a polarity, or the parity of the changes taken out; a group code reads a word at a
+// time from the table its store encoder reads (group_tables.h).
+#include "codes/rules.h"
+
+#include <cstring>
+
+#include "codes/group_tables.h"
+
+namespace {
+
+short flipped(short level) {
+    return static_cast<short>(1 - level);
+}
+
+// Data bit i, 0 past the bits: the padding that makes a group code's last word whole.
+short bit(std::span<const short> bits, size_t i) {
+    return i < bits.size() ? bits[i] : 0;
+}
+
+// A word's channel bits (a string of 0 and 1) after out's.
+void put(std::vector<short> &out, const char *word) {
+    for (const char *c = word; *c; c++) out.push_back(static_cast<short>(*c - '0'));
+}
+
+// Whether the data from i on starts with the bits of word, the padding read as 0.
+bool starts_with(std::span<const short> bits, size_t i, const char *word) {
+    for (size_t k = 0; word[k]; k++)
+        if (bit(bits, i + k) != word[k] - '0') return false;
+    return true;
+}
+
+} // namespace
+
+std::vector<short> bits_rule(std::span<const short> bits) {
+    return {bits.begin(), bits.end()};
+}
+
+// NRZI: starts low and changes in the middle of every 1 bit.
+std::vector<short> nrzi_rule(std::span<const short> bits) {
+    std::vector<short> out;
+    out.reserve(2 * bits.size());
+    short val = 0;
+    for (short b : bits) {
+        out.push_back(val);
+        if (b == 1) val = flipped(val);
+        out.push_back(val);
+    }
+    return out;
+}
+
+// FM: changes at the start of every cell and in the middle of a 1 bit; the first cell starts low.
+std::vector<short> fm_rule(std::span<const short> bits) {
+    std::vector<short> out;
+    out.reserve(2 * bits.size());
+    short val = 1;
+    for (short b : bits) {
+        val = flipped(val);
+        out.push_back(val);
+        if (b == 1) val = flipped(val);
+        out.push_back(val);
+    }
+    return out;
+}
+
+// MFM: FM without the cell-boundary change wherever the bits on its two sides are not both 0;
+// each change taken out inverts every level after it.
+std::vector<short> mfm_rule(std::span<const short> bits) {
+    std::vector<short> out = fm_rule(bits);
+    short odd = 0;
+    for (size_t i = 1; i < bits.size(); ++i) {
+        if (bits[i - 1] == 1 || bits[i] == 1) odd ^= 1;
+        out[2 * i] ^= odd;
+        out[2 * i + 1] ^= odd;
+    }
+    return out;
+}
+
+// M2FM: MFM without the boundary change between two 0 bits that follow another 0. As on the
+// screen, where no four bits are equal, every such change is taken out: in a longer run of 0
+// bits the level stays after the first boundary.
+std::vector<short> m2fm_rule(std::span<const short> bits) {
+    std::vector<short> out = mfm_rule(bits);
+    short odd = 0;
+    for (size_t i = 2; i < bits.size(); ++i) {
+        if (bits[i - 2] == 0 && bits[i - 1] == 0 && bits[i] == 0) odd ^= 1;
+        out[2 * i] ^= odd;
+        out[2 * i + 1] ^= odd;
+    }
+    return out;
+}
+
+// PE: a 1 is high then low, a 0 low then high.
+std::vector<short> pe_rule(std::span<const short> bits) {
+    std::vector<short> out;
+    out.reserve(2 * bits.size());
+    for (short b : bits) {
+        out.push_back(b);
+        out.push_back(flipped(b));
+    }
+    return out;
+}
+
+// TB: an impulse at every change of value, alternating in polarity, the first one upward; entry
+// j is the boundary before bit j, so the first entry is always 0.
+std::vector<short> tb_rule(std::span<const short> bits) {
+    std::vector<short> out(bits.size(), 0);
+    short val = -1;
+    for (size_t j = 1; j < bits.size(); ++j)
+        if (bits[j] != bits[j - 1]) {
+            val = static_cast<short>(-val);
+            out[j] = val;
+        }
+    return out;
+}
+
+// DUO: two equal neighbours give +1 for 1 bits and -1 for 0 bits, unequal ones nothing.
+std::vector<short> duo_rule(std::span<const short> bits) {
+    std::vector<short> out(bits.size(), 0);
+    for (size_t j = 1; j < bits.size(); ++j)
+        if (bits[j] == bits[j - 1]) out[j] = bits[j] == 1 ? 1 : -1;
+    return out;
+}
+
+// BIP: alternate mark inversion, the first 1 upward; a 0 gives nothing.
+std::vector<short> bip_rule(std::span<const short> bits) {
+    std::vector<short> out(bits.size(), 0);
+    short val = -1;
+    for (size_t j = 0; j < bits.size(); ++j)
+        if (bits[j] == 1) {
+            val = static_cast<short>(-val);
+            out[j] = val;
+        }
+    return out;
+}
+
+// GCR: four data bits, the first the most significant, to the table's five channel bits.
+std::vector<short> gcr_rule(std::span<const short> bits) {
+    std::vector<short> out;
+    for (size_t i = 0; i < bits.size(); i += 4) {
+        int value = 0;
+        for (size_t k = 0; k < 4; k++) value = value * 2 + bit(bits, i + k);
+        put(out, gcr_words[value]);
+    }
+    return out;
+}
+
+// RLL(2,7): exactly one of the prefix-free data words starts the data at each place.
+std::vector<short> rll27_rule(std::span<const short> bits) {
+    std::vector<short> out;
+    for (size_t i = 0; i < bits.size();)
+        for (const Rll27Word &w : rll27_words)
+            if (starts_with(bits, i, w.data)) {
+                put(out, w.channel);
+                i += std::strlen(w.data);
+                break;
+            }
+    return out;
+}
+
+// RLL(1,7): pairs of data bits, four of the form x00y together, over the bits made even.
+std::vector<short> rll17_rule(std::span<const short> bits) {
+    std::vector<short> out;
+    const size_t whole = bits.size() + bits.size() % 2;
+    for (size_t i = 0; i < whole;) {
+        short x = bit(bits, i), y = bit(bits, i + 3);
+        if (i + 4 <= whole && bit(bits, i + 1) == 0 && bit(bits, i + 2) == 0) {
+            put(out, rll17_fours[x * 2 + y]);
+            i += 4;
+        } else {
+            put(out, rll17_pairs[x * 2 + bit(bits, i + 1)]);
+            i += 2;
+        }
+    }
+    return out;
+}

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
+#include <memory>
 
 #include "codes/codes.h"
 #include "codes/density.h"
@@ -71,9 +71,9 @@ std::vector<const Code *> &registry() {
     return all;
 }
 
-// The records add_code copies, where they stay put as more are added.
-std::deque<Code> &added() {
-    static std::deque<Code> records;
+// The records add_code copies, each where it stays put as more are added.
+std::vector<std::unique_ptr<Code>> &added() {
+    static std::vector<std::unique_ptr<Code>> records;
     return records;
 }
 
@@ -102,8 +102,8 @@ const Code *code_named(std::string_view name) {
 }
 
 void add_code(const Code &code) {
-    added().push_back(code);
-    registry().push_back(&added().back());
+    added().push_back(std::make_unique<Code>(code));
+    registry().push_back(added().back().get());
 }
 
 const char *label(const Code &code) {

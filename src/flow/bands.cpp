@@ -39,9 +39,9 @@ const Band &sequence_band() {
 
 std::vector<const Band *> bands_from_top() {
     std::vector<const Band *> from_top;
-    for (const Band &b : bands) from_top.push_back(&b);
-    std::sort(from_top.begin(), from_top.end(),
-              [](const Band *a, const Band *b) { return a->row < b->row; });
+    for (short row = 1; row <= 9; row++)
+        for (const Band &b : bands)
+            if (b.row == row) from_top.push_back(&b);
     return from_top;
 }
 

@@ -72,7 +72,7 @@ Layout group_layout(short n) {
     return layout_of(n, encoded(n).longest);
 }
 
-void draw_group_screen(short n) {
+void draw_group_screen(short n, short) {
     Encoded e = encoded(n);
     Layout at = layout_of(n, e.longest);
     short w = at.cell_width();

@@ -34,7 +34,8 @@ short data_cells(const GroupBand &g, short count);
 // maxx and maxy and its viewport the whole screen; it fills the stores it draws from. The data
 // cells are laid out over the longest padded data of the three codes, 600 / cells pixels wide
 // each, truncated, the SECV. band showing the padding's 0 bits past the sequence.
-void draw_group_screen(short n);
+// Its code bands are drawn whole whatever shown asks for: it is never stepped through.
+void draw_group_screen(short n, short shown = 0);
 // Where everything stands on it: its cells span the longest padded data of the three codes.
 Layout group_layout(short n);
 

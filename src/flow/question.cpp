@@ -35,14 +35,11 @@ std::string drawn_bits() {
 // by their quiz_place, those without one after them in the order of codes().
 std::vector<const Code *> question_codes() {
     std::vector<const Code *> list;
+    for (short place = 0; place < short(codes().size()); place++)
+        for (const Code *c : codes())
+            if (c->nameable && c->quiz_place == place) list.push_back(c);
     for (const Code *c : codes())
-        if (c->nameable) list.push_back(c);
-    std::stable_sort(list.begin(), list.end(), [](const Code *a, const Code *b) {
-        auto place = [](const Code *c) {
-            return c->quiz_place >= 0 ? int(c->quiz_place) : 1 << 16;
-        };
-        return place(a) < place(b);
-    });
+        if (c->nameable && c->quiz_place < 0) list.push_back(c);
     return list;
 }
 

@@ -10,8 +10,8 @@ const BandScreen screens[] = {
     {ScreenId::codes, "", draw_screen, [](short n) { return layout_of(n); }, codes_text,
      first_screen_codes},
     // Its code bands are drawn whole, stepping goes with neither.
-    {ScreenId::group, "group", [](short n, short) { draw_group_screen(n); }, group_layout,
-     group_codes_text, group_screen_codes},
+    {ScreenId::group, "group", draw_group_screen, group_layout, group_codes_text,
+     group_screen_codes},
 };
 
 } // namespace

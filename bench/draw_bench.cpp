@@ -9,7 +9,6 @@
 #include "codes/stores.h"
 #include "display/display.h"
 #include "draw/graph.h"
-#include "flow/group.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "picture/raster.h"
@@ -17,6 +16,7 @@
 #include "support/fakes.h"
 #include "support/shown.h"
 #include "support/stores_fixture.h"
+#include "views/group.h"
 #include "views/program.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "console/clock.h"
-#include "flow/question.h"
 #include "support/stores_fixture.h"
+#include "views/question.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "export/export.h"
 #include "flow/entry.h"
-#include "flow/explain.h"
 #include "texts/shown_value.h"
 #include "texts/texts.h"
+#include "views/explain.h"
 #include "views/views.h"
 
 namespace {

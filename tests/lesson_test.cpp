@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "flow/bands.h"
-#include "flow/lesson.h"
 #include "flow/program.h"
 #include "picture/font.h"
 #include "support/stores_fixture.h"
 #include "texts/texts.h"
+#include "views/lesson.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "codes/stores.h"
-#include "flow/explain.h"
 #include "flow/program.h"
 #include "support/case_name.h"
 #include "support/fakes.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
+#include "views/explain.h"
 #include "views/program.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "console/keys.h"
 #include "display/display.h"
 #include "flow/bands.h"
-#include "flow/lesson.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "picture/font.h"
@@ -24,6 +23,7 @@
 #include "support/run.h"
 #include "support/stores_fixture.h"
 #include "texts/texts.h"
+#include "views/lesson.h"
 #include "views/program.h"
 
 namespace {

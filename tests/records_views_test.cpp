@@ -12,16 +12,16 @@
 #include "codes/density.h"
 #include "console/clock.h"
 #include "flow/bands.h"
-#include "flow/densities.h"
-#include "flow/explain.h"
-#include "flow/group.h"
-#include "flow/lesson.h"
 #include "flow/program.h"
-#include "flow/question.h"
-#include "flow/stats.h"
 #include "graphics/graphics.h"
 #include "support/fakes.h"
 #include "support/stores_fixture.h"
+#include "views/explain.h"
+#include "views/group.h"
+#include "views/lesson.h"
+#include "views/question.h"
+#include "views/spectrum.h"
+#include "views/stats.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "flow/program.h"
-#include "flow/stats.h"
 #include "support/fakes.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
 #include "views/program.h"
+#include "views/stats.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ TEST(Stats, AgreeWithWhatTheBandsDrawForEverySequenceUpToTwelveBits) {
         open_screen();
         short n = short(bits.size());
         draw_screen(n);
-        std::vector<std::string> printed = lines(codes_text(n)), table = lines(stats_text(first_screen_codes(), bits));
+        std::vector<std::string> printed = lines(codes_text(n)),
+                                 table = lines(stats_text(first_screen_codes(), bits));
         ASSERT_EQ(table.size(), 9u);
         ASSERT_EQ(words(table[0]), (std::vector<std::string>{"cod", "evenimente", "pe_bit", "min",
                                                              "max", "pauza", "medie"}));

@@ -17,15 +17,15 @@
 #include "display/display.h"
 #include "export/export.h"
 #include "flow/bands.h"
-#include "flow/lesson.h"
 #include "flow/program.h"
-#include "flow/screens.h"
 #include "graphics/graphics.h"
 #include "support/fakes.h"
 #include "support/files.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
+#include "views/lesson.h"
 #include "views/program.h"
+#include "views/screens.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "draw/marks.h"
 #include "flow/entry.h"
 #include "flow/program.h"
-#include "flow/screens.h"
-#include "flow/stats.h"
 #include "flow/view.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
+#include "views/screens.h"
+#include "views/stats.h"
 
 namespace {
 

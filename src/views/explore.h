@@ -1,7 +1,7 @@
 // Exploring a drawn sequence (--explore): a cursor on the bits of the SECV. band, keys that
 // change them, and the whole screen drawn again after every change.
 #pragma once
-#include "flow/screens.h"
+#include "views/screens.h"
 
 // Explores the n bits in secv on the open graphics screen, drawn as screen draws them, until
 // Esc, Enter, Q or the end of input; a change that breaks a rule of the sequence is refused

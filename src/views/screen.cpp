@@ -3,10 +3,10 @@
 #include <bitset>
 
 #include "flow/program.h"
-#include "flow/stats.h"
 #include "flow/view.h"
 #include "graphics/graphics.h"
 #include "views/explore.h"
+#include "views/stats.h"
 #include "views/step.h"
 #include "views/views.h"
 

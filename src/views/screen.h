@@ -3,7 +3,7 @@
 // it, which then runs on it.
 #pragma once
 #include "flow/run.h"
-#include "flow/screens.h"
+#include "views/screens.h"
 
 // Waits on the screen of the n bits in secv, as screen drew it, kept as the one the run ends
 // on; the view a page's button asks for, where the run can go with it, runs then on it.

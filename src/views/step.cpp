@@ -10,12 +10,12 @@
 #include "draw/graph.h"
 #include "draw/marks.h"
 #include "flow/bands.h"
-#include "flow/lesson.h"
 #include "flow/program.h"
-#include "flow/screens.h"
 #include "flow/view.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
+#include "views/lesson.h"
+#include "views/screens.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "flow/quiz.h"
+#include "views/quiz.h"
 
 #include <string>
 
@@ -9,11 +9,11 @@
 #include "draw/graph.h"
 #include "flow/bands.h"
 #include "flow/entry.h"
-#include "flow/lesson.h"
 #include "flow/program.h"
-#include "flow/question.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
+#include "views/lesson.h"
+#include "views/question.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "flow/lesson.h"
+#include "views/lesson.h"
 
 #include <string>
 #include <vector>

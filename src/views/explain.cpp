@@ -1,14 +1,14 @@
 // What each code is, for a student, in the program's language: its rule, where its changes or
 // impulses stand in a bit cell, whether it carries the clock, its DC content, its bandwidth
 // against NRZI, and where it was used.
-#include "flow/explain.h"
+#include "views/explain.h"
 
 #include <cstring>
 #include <string>
 
 #include "codes/code.h"
 #include "flow/bands.h"
-#include "flow/group.h"
+#include "views/group.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "flow/screens.h"
+#include "views/screens.h"
 
-#include "flow/group.h"
 #include "flow/program.h"
-#include "flow/stats.h"
+#include "views/group.h"
+#include "views/stats.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "flow/question.h"
+#include "views/question.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,8 +9,8 @@
 
 #include "codes/code.h"
 #include "draw/layout.h"
-#include "flow/stats.h"
 #include "texts/texts.h"
+#include "views/stats.h"
 
 // A group code's band: its record and its row; the rest taken from the record, for the views
 // that still read them here.

@@ -1,4 +1,4 @@
-#include "flow/stats.h"
+#include "views/stats.h"
 
 #include <algorithm>
 #include <cstdio>

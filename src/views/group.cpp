@@ -1,4 +1,4 @@
-#include "flow/group.h"
+#include "views/group.h"
 
 #include <algorithm>
 

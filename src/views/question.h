@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "codes/code.h"
-#include "flow/lesson.h"
+#include "views/lesson.h"
 
 enum class Ask {
     decode, // a code's band shown: its bits typed

@@ -1,4 +1,4 @@
-#include "flow/densities.h"
+#include "views/spectrum.h"
 
 #include <algorithm>
 #include <cmath>

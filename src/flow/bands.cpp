@@ -4,6 +4,7 @@
 
 #include "codes/stores.h"
 #include "draw/graph.h"
+#include "draw/layout.h"
 
 namespace {
 
@@ -73,11 +74,9 @@ std::string sequence_bits(short n) {
     return bits;
 }
 
-// Ten rows of a tenth of the screen's height: the title in the first, a band in each other,
-// 20 pixels kept clear under each.
 short band_top(const Band &b) {
-    return static_cast<short>(b.row * (maxy / 10));
+    return layout_of(1).top(b.row);
 }
 short band_bottom(const Band &b) {
-    return static_cast<short>((b.row + 1) * (maxy / 10) - 20);
+    return layout_of(1).bottom(b.row);
 }

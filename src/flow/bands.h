@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codes/code.h"
+#include "draw/layout.h"
 #include "texts/texts.h"
 
 // A band: its code's record and its row; the rest taken from the record, for the views that
@@ -50,6 +51,6 @@ inline bool impulses(const Code &c) {
 
 // Where a band lies on the screen whose largest y is maxy: its top and bottom line, and the
 // left end of its cells, which run to the screen's right edge.
-constexpr short cells_left = 40;
+constexpr short cells_left = Layout::cells_left;
 short band_top(const Band &b);
 short band_bottom(const Band &b);

@@ -11,3 +11,7 @@ void run_view(View &view) {
         if (outcome.refused) beep();
     }
 }
+
+void UntilAKey::draw() {
+    pc::show_screen();
+}

@@ -27,3 +27,10 @@ class View {
 // Draws the view, then until it ends: waits for a key, hands it to the view, draws it again
 // where the key changed it, beeps where it refused the key.
 void run_view(View &view);
+
+// A screen shown until a key, whichever.
+class UntilAKey : public View {
+  public:
+    void draw() override;
+    Outcome take(const pc::Key &) override { return ended; }
+};

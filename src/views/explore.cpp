@@ -74,7 +74,12 @@ class Explore : public View {
   public:
     Explore(short &n, const BandScreen &screen, bool stats) : n(n), screen(screen), stats(stats) {}
 
-    void draw() override { redraw(true); }
+    void draw() override {
+        if (table.shown())
+            pc::show_screen();
+        else
+            redraw(true);
+    }
     bool clicks() const override { return true; }
     Outcome take(const pc::Key &key) override;
     // The sequence left, drawn again alone, without the cursor and the help line.
@@ -86,6 +91,7 @@ class Explore : public View {
     bool stats;                // --stats: the table for every sequence shown
     std::string stats_written; // the description of the sequence whose table was written last
     short cursor = 0;
+    StatsOnScreen table; // T's table of costs, until the next key
 
     Outcome add_bit();
     Outcome remove_bit();
@@ -147,6 +153,11 @@ Outcome Explore::click(int x, int y) {
 
 Outcome Explore::take(const pc::Key &key) {
     using K = pc::Key::Kind;
+    // The key after the table takes it away, the screen drawn again; the end of input ends.
+    if (table.shown()) {
+        table.hide();
+        return key == pc::input_end ? ended : changed;
+    }
     switch (key.kind) {
     case K::InputEnd:
         return ended;
@@ -192,8 +203,8 @@ Outcome Explore::take(const pc::Key &key) {
     case 't':
     case 'T':
         if (!stats) return unchanged;
-        // The screen is drawn and shown again as after a change.
-        return stats_on_screen(screen.codes(), bits_of(n)) == pc::input_end ? ended : changed;
+        table.show(screen.codes(), bits_of(n));
+        return changed;
     case 'r':
     case 'R':
         n = most_bits;

@@ -7,9 +7,12 @@
 #include "console/keys.h"
 #include "console/terminal.h"
 #include "draw/graph.h"
+#include "draw/layout.h"
+#include "draw/marks.h"
 #include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/program.h"
+#include "flow/view.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
 #include "views/lesson.h"
@@ -17,7 +20,6 @@
 
 namespace {
 
-constexpr short mark_colour = 12; // light red, at least 3:1 on black and on white
 constexpr size_t typed_most = 40; // characters typed on the screen: a band has 24 at most
 
 // Where the exercises stand.
@@ -29,17 +31,16 @@ struct State {
     std::string refusal;           // why the last answer was refused, shown until the next key
     bool judged = false;           // the answer taken: its verdict shown, and the right answer
     Verdict verdict = Verdict::wrong;
+    // The console's lines while the terminal's alternate screen is on, where they would be
+    // lost: written once the text screen is back.
+    std::string later;
 };
 
-// The console's lines while the terminal's alternate screen is on, where they would be lost:
-// written once the text screen is back.
-std::string later;
-
-void say(const std::string &s) {
+void say(State &s, const std::string &line) {
     if (pc::alternate_screen_on())
-        later += s;
+        s.later += line;
     else
-        pc::printf(s.c_str());
+        pc::printf(line.c_str());
 }
 
 std::string heading(const State &s) {
@@ -110,24 +111,9 @@ Store store_of(const std::string &band) {
     return s;
 }
 
-// A frame round bit k's cell of the band at row, of n bits, clear of its levels.
-void mark(short k, short n, short row) {
-    short y = static_cast<short>(maxy / 10), w = static_cast<short>((maxx + 1 - cells_left) / n);
-    short left = static_cast<short>(cells_left + k * w + 2),
-          right = static_cast<short>(left + w - 4);
-    short top = static_cast<short>(row * y - 4), bottom = static_cast<short>((row + 1) * y - 16);
-    pc::setcolor(mark_colour);
-    pc::setlinestyle(0, 0, 1);
-    pc::line(left, top, right, top);
-    pc::line(left, bottom, right, bottom);
-    pc::line(left, top, left, bottom);
-    pc::line(right, top, right, bottom);
-    pc::setcolor(15);
-}
-
 // The k-th line of text under the bands.
-void text_line(short k, const std::string &s) {
-    pc::outtextxy(cells_left, static_cast<short>(4 * (maxy / 10) + 16 + 26 * k), s.c_str());
+void text_line(const Layout &at, short k, const std::string &s) {
+    pc::outtextxy(Layout::cells_left, at.text_line_y(k), s.c_str());
 }
 
 // The question on the screen: the title; the sequence's grid down to the answer's band, its bits
@@ -138,7 +124,9 @@ void text_line(short k, const std::string &s) {
 // they are asked for.
 void draw(const State &s, bool typing, bool keys = true) {
     const Question &q = s.q;
-    short n = static_cast<short>(q.bits.size()), y = static_cast<short>(maxy / 10);
+    short n = static_cast<short>(q.bits.size());
+    Layout at = layout_of(n);
+    short y = at.row_height();
     std::string answered = s.judged && q.ask != Ask::name ? band_answered(q, s.typed) : "";
     put_in_stores(q);
     pc::cleardevice();
@@ -151,7 +139,7 @@ void draw(const State &s, bool typing, bool keys = true) {
     pc::setviewport(0, top, maxx, static_cast<short>(4 * y - 10), 1);
     draw_band(sequence, secv, n, 1, label(sequence), top);
     bool band_shown = q.ask != Ask::encode || s.judged;
-    pc::setviewport(0, 0, band_shown ? maxx : static_cast<short>(cells_left - 2), maxy, 1);
+    pc::setviewport(0, 0, band_shown ? maxx : static_cast<short>(Layout::cells_left - 2), maxy, 1);
     draw_band(band_for(*q.code), q.code->store.data(), n, 2,
               q.ask != Ask::name || s.judged ? q.code->name : nullptr);
     pc::setviewport(0, 0, maxx, maxy, 1);
@@ -159,29 +147,29 @@ void draw(const State &s, bool typing, bool keys = true) {
         Store drawn = store_of(answered);
         draw_band(band_for(*q.code), drawn.at, n, 3, text(Text::quiz_answer_label));
         short wrong = first_wrong_bit(q, answered);
-        if (wrong >= 0) mark(wrong, n, 3);
+        if (wrong >= 0) frame_cell(at, 3, wrong);
     }
 
     pc::settextjustify(0, 1);
-    text_line(0, heading(s));
-    text_line(1, prompt(q) + s.typed + (typing ? "_" : ""));
-    if (!s.refusal.empty()) text_line(3, s.refusal);
+    text_line(at, 0, heading(s));
+    text_line(at, 1, prompt(q) + s.typed + (typing ? "_" : ""));
+    if (!s.refusal.empty()) text_line(at, 3, s.refusal);
     if (s.judged) {
-        text_line(3, verdict_line(s));
+        text_line(at, 3, verdict_line(s));
         short k;
         Said said = first_wrong(s, k);
         if (k >= 0) {
-            text_line(4, first_wrong_line(k, said) + ";");
-            text_line(5, said.why);
+            text_line(at, 4, first_wrong_line(k, said) + ";");
+            text_line(at, 5, said.why);
         }
-        text_line(7, score_line(s.right, s.answered));
+        text_line(at, 7, score_line(s.right, s.answered));
     }
     if (!keys) return;
     pc::settextjustify(1, 1);
     Text help = typing                ? Text::quiz_help_answer
                 : s.number == s.count ? Text::quiz_help_last
                                       : Text::quiz_help_next;
-    pc::outtextxy(maxx / 2, static_cast<short>(maxy - 13), text(help));
+    pc::outtextxy(at.centre_x(), at.footer_y(), text(help));
 }
 
 void shown(const State &s, bool typing) {
@@ -192,51 +180,86 @@ void shown(const State &s, bool typing) {
 // The answer read a line at a time; false when the input ended first.
 bool answer_on_console(State &s) {
     for (;;) {
-        say(prompt(s.q));
+        say(s, prompt(s.q));
         if (!pc::read_line(s.typed)) {
-            say("\n");
+            say(s, "\n");
             return false;
         }
-        if (!pc::input_echoed()) say(s.typed + "\n");
+        if (!pc::input_echoed()) say(s, s.typed + "\n");
         s.verdict = judge(s.q, s.typed);
         if (s.verdict != Verdict::malformed) return true;
-        say(what_is_asked(s.q) + "\n");
+        say(s, what_is_asked(s.q) + "\n");
         beep();
     }
 }
 
-// The answer typed on the screen, Enter to answer; false when the input ended, or Esc was
-// pressed, first.
+// The answer typed on the screen, Enter to answer: a refusal is said and beeped, and asked
+// again. Over once answered, or once the input ends or Esc is pressed (stopped).
+class Answering : public View {
+  public:
+    explicit Answering(State &s) : s(s) {}
+    void draw() override { shown(s, true); }
+    Outcome take(const pc::Key &key) override;
+    bool stopped = false;
+
+  private:
+    State &s;
+};
+
+Outcome Answering::take(const pc::Key &key) {
+    if (key.kind == pc::Key::Kind::InputEnd || key == pc::char_key(pc::key_escape)) {
+        say(s, "\n");
+        stopped = true;
+        return ended;
+    }
+    if (key.kind != pc::Key::Kind::Char) return changed;
+    s.refusal.clear();
+    if (key.c == '\r' || key.c == '\n') {
+        say(s, s.typed + "\n");
+        s.verdict = judge(s.q, s.typed);
+        if (s.verdict != Verdict::malformed) return ended;
+        s.refusal = what_is_asked(s.q);
+        say(s, s.refusal + "\n" + prompt(s.q));
+        shown(s, true);
+        beep();
+    } else if (key.c == '\b' || key.c == 0x7F) { // Backspace, as terminals send it too
+        if (!s.typed.empty()) s.typed.pop_back();
+    } else if (key.c >= ' ' && key.c <= '~') {
+        if (s.typed.size() < typed_most)
+            s.typed += key.c;
+        else
+            beep();
+    }
+    return changed;
+}
+
+// The verdict on the screen until a key, which goes on to the next question; Esc, or the end
+// of input, stops before the last.
+class Judged : public View {
+  public:
+    explicit Judged(const State &s) : s(s) {}
+    void draw() override {
+        shown(s, false);
+        pc::keep_screen(caption(s), false);
+    }
+    Outcome take(const pc::Key &key) override {
+        go_on = key.kind != pc::Key::Kind::InputEnd && key != pc::char_key(pc::key_escape);
+        return ended;
+    }
+    bool go_on = true;
+
+  private:
+    const State &s;
+};
+
+// The answer on the screen; false when the input ended, or Esc was pressed, first.
 bool answer_on_screen(State &s) {
-    say(prompt(s.q));
+    say(s, prompt(s.q));
     s.typed.clear();
     pc::keep_screen(caption(s), false);
-    for (;;) {
-        shown(s, true);
-        pc::Key key = pc::display_key(false);
-        if (key.kind == pc::Key::Kind::InputEnd || key == pc::char_key(pc::key_escape)) {
-            say("\n");
-            return false;
-        }
-        if (key.kind != pc::Key::Kind::Char) continue;
-        s.refusal.clear();
-        if (key.c == '\r' || key.c == '\n') {
-            say(s.typed + "\n");
-            s.verdict = judge(s.q, s.typed);
-            if (s.verdict != Verdict::malformed) return true;
-            s.refusal = what_is_asked(s.q);
-            say(s.refusal + "\n" + prompt(s.q));
-            shown(s, true);
-            beep();
-        } else if (key.c == '\b' || key.c == 0x7F) { // Backspace, as terminals send it too
-            if (!s.typed.empty()) s.typed.pop_back();
-        } else if (key.c >= ' ' && key.c <= '~') {
-            if (s.typed.size() < typed_most)
-                s.typed += key.c;
-            else
-                beep();
-        }
-    }
+    Answering answering(s);
+    run_view(answering);
+    return !answering.stopped;
 }
 
 } // namespace
@@ -246,7 +269,6 @@ int quiz(short count) {
     // Shown nowhere, the answers are lines typed on the console, echoed as they are typed.
     bool on_console = pc::screen_unseen();
     if (on_console) pc::restorecrtmode();
-    later.clear();
     State s;
     s.count = count;
     bool stopped = false;
@@ -254,8 +276,8 @@ int quiz(short count) {
         s.q = next_question();
         s.judged = false;
         s.refusal.clear();
-        if (s.number > 1) say("\n");
-        say(heading(s) + "\n" + band_line(s.q) + "\n");
+        if (s.number > 1) say(s, "\n");
+        say(s, heading(s) + "\n" + band_line(s.q) + "\n");
         if (!(on_console ? answer_on_console(s) : answer_on_screen(s))) {
             stopped = true;
             break;
@@ -263,18 +285,17 @@ int quiz(short count) {
         s.judged = true;
         s.answered++;
         if (s.verdict == Verdict::right) s.right++;
-        say(verdict_line(s) + "\n");
+        say(s, verdict_line(s) + "\n");
         short k;
         Said said = first_wrong(s, k);
-        if (k >= 0) say(first_wrong_line(k, said) + "; " + said.why + "\n");
+        if (k >= 0) say(s, first_wrong_line(k, said) + "; " + said.why + "\n");
         // On the screen a key goes on to the next question at once; Esc, or the end of input,
         // stops before the last.
         bool go_on = true;
         if (!on_console) {
-            shown(s, false);
-            pc::keep_screen(caption(s), false);
-            pc::Key key = pc::display_key(false);
-            go_on = key.kind != pc::Key::Kind::InputEnd && key != pc::char_key(pc::key_escape);
+            Judged judged(s);
+            run_view(judged);
+            go_on = judged.go_on;
         }
         if (s.number == count) break;
         if (!go_on) {
@@ -282,15 +303,14 @@ int quiz(short count) {
             break;
         }
     }
-    if (stopped) say(stopped_line(s) + "\n");
-    say(score_line(s.right, s.answered) + "\n");
+    if (stopped) say(s, stopped_line(s) + "\n");
+    say(s, score_line(s.right, s.answered) + "\n");
     draw(s, false, false);
     pc::Caption last = caption(s);
     if (stopped && !s.judged)
         last.description += ". " + stopped_line(s) + ". " + score_line(s.right, s.answered);
     pc::keep_screen(last, true);
     pc::restorecrtmode();
-    pc::printf(later.c_str());
-    later.clear();
+    pc::printf(s.later.c_str());
     return stopped ? 1 : 0;
 }

@@ -46,10 +46,16 @@ class Finished : public View {
     }
     Outcome take(const pc::Key &key) override {
         last = key;
-        // Input that ends while the table is shown ends the wait as well.
-        if (run.texts.stats && (key == pc::char_key('t') || key == pc::char_key('T')))
-            return stats_on_screen(screen.codes(), bits_of(n)) == pc::input_end ? ended : changed;
-        return ended;
+        // The key after the table takes it away; input that ends while it is shown ends the
+        // wait as well.
+        if (table.shown()) {
+            table.hide();
+            return key == pc::input_end ? ended : changed;
+        }
+        if (!run.texts.stats || !(key == pc::char_key('t') || key == pc::char_key('T')))
+            return ended;
+        table.show(screen.codes(), bits_of(n));
+        return changed;
     }
     pc::Key last;
 
@@ -58,6 +64,7 @@ class Finished : public View {
     const BandScreen &screen;
     const Run &run;
     bool kept = false;
+    StatsOnScreen table; // T's table of costs, until the next key
 };
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "console/console.h"
 #include "console/terminal.h"
 #include "draw/graph.h"
+#include "draw/layout.h"
 #include "flow/program.h"
+#include "flow/view.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
 
@@ -151,7 +153,7 @@ std::string spectra_text(const Spectra &spectra) {
 void draw_spectra(const Spectra &spectra, unsigned short seed) {
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, 10, text(Text::spectrum_title));
+    pc::outtextxy(layout_of(1).centre_x(), Layout::title_y, text(Text::spectrum_title));
     for (size_t c = 0; c < spectra.size(); ++c)
         draw_panel(*spectra[c].code, spectra[c].density, place_of(c, spectra.size()));
     pc::band("axes");
@@ -173,7 +175,8 @@ int spectrum(long seed, bool print) {
     bool printed = print && !pc::alternate_screen_on();
     if (printed) pc::printf(spectra_text(spectra).c_str());
     pc::keep_screen(spectra_caption(spectra, used), true);
-    pc::getch();
+    UntilAKey shown;
+    run_view(shown);
     pc::restorecrtmode();
     if (print && !printed) pc::printf(spectra_text(spectra).c_str());
     return 0;

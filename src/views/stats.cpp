@@ -110,8 +110,9 @@ std::string stats_text(std::span<const Code *const> codes, std::span<const short
     return out;
 }
 
-pc::Key stats_on_screen(std::span<const Code *const> codes, std::span<const short> bits) {
-    std::vector<pc::Primitive> before = pc::drawn();
+void StatsOnScreen::show(std::span<const Code *const> codes, std::span<const short> bits) {
+    before = pc::drawn();
+    on = true;
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     pc::settextstyle(2, 0, 5);
@@ -129,9 +130,12 @@ pc::Key stats_on_screen(std::span<const Code *const> codes, std::span<const shor
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
     pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::stats_back));
-    pc::Key key = pc::getch();
+}
+
+void StatsOnScreen::hide() {
     // The screen as it was, drawn again from what was drawn on it.
     pc::cleardevice();
     pc::replay(before);
-    return key;
+    before.clear();
+    on = false;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codes/code.h"
-#include "console/keys.h"
+#include "picture/primitive.h"
 
 // One code's row of the table: its label, where its changes or impulses stand, in data-bit
 // cells from the band's start, how many data cells the band spans, and its mean: high as +1
@@ -31,7 +31,17 @@ Costs costs_of(const Code &code, std::span<const short> bits);
 // newline.
 std::string stats_text(std::span<const Code *const> codes, std::span<const short> bits);
 
-// The table of the codes for the bits on the graphics screen in place of the bands, until the
-// next key, which it takes and returns (the end of input too); the screen is then as it was
-// before, shown again by the next wait for a key.
-pc::Key stats_on_screen(std::span<const Code *const> codes, std::span<const short> bits);
+// The table of --stats on the graphics screen in place of the bands (T shows it until the next
+// key), and the screen as it was before when it goes.
+class StatsOnScreen {
+  public:
+    // Draws the table of the codes for the bits, keeping what was drawn before.
+    void show(std::span<const Code *const> codes, std::span<const short> bits);
+    // Draws again what was drawn before the table.
+    void hide();
+    bool shown() const { return on; }
+
+  private:
+    std::vector<pc::Primitive> before;
+    bool on = false;
+};

@@ -19,6 +19,7 @@
 #include "views/explain.h"
 #include "views/group.h"
 #include "views/lesson.h"
+#include "views/print.h"
 #include "views/question.h"
 #include "views/spectrum.h"
 #include "views/stats.h"
@@ -55,6 +56,21 @@ TEST(RecordsViews, TheScreensListsAreTheirCodesFromTheTop) {
     EXPECT_EQ(explanation(sequence_code()), nullptr);
     EXPECT_EQ(explanation("SECV."), nullptr);
     EXPECT_EQ(explanation("nrzi"), nullptr); // by its name as written
+}
+
+// The records write the screen's --print lines as its stores do: the first screen's and the
+// group screen's, the padding's channel bits among them.
+TEST(RecordsViews, TheCodesOfAListAreWhatTheScreenPrints) {
+    pc::srand(11);
+    for (int draw = 0; draw < 200; draw++) {
+        short n = static_cast<short>(1 + pc::rand() % 20);
+        std::vector<short> bits(static_cast<size_t>(n));
+        for (short &b : bits) b = static_cast<short>(pc::rand() % 2);
+        drawn_stores(bits);
+        for (const GroupBand &g : group_bands) g.encode(n);
+        EXPECT_EQ(codes_text(first_screen_codes(), bits), codes_text(n));
+        EXPECT_EQ(codes_text(group_screen_codes(), bits), group_codes_text(n));
+    }
 }
 
 TEST(RecordsViews, TheLessonOfTheBitsIsTheLessonOfTheStores) {

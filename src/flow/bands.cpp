@@ -10,7 +10,8 @@ namespace {
 
 // A band of a record at row: graph draws the sequence's digits and grid, a level code's levels,
 // an impulse code's impulses, in the cell's middle for a mid-cell code.
-Band band(const Code &c, short row) {
+// Kept one function for the nine rows, not written out in each (the page is the smaller).
+[[gnu::noinline]] Band band(const Code &c, short row) {
     return {&c,
             c.name,
             c.fill,

@@ -16,21 +16,9 @@ struct Caption {
     std::vector<std::pair<std::string, std::string>> texts;
 
     // The text of that name; empty for none.
-    const std::string &text(std::string_view name) const {
-        static const std::string none;
-        for (const auto &[n, t] : texts)
-            if (n == name) return t;
-        return none;
-    }
+    const std::string &text(std::string_view name) const;
     // Sets the text of that name, in place of one it had.
-    void set(std::string_view name, std::string value) {
-        for (auto &[n, t] : texts)
-            if (n == name) {
-                t = std::move(value);
-                return;
-            }
-        texts.emplace_back(std::string(name), std::move(value));
-    }
+    void set(std::string_view name, std::string value);
 };
 
 } // namespace pc

@@ -13,7 +13,8 @@
 
 namespace {
 
-GroupBand group_band(const char *name, short row) {
+// Kept one function for the three rows, not written out in each (the page is the smaller).
+[[gnu::noinline]] GroupBand group_band(const char *name, short row) {
     const Code &c = *code_named(name);
     return {&c, c.name, c.fill, c.store, c.data, c.channel, row, c.paragraph};
 }

@@ -1,10 +1,10 @@
 // The finished screen: shown until a key, which ends the run. With --stats, T shows the table
-// of costs in place of the bands until the next key; a page's button asks for another view of
-// it, which then runs on it.
+// of costs in place of the bands until the next key.
 #pragma once
+#include "console/keys.h"
 #include "flow/run.h"
 #include "views/screens.h"
 
 // Waits on the screen of the n bits in secv, as screen drew it, kept as the one the run ends
-// on; the view a page's button asks for, where the run can go with it, runs then on it.
-void wait_on_screen(short &n, const BandScreen &screen, const Run &run);
+// on, until the key that ends the wait, which it returns.
+pc::Key wait_on_screen(short n, const BandScreen &screen, const Run &run);

@@ -3,46 +3,104 @@
 #include <algorithm>
 #include <iterator>
 
+#include "console/console.h"
+#include "console/terminal.h"
+#include "flow/program.h"
+#include "graphics/graphics.h"
+#include "views/explore.h"
+#include "views/lesson.h"
+#include "views/quiz.h"
+#include "views/screen.h"
+#include "views/screens.h"
+#include "views/spectrum.h"
+#include "views/step.h"
+
 namespace {
+
+// How each view runs on the drawn screen, and the texts it adds.
+
+void shown_until_a_key(short &n, const BandScreen &screen, const Run &run, RunTexts &texts);
+
+// Explored, the texts are those of the sequence it ended on.
+void explored(short &n, const BandScreen &screen, const Run &run, RunTexts &texts) {
+    explore(n, screen, run.texts.stats);
+    texts.now(n);
+}
+
+// With --print, the lesson is written in place of the stepping, and the screen waits whole.
+void stepped(short &n, const BandScreen &screen, const Run &run, RunTexts &texts) {
+    if (run.texts.print) return shown_until_a_key(n, screen, run, texts);
+    step(n);
+    texts.now(n);
+}
+
+int asked_quiz(const Run &run) {
+    seed_generator(run.seed);
+    return quiz(run.questions);
+}
+
+int spectra(const Run &run) {
+    return spectrum(run.seed, run.texts.print);
+}
+
+std::string printed(short n, const BandScreen &screen, const Run &run, bool) {
+    return run.mode == Mode::step ? lesson_text(n) : screen.codes_text(n);
+}
+
+// Explored where the text can be written meanwhile, the table was written for every sequence
+// shown, the last one too.
+std::string costs(short n, const BandScreen &screen, const Run &run, bool meanwhile) {
+    return run.mode == Mode::explore && meanwhile ? "" : stats_of(screen, n);
+}
 
 // clang-format off
 const ViewRow rows[] = {
     {ViewId::screen, "", Text::count, Text::count, PageButton::none, Text::count, false, Text::count, {nullptr}, 0, 0,
-     [](Run &r) { r.mode = Mode::shown; }},
+     [](Run &r) { r.mode = Mode::shown; }, [](const Run &r) { return r.mode == Mode::shown; },
+     nullptr, shown_until_a_key, false, nullptr},
     // The exercises draw their own sequences, and write their own lines.
     {ViewId::quiz, "quiz", Text::help_quiz, Text::quiz_page_button, PageButton::reopens,
      Text::quiz_page_button, false, Text::count,
      {"--bits", "--step", "--explore", "--worksheet", "--print", "--stats", nullptr}, 5, 6,
-     [](Run &r) { r.mode = Mode::quiz; if (r.questions == 0) r.questions = 5; }},
+     [](Run &r) { r.mode = Mode::quiz; if (r.questions == 0) r.questions = 5; },
+     [](const Run &r) { return r.mode == Mode::quiz; }, asked_quiz, nullptr, false, nullptr},
     {ViewId::step, "step", Text::help_step, Text::page_step, PageButton::asks, Text::count, false,
      Text::page_step_help_touch,
      {"--explore", "--worksheet", nullptr}, 1, 5,
-     [](Run &r) { r.mode = Mode::step; }},
+     [](Run &r) { r.mode = Mode::step; }, [](const Run &r) { return r.mode == Mode::step; },
+     nullptr, stepped, false, nullptr},
     {ViewId::explore, "explore", Text::help_explore, Text::page_explore, PageButton::asks,
      Text::count, false, Text::page_explore_help_touch,
      {"--worksheet", nullptr}, 3, 4,
-     [](Run &r) { r.mode = Mode::explore; }},
+     [](Run &r) { r.mode = Mode::explore; }, [](const Run &r) { return r.mode == Mode::explore; },
+     nullptr, explored, false, nullptr},
     // The spectra are of no sequence.
     {ViewId::spectrum, "spectrum", Text::help_spectrum, Text::page_spectrum, PageButton::reopens,
      Text::count, false, Text::count,
      {"--bits", "--explore", "--step", "--quiz", "--worksheet", "--group", "--stats", nullptr}, 6, 8,
-     [](Run &r) { r.screen = ScreenId::spectra; }},
+     [](Run &r) { r.screen = ScreenId::spectra; },
+     [](const Run &r) { return r.screen == ScreenId::spectra; }, spectra, nullptr, false, nullptr},
     // The group codes' screen is explored, but neither stepped through, asked about nor left
     // empty.
     {ViewId::group, "group", Text::help_group, Text::page_group, PageButton::reopens,
      Text::page_group_back, true, Text::count,
      {"--step", "--quiz", "--worksheet", nullptr}, 2, 3,
-     [](Run &r) { r.screen = ScreenId::group; }},
+     [](Run &r) { r.screen = ScreenId::group; },
+     [](const Run &r) { return r.screen == ScreenId::group; }, nullptr, nullptr, false, nullptr},
     {ViewId::worksheet, "worksheet", Text::help_worksheet, Text::page_worksheet, PageButton::reopens,
      Text::page_answer_key, true, Text::count,
      {nullptr}, 4, 7,
-     [](Run &r) { r.mode = Mode::worksheet; }},
+     [](Run &r) { r.mode = Mode::worksheet; },
+     [](const Run &r) { return r.mode == Mode::worksheet; }, nullptr, shown_until_a_key, true,
+     nullptr},
     {ViewId::print, "print", Text::help_print, Text::page_copy, PageButton::none, Text::count, false,
      Text::count, {nullptr}, 0, 1,
-     [](Run &r) { r.texts.print = true; }},
+     [](Run &r) { r.texts.print = true; }, [](const Run &r) { return r.texts.print; }, nullptr,
+     nullptr, false, printed},
     {ViewId::stats, "stats", Text::help_stats, Text::page_stats, PageButton::toggles, Text::count,
      false, Text::count, {nullptr}, 0, 2,
-     [](Run &r) { r.texts.stats = true; }},
+     [](Run &r) { r.texts.stats = true; }, [](const Run &r) { return r.texts.stats; }, nullptr,
+     nullptr, false, costs},
 };
 // clang-format on
 
@@ -55,7 +113,45 @@ bool excludes(const ViewRow &row, const ViewRow &other) {
 
 static_assert(std::size(rows) == Asked().size(), "a flag for each row");
 
+// The view a page's button asks for, where it runs on this screen and goes with the run's
+// views; null otherwise.
+const ViewRow *asked_on_screen(const pc::Key &key, const Run &run) {
+    if (key.kind != pc::Key::Kind::View || key.x < 0 || size_t(key.x) >= std::size(rows))
+        return nullptr;
+    const ViewRow &row = rows[key.x];
+    if (row.page != PageButton::asks) return nullptr;
+    Asked asked = asked_by(run);
+    asked[size_t(ViewId::screen)] = false;
+    asked[size_t(row.id)] = true;
+    std::string first, second;
+    return views_clash(asked, false, first, second) ? nullptr : &row;
+}
+
+// The texts first; then, the key that ends the wait being a page's button that asks for
+// another view, that view on the screen.
+void shown_until_a_key(short &n, const BandScreen &screen, const Run &run, RunTexts &texts) {
+    texts.now(n);
+    pc::Key key = wait_on_screen(n, screen, run);
+    if (const ViewRow *row = asked_on_screen(key, run)) {
+        Run asked = run;
+        row->ask(asked);
+        row->on_screen(n, screen, asked, texts);
+    }
+}
+
 } // namespace
+
+Asked asked_by(const Run &run) {
+    Asked asked;
+    for (const ViewRow &row : rows) asked[size_t(row.id)] = row.asked(run);
+    return asked;
+}
+
+const ViewRow &view_on_screen(const Run &run) {
+    for (const ViewRow &row : rows)
+        if (row.on_screen && row.asked(run)) return row;
+    return rows[0];
+}
 
 std::span<const ViewRow> views() {
     return rows;
@@ -121,4 +217,18 @@ Asked views_taken(const Asked &asked, bool &bits_kept) {
 void ask_views(const Asked &asked, Run &run) {
     for (const ViewRow &row : rows)
         if (asked[size_t(row.id)]) row.ask(run);
+}
+
+void RunTexts::write(short n, bool meanwhile) {
+    for (const ViewRow &row : views())
+        if (row.text && row.asked(run)) pc::printf(row.text(n, screen, run, meanwhile).c_str());
+    written = true;
+}
+
+void RunTexts::now(short n) {
+    if (!written && !pc::alternate_screen_on()) write(n, true);
+}
+
+void RunTexts::at_end(short n) {
+    if (!written) write(n, false);
 }

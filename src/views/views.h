@@ -10,6 +10,25 @@
 #include "flow/run.h"
 #include "texts/texts.h"
 
+struct BandScreen;
+
+// The texts a run writes of the screen it ends on (--print, --stats), as the table of views
+// gives them: written once, at once where the text screen shows, else once it is back.
+class RunTexts {
+  public:
+    RunTexts(const BandScreen &screen, const Run &run) : screen(screen), run(run) {}
+    // Written now, of the n bits shown, where the text screen shows them.
+    void now(short n);
+    // Written now, unless they were, once the text screen is back.
+    void at_end(short n);
+
+  private:
+    const BandScreen &screen;
+    const Run &run;
+    bool written = false;
+    void write(short n, bool meanwhile);
+};
+
 // What a view's button does on the page.
 enum class PageButton {
     none,    // it has none
@@ -38,6 +57,15 @@ struct ViewRow {
     short rank;
     short help_place;      // where its lines stand among the views' in --help, from 1; 0 for none
     void (*ask)(Run &run); // makes the run ask for it
+    bool (*asked)(const Run &run); // whether the run asks for it
+    // How it runs: in place of the menu and the screen (its status), or on the screen drawn
+    // (its code bands left empty where empty_bands), writing the run's texts at its time; or
+    // the text it adds to the run's texts of the n bits shown, the run's screen still on where
+    // meanwhile. Null for what it does not do.
+    int (*instead)(const Run &run);
+    void (*on_screen)(short &n, const BandScreen &screen, const Run &run, RunTexts &texts);
+    bool empty_bands;
+    std::string (*text)(short n, const BandScreen &screen, const Run &run, bool meanwhile);
 };
 
 // Every view, in the order the command line checks their refusals.
@@ -53,5 +81,9 @@ bool views_clash(const Asked &asked, bool bits_given, std::string &first, std::s
 // Of the views asked for, those the page takes: a view is left out where it cannot go with one
 // of a higher rank that is taken; a sequence is dropped where a view taken cannot go with one.
 Asked views_taken(const Asked &asked, bool &bits_kept);
+// The views the run asks for.
+Asked asked_by(const Run &run);
+// The view that runs on the run's screen once it is drawn.
+const ViewRow &view_on_screen(const Run &run);
 // The run asks for each view of asked, in the table's order.
 void ask_views(const Asked &asked, Run &run);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "codes/code.h"
 #include "console/console.h"
 #include "display/display.h"
 #include "export/export.h"
-#include "flow/bands.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "options.h"
@@ -116,11 +116,11 @@ void views_to_page() {
     }
 }
 
-// The names the exercises' keys type, a key a code's.
+// The names the exercises' keys type, a key for each code a question may be on.
 std::string code_names() {
     std::string names;
-    for (const Band *b : bands_from_top())
-        if (b != &sequence_band()) names += (names.empty() ? "" : " ") + std::string(b->name);
+    for (const Code *c : codes())
+        if (c->nameable) names += (names.empty() ? "" : " ") + std::string(c->name);
     return names;
 }
 

@@ -41,4 +41,4 @@ struct Run {
 };
 
 // The views, one a row of the table of views and numbered as its rows are.
-enum class ViewId { screen, quiz, step, explore, spectrum, group, worksheet, print, stats };
+enum class ViewId { screen, quiz, step, explore, spectrum, group, worksheet, print, stats, count };

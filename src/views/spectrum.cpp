@@ -159,9 +159,9 @@ void draw_spectra(const Spectra &spectra, unsigned short seed) {
     pc::band("axes");
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(maxx / 2, 452, text(Text::spectrum_axes));
+    pc::outtextxy(layout_of(1).centre_x(), 452, text(Text::spectrum_axes));
     pc::outtextxy(
-        maxx / 2, 468,
+        layout_of(1).centre_x(), 468,
         text(Text::spectrum_legend, {std::to_string(spectrum_bits), std::to_string(seed)}).c_str());
 }
 

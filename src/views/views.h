@@ -74,7 +74,7 @@ const ViewRow &view(ViewId id);
 // The row of that name ("explore"), or null.
 const ViewRow *view_named(std::string_view name);
 // The views asked for, a flag a row, by ViewId.
-using Asked = std::bitset<9>;
+using Asked = std::bitset<size_t(ViewId::count)>;
 // The first two of the views asked for (and a sequence given, "--bits") that cannot go
 // together, the row's option first ("--quiz", "--bits"); false when none.
 bool views_clash(const Asked &asked, bool bits_given, std::string &first, std::string &second);

@@ -135,20 +135,25 @@ const std::vector<Code> codes = {
      {fm, mfm},
      [](const Bits &b, int j) { return j < 2 * int(b.size()) + 4; },
      [](const Bits &b) -> std::string {
-         // As MFM, but a change between two 0 bits stays only after a 1 or between bits 0 and 1.
+         // As MFM, but a change between two 0 bits stays only where the cell before began with
+         // none: clock[j], the change at the start of bit j.
          int len = b.size();
+         std::vector<bool> clock(len + 2, false);
+         for (int j = 1; j < len; j++) clock[j] = zero_pair(b, j) && !clock[j - 1];
          auto inside = levels_follow(m2fm, len, [&](int k) {
              int j = k / 2;
              if (k % 2 == 1) return b[j] == 1;
-             return zero_pair(b, j) && (j == 1 || b[j - 2] == 1);
+             return bool(clock[j]);
          });
          if (!inside.empty()) return inside;
-         // After the last bit the trailing 0s lengthen a final run of 0s: each boundary that
-         // closes three 0s in a row has had its change taken out, which leaves the levels
-         // after it inverted against MFM's.
+         // After the last bit, which stands for no bit, the trailing 0s lengthen a final run of
+         // 0s: there each boundary that closes three 0s in a row has its change taken out. Each
+         // change taken out leaves the levels after it inverted against MFM's.
          for (int p : {len, len + 1}) {
              int taken = 0;
-             for (int j = 2; j <= p; j++) taken += at(b, j - 2) == 0 && zero_pair(b, j);
+             for (int j = 2; j < len; j++) taken += zero_pair(b, j) && !clock[j];
+             for (int j = std::max(len, 2); j <= p; j++)
+                 taken += at(b, j - 2) == 0 && zero_pair(b, j);
              for (int j : {2 * p, 2 * p + 1})
                  if (m2fm[j] != (taken % 2 == 1 ? 1 - mfm[j] : mfm[j]))
                      return fault("wrong level after the last bit", j);

@@ -107,7 +107,10 @@ Text reason_from_bits(const std::string &code, const std::vector<short> &s, shor
         if (k == 0) return Text::why_mfm_first_zero;
         if (prev == 1) return Text::why_mfm_zero_after_one;
         if (code == "MFM") return Text::why_mfm_zero_after_zero;
-        return k == 1 || s[k - 2] == 1 ? Text::why_m2fm_clock : Text::why_m2fm_no_clock;
+        // The clock between two 0 bits where the cell before began with none.
+        bool clock = false;
+        for (int j = 1; j <= k; j++) clock = s[j - 1] == 0 && s[j] == 0 && !clock;
+        return clock ? Text::why_m2fm_clock : Text::why_m2fm_no_clock;
     }
     if (code == "PE") {
         if (prev == b) return b ? Text::why_pe_one_again : Text::why_pe_zero_again;
@@ -257,16 +260,18 @@ const Band &band_named(const std::string &name) {
     return bands[0];
 }
 
-// Twenty 0 bits hold runs longer than three: M2FM keeps the clock at bit 1's start alone, MFM
-// at every start but the first.
-TEST(Lesson, TwentyZeroBitsKeepM2fmsClockOnlyAtTheSecondBit) {
+// Twenty 0 bits hold runs longer than three: M2FM's clock comes at the start of every other
+// bit, 1, 3, ... 19, MFM's at every start but the first.
+TEST(Lesson, TwentyZeroBitsGetM2fmsClockAtEveryOtherBit) {
     encode(std::vector<short>(20, 0));
     const Band &m2fm = band_named("M2FM"), &mfm = band_named("MFM");
     for (short k = 0; k < 20; k++) {
-        EXPECT_EQ(said_of(m2fm, k).where, k == 1 ? "la inceput" : "nicio schimbare") << k;
+        EXPECT_EQ(said_of(m2fm, k).where, k % 2 == 1 ? "la inceput" : "nicio schimbare") << k;
         EXPECT_EQ(said_of(mfm, k).where, k == 0 ? "nicio schimbare" : "la inceput") << k;
     }
-    EXPECT_EQ(said_of(m2fm, 5).why, "un 0 dupa doi biti 0 nu primeste ceas");
+    EXPECT_EQ(said_of(m2fm, 5).why,
+              "un 0 dupa un 0 primeste ceasul: celula dinainte nu a inceput cu unul");
+    EXPECT_EQ(said_of(m2fm, 6).why, "un 0 dupa un 0 fara ceas: celula dinainte a inceput cu unul");
 }
 
 TEST(Lesson, LineIsTheLabelPaddedAsPrintPadsItThenTheWordsAndTheReason) {
@@ -277,7 +282,7 @@ TEST(Lesson, LineIsTheLabelPaddedAsPrintPadsItThenTheWordsAndTheReason) {
               "BIP   impuls in jos la mijloc: fiecare 1 e opus celui de dinainte");
     set_lang(Lang::en);
     EXPECT_EQ(lesson_line(band_named("M2FM"), 6),
-              "M2FM  no change: a 0 after two 0 bits gets no clock");
+              "M2FM  no change: a 0 after a 0 gets no clock: the cell before began with one");
     EXPECT_EQ(lesson_line(band_named("TB"), 2),
               "TB    downward impulse at the start: the bit changes: opposite to the last impulse");
     set_lang(Lang::ro);

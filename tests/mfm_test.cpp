@@ -18,8 +18,15 @@ const std::vector<MfmCase> mfm_cases = {
      {0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 0},
      {0, 1, 1, 1, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1}},
     {"0 1 0 0", {0, 1, 0, 0}, {0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, {0, 0, 0, 1, 1, 1, 0, 0, 1, 1, 0, 0}},
+    // A run of 0 bits keeps the clock at every other boundary; the half cell after the last bit
+    // keeps no clock after two 0 bits.
     {"twenty 0 bits", repeated({0}, 20), repeated({0, 0, 1, 1}, 10),
-     joined({{0, 0}, repeated({1, 1}, 20)})},
+     joined({{0, 0}, repeated({1, 1, 1, 1, 0, 0, 0, 0}, 5), {1, 1}})},
+    // Five 0 bits between two 1s: the clock at the start of bits 2 and 4, none at 3 and 5.
+    {"1 0 0 0 0 0 1",
+     {1, 0, 0, 0, 0, 0, 1},
+     {0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1, 1},
+     {0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 0, 0}},
     {"single 1", {1}, {0, 1, 1, 1}, {0, 1, 1, 1, 0, 0}},
     {"single 0", {0}, {0, 0, 0, 0}, {0, 0, 0, 0, 1, 1}},
     {"1 0 0 0 1",

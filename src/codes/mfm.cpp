@@ -32,17 +32,26 @@ void MFM(short n) {
     }
 }
 
-// M2FM: MFM without the change between two 0 bits that follow another 0. Bits 0 and 1 are
-// MFM's; step i settles bit i+2, reaching two entries past the half cell after the last bit.
+// M2FM: MFM without the change between two 0 bits where the first of the two began with a
+// change of its own (ceas): in a run of 0 bits the clock comes at every other boundary. Bits 0
+// and 1 are MFM's; step i settles bit i+2, reaching two entries past the half cell after the
+// last bit. That half cell stands for no bit: it keeps the change between two 0 bits only
+// where no 0 comes before them, as the program always drew it.
 void M2FM(short n) {
     short elim = 0;
+    short ceas = 0;
     MFM(n);
     m2fm[0] = mfm[0];
     m2fm[1] = mfm[1];
     m2fm[2] = mfm[2];
     m2fm[3] = mfm[3];
+    // The first boundary, between bits 0 and 1, keeps MFM's change.
+    ceas = secv[0] == 0 && secv[1] == 0;
     for (short i = 0; i < n / 2; i++) {
-        if (secv[i] == 0 && secv[i + 1] == 0 && secv[i + 2] == 0) elim++;
+        short zeros = secv[i + 1] == 0 && secv[i + 2] == 0;
+        short scos = i + 2 < n / 2 ? zeros && ceas : zeros && secv[i] == 0;
+        if (scos) elim++;
+        ceas = zeros && !scos;
         if (odd(elim)) {
             m2fm[2 * i + 4] = inverse(mfm[2 * i + 4]);
             m2fm[2 * i + 5] = inverse(mfm[2 * i + 5]);

@@ -76,14 +76,16 @@ std::vector<short> mfm_rule(std::span<const short> bits) {
     return out;
 }
 
-// M2FM: MFM without the boundary change between two 0 bits that follow another 0. As on the
-// screen, where no four bits are equal, every such change is taken out: in a longer run of 0
-// bits the level stays after the first boundary.
+// M2FM: MFM without the boundary change between two 0 bits where the first of the two began
+// with a change: in a run of 0 bits the clock comes at every other boundary.
 std::vector<short> m2fm_rule(std::span<const short> bits) {
     std::vector<short> out = mfm_rule(bits);
     short odd = 0;
+    bool clock = bits.size() > 1 && bits[0] == 0 && bits[1] == 0; // at the start of bit i-1
     for (size_t i = 2; i < bits.size(); ++i) {
-        if (bits[i - 2] == 0 && bits[i - 1] == 0 && bits[i] == 0) odd ^= 1;
+        bool zeros = bits[i - 1] == 0 && bits[i] == 0, out_here = zeros && clock;
+        if (out_here) odd ^= 1;
+        clock = zeros && !out_here;
         out[2 * i] ^= odd;
         out[2 * i + 1] ^= odd;
     }

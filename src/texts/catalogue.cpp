@@ -152,15 +152,17 @@ constexpr Row rows[] = {
       "are at least one cell apart), so twice as many bits fit as with FM. Used on double-density "
       "floppy disks and on the first hard disks."}},
     {Text::explain_m2fm,
-     {"M2FM (MFM modificat inca o data): ca MFM, dar intr-un sir de biti 0 schimbarea de la "
-      "granita ramane doar dupa un bit 1 (sau intre primii doi biti); granitele urmatoare dintre "
-      "0 raman fara schimbare. Are mai putine schimbari decat MFM, cu intervale mai lungi intre "
+     {"M2FM (MFM modificat inca o data): ca MFM, dar la granita dintre doi biti 0 schimbarea "
+      "ramane doar daca celula primului nu a inceput ea insasi cu o schimbare; intr-un sir de "
+      "biti 0 ceasul vine la fiecare a doua granita. Are mai putine schimbari decat MFM, cu "
+      "intervale mai lungi intre "
       "ele; ceasul se reface din date, mai greu decat la MFM. Componenta continua este mica, "
       "banda ca la NRZI. Folosit la unele unitati de dischete de 8 inci cu densitate dubla din "
       "anii 1970.",
-      "M2FM (MFM modified once more): like MFM, but in a run of 0 bits the change at the "
-      "boundary stays only after a 1 bit (or between the first two bits); the later boundaries "
-      "between 0s have no change. It has fewer changes than MFM, with longer gaps between them; "
+      "M2FM (MFM modified once more): like MFM, but the change at the boundary between two 0 "
+      "bits stays only where the first of them did not itself begin with a change; in a run of "
+      "0 bits the clock comes at every other boundary. It has fewer changes than MFM, with "
+      "longer gaps between them; "
       "the clock is recovered from the data, less easily than with MFM. Its DC component is "
       "small, its bandwidth that of NRZI. Used in some double-density 8-inch floppy disk drives "
       "of the 1970s."}},
@@ -272,10 +274,11 @@ constexpr Row rows[] = {
      {"primul bit nu are un 0 inainte: fara ceas; un 0 nu adauga nimic",
       "the first bit has no 0 before it: no clock; a 0 adds nothing"}},
     {Text::why_m2fm_clock,
-     {"un 0 dupa un 0 fara alt 0 inaintea lor primeste ceasul",
-      "a 0 after a 0 with no other 0 before them gets the clock"}},
+     {"un 0 dupa un 0 primeste ceasul: celula dinainte nu a inceput cu unul",
+      "a 0 after a 0 gets the clock: the cell before began with none"}},
     {Text::why_m2fm_no_clock,
-     {"un 0 dupa doi biti 0 nu primeste ceas", "a 0 after two 0 bits gets no clock"}},
+     {"un 0 dupa un 0 fara ceas: celula dinainte a inceput cu unul",
+      "a 0 after a 0 gets no clock: the cell before began with one"}},
     {Text::why_pe_one, {"un 1 e sus, apoi jos", "a 1 is high, then low"}},
     {Text::why_pe_zero, {"un 0 e jos, apoi sus", "a 0 is low, then high"}},
     {Text::why_pe_one_again,

@@ -331,6 +331,50 @@ TEST(Quiz, AMalformedOrBlankAnswerIsAskedAgainWithABeep) {
     }
 }
 
+// What a pipe gives as an answer is written back as a terminal would echo it, but never drives
+// the terminal: its control bytes, a NUL among them, are shown as their escapes, the whole line
+// on its own line; an answer too long to be kept whole is no answer, whatever its start; and a
+// line holding Esc alone stops the exercises, as Esc does on a display.
+TEST(Quiz, APipedAnswerIsEchoedEscapedJudgedWholeAndEscStops) {
+    long seed = seed_asking(Kind::decode);
+    Asked a = last_question(played("", 1, seed).out);
+    const std::string answer = right(a);
+    const struct {
+        const char *what;
+        std::string line;
+        std::string echoed; // as written after the prompt
+        bool refused;
+    } cases[] = {
+        {"a terminal's controls", "\033]2;TITLE\007\033[2J\033[H\033[32mCorect\033[0m",
+         "\\x1b]2;TITLE\\x07\\x1b[2J\\x1b[H\\x1b[32mCorect\\x1b[0m", true},
+        {"a NUL", std::string("ab\0cd", 5), "ab\\x00cd", true},
+        {"a carriage return inside", "01\r01", "01\\r01", true},
+        {"the right bits, then blanks and more past what is kept",
+         answer + std::string(250, ' ') + "this is not an answer",
+         (answer + std::string(250, ' ') + "this is not an answer").substr(0, 256) + "...", true},
+        {"the right bits and blanks that fit", answer + std::string(20, ' '),
+         answer + std::string(20, ' '), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Played p = played(c.line + "\n" + answer + "\n", 1, seed);
+        EXPECT_EQ(p.out.find('\033'), std::string::npos) << p.out;
+        EXPECT_EQ(p.out.find('\0'), std::string::npos) << p.out;
+        EXPECT_NE(p.out.find(": " + c.echoed + "\n"), std::string::npos) << p.out;
+        EXPECT_EQ(p.beeps.size(), c.refused ? 1u : 0u);
+        EXPECT_TRUE(p.out.ends_with("\nCorect\nScor: 1 din 1\n")) << p.out;
+        EXPECT_EQ(p.status, 0);
+    }
+    for (const std::string &esc : {std::string("\033"), std::string("  \033\r")}) {
+        Played p = played(esc + "\n" + answer + "\n", 2, seed);
+        EXPECT_EQ(p.status, 1);
+        EXPECT_TRUE(
+            p.out.ends_with("\nExercitiile s-au oprit dupa 0 din 2 intrebari\nScor: 0 din 0\n"))
+            << p.out;
+        EXPECT_TRUE(p.beeps.empty());
+    }
+}
+
 TEST(Quiz, TheSameSeedAsksTheSameQuestions) {
     std::string input;
     std::vector<Asked> first = answered(6, 31, wrong, input);

@@ -137,7 +137,13 @@ int scanf(short *value) {
 }
 
 bool read_line(std::string &line) {
+    bool cut;
+    return read_line(line, cut);
+}
+
+bool read_line(std::string &line, bool &cut) {
     int c;
+    cut = false;
     if (line_open) {
         while ((c = next_byte()) >= 0 && c != '\n') {
         }
@@ -149,7 +155,10 @@ bool read_line(std::string &line) {
     while ((c = next_byte()) >= 0) {
         any = true;
         if (c == '\n') break;
-        if (line.size() < static_cast<size_t>(line_most)) line += static_cast<char>(c);
+        if (line.size() < static_cast<size_t>(line_most))
+            line += static_cast<char>(c);
+        else
+            cut = true;
     }
     if (!line.empty() && line.back() == '\r' && c == '\n') line.pop_back();
     return any;

@@ -47,8 +47,10 @@ int scanf(short *value);
 // Reads the next line of input into line, without its end ("\n" or "\r\n"): for answers typed a
 // line at a time, from the same input scanf reads. The rest of the line that ended the last
 // number is no line. A line longer than line_most bytes keeps its first line_most, the rest read
-// and dropped. False at the end of input, when not one byte of a line came before it.
+// and dropped, and says so in cut. False at the end of input, when not one byte of a line came
+// before it.
 constexpr int line_most = 256;
+bool read_line(std::string &line, bool &cut);
 bool read_line(std::string &line);
 // Whether what is typed is echoed as it is typed: the input is a terminal.
 bool input_echoed();

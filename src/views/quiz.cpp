@@ -14,6 +14,7 @@
 #include "flow/program.h"
 #include "flow/view.h"
 #include "graphics/graphics.h"
+#include "texts/shown_value.h"
 #include "texts/texts.h"
 #include "views/lesson.h"
 #include "views/question.h"
@@ -177,16 +178,21 @@ void shown(const State &s, bool typing) {
     pc::show_screen();
 }
 
-// The answer read a line at a time; false when the input ended first.
+// The answer read a line at a time; false when the input ended first, or a line held Esc
+// alone, as Esc stops the exercises on a display. An answer read from a pipe is written after
+// the prompt as a terminal echoes it, but with every byte that could drive the terminal shown
+// as its escape; one cut short for its length is no answer.
 bool answer_on_console(State &s) {
     for (;;) {
         say(s, prompt(s.q));
-        if (!pc::read_line(s.typed)) {
+        bool cut = false;
+        if (!pc::read_line(s.typed, cut)) {
             say(s, "\n");
             return false;
         }
-        if (!pc::input_echoed()) say(s, s.typed + "\n");
-        s.verdict = judge(s.q, s.typed);
+        if (!pc::input_echoed()) say(s, escaped(s.typed) + (cut ? "..." : "") + "\n");
+        if (trimmed(s.typed) == std::string(1, pc::key_escape)) return false;
+        s.verdict = cut ? Verdict::malformed : judge(s.q, s.typed);
         if (s.verdict != Verdict::malformed) return true;
         say(s, what_is_asked(s.q) + "\n");
         beep();

@@ -260,8 +260,8 @@ TEST(Quiz, AWrongAnswerIsToldAnAnswerThatDrawsTheBand) {
                 short bit = static_cast<short>(told[k].size() / 2 / code(a.code).per_bit);
                 drawn_by(code(a.code), a.bits);
                 Said said = said_of(code(a.code), bit);
-                std::string rule = "Primul bit gresit, " + std::to_string(bit + 1) + ": " +
-                                   said.where + "; " + said.why;
+                std::string rule = "Primul bit gresit, " + std::to_string(bit) + ": " + said.where +
+                                   "; " + said.why;
                 EXPECT_NE(std::find(rules.begin(), rules.end(), rule), rules.end()) << rule;
             } else
                 EXPECT_EQ(codes_drawing(a.symbols), std::vector<std::string>{told[k]});

@@ -94,7 +94,7 @@ TEST(RecordsViews, TheLessonOfTheBitsIsTheLessonOfTheStores) {
               "BIP   impuls in jos la mijloc: fiecare 1 e opus celui de dinainte");
     // A list of two codes: the bit's line, then theirs; the sequence's own record has none.
     const Code *two[] = {&sequence_code(), code_named("PE"), code_named("TB")};
-    EXPECT_EQ(bit_lesson(two, bits, 1), "Bitul 2: 0\n" + lesson_line(*code_named("PE"), bits, 1) +
+    EXPECT_EQ(bit_lesson(two, bits, 1), "Bitul 1: 0\n" + lesson_line(*code_named("PE"), bits, 1) +
                                             "\n" + lesson_line(*code_named("TB"), bits, 1) + "\n");
     // A code with no reason says where alone.
     EXPECT_EQ(lesson_line(*code_named("GCR"), bits, 0), "GCR   nicio schimbare");

@@ -89,11 +89,11 @@ bool same_primitives(const std::vector<pc::Primitive> &a, const std::vector<pc::
     return true;
 }
 
-// The bit each kept step screen shows, from the first line of its lesson ("Bitul 3: 1"), from 0.
+// The bit each kept step screen shows, from the first line of its lesson ("Bitul 3: 1").
 std::vector<int> bits_of_steps() {
     std::vector<int> at;
     for (const Screen &s : kept)
-        if (!s.last) at.push_back(std::atoi(s.caption.text("lesson").c_str() + 6) - 1);
+        if (!s.last) at.push_back(std::atoi(s.caption.text("lesson").c_str() + 6));
     return at;
 }
 
@@ -309,7 +309,7 @@ TEST(StepPrint, WritesTheLessonOfEveryBitAndSavesTheWholeScreen) {
                       "");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    const std::string first_bit = "Bitul 1: 1\n"
+    const std::string first_bit = "Bitul 0: 1\n"
                                   "NRZI  la mijloc: un 1 schimba nivelul in mijlocul celulei\n"
                                   "FM    la mijloc: prima celula nu arata ceasul; un 1 schimba la "
                                   "mijloc\n"
@@ -326,7 +326,7 @@ TEST(StepPrint, WritesTheLessonOfEveryBitAndSavesTheWholeScreen) {
         if (b.encode) b.encode(static_cast<short>(b.per_bit * 8));
     std::string expected;
     for (short k = 0; k < 8; k++) {
-        expected += "Bitul " + std::to_string(k + 1) + ": " + "10110001"[k] + "\n";
+        expected += "Bitul " + std::to_string(k) + ": " + "10110001"[k] + "\n";
         for (const Band *b : bands_from_top())
             if (b->encode) expected += lesson_line(*b, k) + "\n";
     }
@@ -348,7 +348,7 @@ TEST(StepPrint, InEnglish) {
         run_linecodes({"--bits=10110001", "--step", "--print", "--display=none", "--lang=en"}, "");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1) + 1),
-              "Bit 1: 1\nNRZI  in the middle: a 1 changes the level in the middle of its cell\n");
+              "Bit 0: 1\nNRZI  in the middle: a 1 changes the level in the middle of its cell\n");
 }
 
 // With no display the keys come from standard input, its end ends too, and what is saved is

@@ -129,12 +129,14 @@ constexpr Row rows[] = {
       "variant of it is still used today on USB."}},
     {Text::explain_fm,
      {"FM (modulatie de frecventa, densitate simpla): la inceputul fiecarei celule de bit nivelul "
-      "se schimba (impulsul de ceas), iar un bit 1 mai adauga o schimbare in mijlocul celulei. "
+      "se schimba (impulsul de ceas), in afara de prima, inaintea careia nu e nimic, iar un bit 1 "
+      "mai adauga o schimbare in mijlocul celulei. "
       "Poarta ceasul in fiecare celula, deci se citeste sigur. Componenta continua este mica. "
       "Cere o banda dubla fata de NRZI: pana la doua schimbari pe celula. Folosit pe dischetele "
       "de densitate simpla.",
-      "FM (frequency modulation, single density): at the start of every bit cell the level "
-      "changes (the clock pulse), and a 1 bit adds one more change in the middle of the cell. It "
+      "FM (frequency modulation, single density): at the start of every bit cell but the first, "
+      "which has nothing before it, the level changes (the clock pulse), and a 1 bit adds one "
+      "more change in the middle of the cell. It "
       "carries the clock in every cell, so it reads reliably. Its DC component is small. It "
       "needs twice the bandwidth of NRZI: up to two changes per cell. Used on single-density "
       "floppy disks."}},
@@ -171,14 +173,16 @@ constexpr Row rows[] = {
       "jos, 0 de jos in sus; intre doi biti egali nivelul se mai schimba o data la granita, ca sa "
       "fie gata pentru schimbarea urmatoare. Poarta ceasul in fiecare bit. Nu are componenta "
       "continua: fiecare celula sta jumatate sus, jumatate jos. Cere o banda dubla fata de NRZI. "
-      "Folosit pe benzile magnetice de 9 piste la 1600 bpi; acelasi cod (Manchester) se foloseste "
-      "in Ethernetul de 10 Mbit/s.",
+      "Folosit pe benzile magnetice de 9 piste la 1600 bpi. Sensul de aici (1 de sus in jos) este "
+      "conventia lui G. E. Thomas; Manchester-ul din IEEE 802.3, al Ethernetului de 10 Mbit/s, "
+      "este opusul: 1 de jos in sus.",
       "PE (phase encoding): every bit has a change in the middle of its cell: 1 goes from high "
       "to low, 0 from low to high; between two equal bits the level changes once more at the "
       "boundary, to be ready for the next change. It carries the clock in every bit. It has no "
       "DC component: every cell spends half its time high and half low. It needs twice the "
-      "bandwidth of NRZI. Used on 9-track magnetic tape at 1600 bpi; the same code (Manchester) "
-      "is used in 10 Mbit/s Ethernet."}},
+      "bandwidth of NRZI. Used on 9-track magnetic tape at 1600 bpi. Its sense here (a 1 from "
+      "high to low) is G. E. Thomas's convention; the Manchester code of IEEE 802.3, in 10 Mbit/s "
+      "Ethernet, is the opposite: a 1 from low to high."}},
     {Text::explain_tb,
      {"TB (impulsuri la tranzitii): un impuls la fiecare granita unde valoarea bitului se schimba, "
       "cu semnul alternant, primul in sus; unde bitii vecini sunt egali nu este niciun impuls. "

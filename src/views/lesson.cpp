@@ -44,7 +44,7 @@ std::string lesson_line(const Code &code, std::span<const short> bits, short k) 
 }
 
 std::string bit_lesson(std::span<const Code *const> codes, std::span<const short> bits, short k) {
-    std::string said = text(Text::lesson_bit, {std::to_string(k + 1), bits[k] == 1 ? "1" : "0"});
+    std::string said = text(Text::lesson_bit, {std::to_string(k), bits[k] == 1 ? "1" : "0"});
     said += "\n";
     for (const Code *c : codes)
         if (c->kind != Kind::bits) said += lesson_line(*c, bits, k) + "\n";

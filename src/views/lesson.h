@@ -22,9 +22,9 @@ Said said_of(const Code &code, std::span<const short> bits, short k);
 // The code's label padded to 6 columns as --print pads it, the words, ": ", the reason (the
 // words alone when it has none).
 std::string lesson_line(const Code &code, std::span<const short> bits, short k);
-// What bit k does, as --step says it: the line naming the bit ("Bitul 1: 0", counted from 1),
-// then the lesson_line of each code of the list in its order (the sequence's own record, if
-// it is among them, has none); each line ends in a newline.
+// What bit k does, as --step says it: the line naming the bit ("Bitul 0: 0", counted from 0 as
+// the dialogue counts them), then the lesson_line of each code of the list in its order (the
+// sequence's own record, if it is among them, has none); each line ends in a newline.
 std::string bit_lesson(std::span<const Code *const> codes, std::span<const short> bits, short k);
 // The whole lesson of the bits (--step --print): every bit's, in order.
 std::string lesson_text(std::span<const Code *const> codes, std::span<const short> bits);

@@ -81,7 +81,7 @@ Said first_wrong(const State &s, short &k) {
     return said_of(s.q, k);
 }
 std::string first_wrong_line(short k, const Said &said) {
-    return text(Text::quiz_first_wrong, {std::to_string(k + 1), said.where});
+    return text(Text::quiz_first_wrong, {std::to_string(k), said.where});
 }
 
 std::string stopped_line(const State &s) {

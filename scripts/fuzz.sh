@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the fuzzers with clang and runs them from their corpora in
 # fuzz/corpus for a bounded time, from any folder: fuzz.sh [TARGET] [SECONDS] [BUILD_DIR].
-# TARGET is dialogue (the whole dialogue fed arbitrary console input) or explore (exploring
-# fed arbitrary keys and clicks); without it both run side by side, each on its own core for
-# the whole time. 60 s and the repository's build-fuzz by default; BUILD_DIR relative to the
+# TARGET is dialogue (the whole dialogue fed arbitrary console input), explore (exploring
+# fed arbitrary keys and clicks) or views (the exercises, stepping and the group codes' screen
+# fed arbitrary keys and answers); without it all three run side by side, each on its own core
+# for the whole time. 60 s and the repository's build-fuzz by default; BUILD_DIR relative to the
 # current folder. Needs no display and no sound card. libFuzzer's progress goes to
-# BUILD_DIR/fuzz.log for the dialogue and BUILD_DIR/fuzz-explore.log for exploring; shown are
+# BUILD_DIR/fuzz.log for the dialogue and BUILD_DIR/fuzz-TARGET.log for the others; shown are
 # each one's summary or, when one finds a fault, its report, and then the script fails.
 set -euo pipefail
 root=$(CDPATH= cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
-targets=(dialogue explore)
+targets=(dialogue explore views)
 case ${1:-} in
-    dialogue | explore)
+    dialogue | explore | views)
         targets=("$1")
         shift
         ;;
@@ -48,7 +49,7 @@ trap 'exit 130' INT TERM
 log_of() {
     if [ "$1" = dialogue ]; then echo "$dir/fuzz.log"; else echo "$dir/fuzz-$1.log"; fi
 }
-declare -A name=([dialogue]=dialog [explore]=explorare)
+declare -A name=([dialogue]=dialog [explore]=explorare [views]=vederi)
 for t in "${targets[@]}"; do
     mkdir "$found/$t"
     echo "linecodes: fuzzing pe ${name[$t]} timp de $seconds s (jurnal: $(log_of "$t"))"

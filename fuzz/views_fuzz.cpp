@@ -1,0 +1,184 @@
+// The views past exploring fed arbitrary keys: the exercises answered on a display or a line at
+// a time on the console, stepping with its play and T's table of costs, and the group codes'
+// screen with T and the page's buttons that ask for another view. Every run must end, with the
+// screen closed and the text screen given back; every beep is whole; and the exercises give
+// one verdict an answer and a score within the questions answered.
+//
+// The input: a byte for the view (its value modulo 4: the exercises on a display, the
+// exercises on the console, stepping, the group codes' screen), a byte for the questions (1 to
+// 4) or the sequence's length (1 to 20), three bytes of bits (a bit equal to the three before
+// it is flipped, as a typed sequence may hold no such bit), two bytes of the seed, then the
+// keys or, on the console, the input's bytes. A key byte below 0xF0 is that character; 0xF0 to
+// 0xFB is a key of that kind (Key::Kind's order), a view's key followed by a byte of its row;
+// 0xFC to 0xFF is the character of the byte after it. The stream's end is the end of input.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/terminal.h"
+#include "display/display.h"
+#include "graphics/graphics.h"
+#include "sound/speaker.h"
+#include "views/program.h"
+
+namespace {
+
+// The input as it is read: a byte past its end reads 0.
+struct Reader {
+    const uint8_t *data;
+    size_t size, pos = 0;
+    bool more() const { return pos < size; }
+    uint8_t byte() { return pos < size ? data[pos++] : 0; }
+};
+
+std::string sequence_of(Reader &in, int length) {
+    uint32_t raw = in.byte() | in.byte() << 8 | in.byte() << 16;
+    std::string bits;
+    for (int i = 0; i < length; ++i) {
+        char bit = static_cast<char>('0' + (raw >> i & 1));
+        if (i >= 3 && bits[i - 1] == bit && bits[i - 2] == bit && bits[i - 3] == bit)
+            bit = bit == '0' ? '1' : '0';
+        bits += bit;
+    }
+    return bits;
+}
+
+std::vector<pc::Key> read_keys(Reader &in) {
+    using K = pc::Key::Kind;
+    std::vector<pc::Key> keys;
+    while (in.more()) {
+        uint8_t b = in.byte();
+        if (b < 0xF0)
+            keys.push_back(pc::char_key(static_cast<char>(b)));
+        else if (b >= 0xFC)
+            keys.push_back(pc::char_key(static_cast<char>(in.byte())));
+        else if (auto kind = static_cast<K>(b - 0xF0); kind == K::View)
+            keys.push_back(pc::view_key(in.byte() % 12));
+        else if (kind == K::Click)
+            keys.push_back(pc::click_key(in.byte() * 3, in.byte() * 2));
+        else
+            keys.push_back({kind});
+    }
+    return keys;
+}
+
+// --- The display, the console and the speaker ----------------------------------------------
+
+std::vector<pc::Key> keys;
+size_t next_key;
+bool ended; // the end of input was given
+
+pc::Key wait_key(bool, int) {
+    // The end of input is given once: a program that waits again would wait for ever.
+    if (ended) std::abort();
+    if (next_key < keys.size()) return keys[next_key++];
+    ended = true;
+    return pc::input_end;
+}
+void shown(const pc::Framebuffer &, const std::vector<pc::Primitive> &) {}
+bool opens() {
+    return true;
+}
+void quiet() {}
+const pc::Display key_screen{.name = "fuzz",
+                             .about = Text::about_none,
+                             .try_open = opens,
+                             .open = quiet,
+                             .show = shown,
+                             .wait_key = wait_key,
+                             .close = quiet};
+
+std::string console_input, output;
+size_t input_pos;
+int open_tones, held_ms;
+
+int console_read(char *buf, int len) {
+    size_t n = std::min<size_t>(len, console_input.size() - input_pos);
+    std::memcpy(buf, console_input.data() + input_pos, n);
+    input_pos += n;
+    return static_cast<int>(n);
+}
+void console_write(const char *s, int len) {
+    output.append(s, len);
+}
+bool no_terminal() {
+    return false;
+}
+
+// Every beep whole: 1000 Hz, held 500 ms, then stopped before another starts.
+void tone_start(int hertz) {
+    if (hertz != 1000 || open_tones != 0) std::abort();
+    ++open_tones;
+    held_ms = 0;
+}
+void tone_stop() {
+    if (open_tones != 1 || held_ms != 500) std::abort();
+    --open_tones;
+}
+void tone_wait(int ms) {
+    if (open_tones != 1) std::abort();
+    held_ms += ms;
+}
+
+void keep(const pc::Settled &) {}
+
+// --- The exercises' lines ------------------------------------------------------------------
+
+size_t count_of(const std::string &text, const std::string &line_start) {
+    size_t n = 0;
+    for (size_t at = 0; (at = text.find("\n" + line_start, at)) != std::string::npos; ++at) n++;
+    return n;
+}
+
+// One verdict an answer, and the score last: right ones among those answered, within the
+// questions asked; all of them answered when the run ran to its end.
+void check_quiz(const std::string &out, int questions, int status) {
+    size_t verdicts = count_of("\n" + out, "Corect\n") + count_of("\n" + out, "Gresit: ");
+    size_t at = out.rfind("\nScor: ");
+    if (at == std::string::npos) std::abort();
+    int right = 0, answered = 0;
+    if (std::sscanf(out.c_str() + at, "\nScor: %d din %d\n", &right, &answered) != 2) std::abort();
+    if (right < 0 || right > answered || answered > questions) std::abort();
+    if (verdicts != size_t(answered)) std::abort();
+    if ((status == 0) != (answered == questions)) std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    Reader in{data, size};
+    const int view = in.byte() % 4, count = in.byte();
+    const std::string bits = sequence_of(in, 1 + count % 20);
+    const long seed = in.byte() | in.byte() << 8;
+    const short questions = static_cast<short>(1 + count % 4);
+
+    console_input.clear();
+    if (view == 1)
+        console_input.assign(reinterpret_cast<const char *>(data + in.pos), size - in.pos);
+    keys = view == 1 ? std::vector<pc::Key>{} : read_keys(in);
+    input_pos = next_key = 0;
+    output.clear();
+    ended = false;
+    open_tones = 0;
+    pc::set_console_io({console_read, console_write, no_terminal, no_terminal});
+    pc::set_speaker_io({tone_start, tone_stop, tone_wait});
+    pc::set_display(view == 1 ? &pc::display_none : &key_screen);
+    pc::set_keeper(keep);
+
+    Run run{.bits = bits, .seed = seed, .texts = {.stats = true}};
+    if (view <= 1) run = {.seed = seed, .mode = Mode::quiz, .questions = questions};
+    if (view == 2) run.mode = Mode::step;
+    if (view == 3) run.screen = ScreenId::group;
+    int status = program(run);
+
+    if (open_tones != 0 || pc::graphics_open() || pc::alternate_screen_on()) std::abort();
+    if (view <= 1)
+        check_quiz(output, questions, status);
+    else if (status != 0)
+        std::abort();
+    return 0;
+}

@@ -2,7 +2,7 @@
 # Installs what is missing, then builds and runs the whole test suite three times: in a normal
 # build, in one without SDL and chafa, and in one with AddressSanitizer and
 # UndefinedBehaviorSanitizer. On the way it checks the scripts from other folders, tests the
-# web page and fuzzes the dialogue and exploring for a minute. It ends with one line that sums
+# web page and fuzzes the dialogue, exploring and the other views for a minute. It ends with one line that sums
 # up the five phases, each with its count (ctest's tests, the page's tests, the fuzzers' runs)
 # and its result, also when a phase fails: the phases after it are then "not run", and the script
 # exits with the failing step's status.
@@ -114,7 +114,7 @@ fi
 [ "$status" -eq 0 ] || exit "$status"
 passed
 
-# Its count is libFuzzer's runs, of both fuzzers together: each one's final statistics, which
+# Its count is libFuzzer's runs, of the fuzzers together: each one's final statistics, which
 # it writes on a fault too.
 begin fuzz
 status=0

@@ -2,10 +2,10 @@
 # Installs what is missing, then builds and runs the whole test suite three times: in a normal
 # build, in one without SDL and chafa, and in one with AddressSanitizer and
 # UndefinedBehaviorSanitizer. On the way it checks the scripts from other folders, tests the
-# web page and fuzzes the dialogue, exploring and the other views for a minute. It ends with one line that sums
-# up the five phases, each with its count (ctest's tests, the page's tests, the fuzzers' runs)
-# and its result, also when a phase fails: the phases after it are then "not run", and the script
-# exits with the failing step's status.
+# web page and fuzzes the dialogue, exploring and the other views for a minute. It ends with
+# one line that sums up the five phases, each with its count (ctest's tests, the page's tests,
+# the fuzzers' runs) and its result, also when a phase fails: the phases after it are then "not
+# run", and the script exits with the failing step's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)

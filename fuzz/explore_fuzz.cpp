@@ -22,6 +22,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "display/display.h"
+#include "fake_platform.h"
 #include "flow/entry.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
@@ -90,7 +91,7 @@ std::vector<pc::Key> keys;
 size_t next_key;
 pc::Key last_given;            // the key the program is acting on
 bool ended;                    // the end of input was given
-int shows, key_tones;          // since the last key was given
+int shows, tones_before;       // screens shown since the last key was given; beeps before it
 std::vector<std::string> kept; // the sequence of every screen kept, in order
 bool last_kept;                // the last one kept was the one the run ends on
 
@@ -105,9 +106,11 @@ bool asks_for_change(const pc::Key &key) {
 // A key gives at most one beep or one screen drawn again, never both: a refused change is not
 // drawn, a taken one does not beep, and only a change can be refused.
 void check_key_done() {
+    int key_tones = fake::tones - tones_before;
     if (shows > 1 || key_tones > 1 || (shows && key_tones)) std::abort();
     if (key_tones && !asks_for_change(last_given)) std::abort();
-    shows = key_tones = 0;
+    shows = 0;
+    tones_before = fake::tones;
 }
 
 // As a real display: a click is a key only where the wait takes clicks, else it goes by.
@@ -144,55 +147,15 @@ void keep(const pc::Settled &s) {
     last_kept = s.last;
 }
 
-// --- The console and the speaker -----------------------------------------------------------
-
-std::string console_input, output;
-size_t input_pos;
-int tones, open_tones, held_ms;
-
-int console_read(char *buf, int len) {
-    size_t n = std::min<size_t>(len, console_input.size() - input_pos);
-    std::memcpy(buf, console_input.data() + input_pos, n);
-    input_pos += n;
-    return static_cast<int>(n);
-}
-void console_write(const char *s, int len) {
-    output.append(s, len);
-}
-bool no_terminal() {
-    return false;
-}
-
-// Every beep whole: 1000 Hz, held 500 ms, then stopped before another starts.
-void tone_start(int hertz) {
-    if (hertz != 1000 || open_tones != 0) std::abort();
-    ++tones;
-    ++key_tones;
-    ++open_tones;
-    held_ms = 0;
-}
-void tone_stop() {
-    if (open_tones != 1 || held_ms != 500) std::abort();
-    --open_tones;
-}
-void tone_wait(int ms) {
-    if (open_tones != 1) std::abort();
-    held_ms += ms;
-}
-
 void fresh_platform(const std::string &input, std::vector<pc::Key> stream) {
-    console_input = input;
-    input_pos = 0;
-    output.clear();
+    fake::set_up(input);
     keys = std::move(stream);
     next_key = 0;
     last_given = {};
     ended = false;
-    shows = key_tones = tones = open_tones = 0;
+    shows = tones_before = 0;
     kept.clear();
     last_kept = false;
-    pc::set_console_io({console_read, console_write, no_terminal, no_terminal});
-    pc::set_speaker_io({tone_start, tone_stop, tone_wait});
     pc::set_display(&key_screen);
     pc::set_keeper(keep);
 }
@@ -292,11 +255,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                  .texts = {.print = true, .stats = true}}) != 0)
         std::abort();
     check_key_done();
-    if (open_tones != 0) std::abort();
+    if (fake::open_tones != 0) std::abort();
 
     // Every screen drawn was kept, the first with the starting sequence, the last as the one
     // the run ends on, with the sequence --print wrote.
-    std::string bits = printed_bits(output);
+    std::string bits = printed_bits(fake::output);
     if (kept.empty() || !last_kept || kept.back() != bits) std::abort();
     if (kept.front() != (start.bits.empty() ? std::string(20, '0') : start.bits)) std::abort();
     if (bits.empty() || bits.size() > 20 || bits.find_first_not_of("01") != std::string::npos)
@@ -305,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     std::memcpy(&explored_screen, &pc::screen(), sizeof explored_screen);
     std::vector<pc::Primitive> explored_drawn = pc::drawn();
-    std::string explored_codes = output.substr(output.rfind("SECV. "));
+    std::string explored_codes = fake::output.substr(fake::output.rfind("SECV. "));
 
     // A fresh run given the final sequence: a sequence with a run of four or more equal bits,
     // which only the twenty 0 bits lead to, is not one --bits takes, and is drawn as the menu
@@ -319,10 +282,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         for (char bit : bits) secv[n++] = static_cast<short>(bit - '0');
         open_screen();
         draw_screen(n);
-        output = codes_text(n);
+        fake::output = codes_text(n);
         pc::restorecrtmode();
     }
-    if (tones != 0 || output != explored_codes) std::abort();
+    if (fake::tones != 0 || fake::output != explored_codes) std::abort();
     if (std::memcmp(&explored_screen, &pc::screen(), sizeof explored_screen) != 0) std::abort();
     const std::vector<pc::Primitive> &fresh_drawn = pc::drawn();
     if (explored_drawn.size() != fresh_drawn.size()) std::abort();

@@ -21,8 +21,8 @@
 #include "console/keys.h"
 #include "console/terminal.h"
 #include "display/display.h"
+#include "fake_platform.h"
 #include "graphics/graphics.h"
-#include "sound/speaker.h"
 #include "views/program.h"
 
 namespace {
@@ -92,38 +92,6 @@ const pc::Display key_screen{.name = "fuzz",
                              .wait_key = wait_key,
                              .close = quiet};
 
-std::string console_input, output;
-size_t input_pos;
-int open_tones, held_ms;
-
-int console_read(char *buf, int len) {
-    size_t n = std::min<size_t>(len, console_input.size() - input_pos);
-    std::memcpy(buf, console_input.data() + input_pos, n);
-    input_pos += n;
-    return static_cast<int>(n);
-}
-void console_write(const char *s, int len) {
-    output.append(s, len);
-}
-bool no_terminal() {
-    return false;
-}
-
-// Every beep whole: 1000 Hz, held 500 ms, then stopped before another starts.
-void tone_start(int hertz) {
-    if (hertz != 1000 || open_tones != 0) std::abort();
-    ++open_tones;
-    held_ms = 0;
-}
-void tone_stop() {
-    if (open_tones != 1 || held_ms != 500) std::abort();
-    --open_tones;
-}
-void tone_wait(int ms) {
-    if (open_tones != 1) std::abort();
-    held_ms += ms;
-}
-
 void keep(const pc::Settled &) {}
 
 // --- The exercises' lines ------------------------------------------------------------------
@@ -156,16 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const long seed = in.byte() | in.byte() << 8;
     const short questions = static_cast<short>(1 + count % 4);
 
-    console_input.clear();
-    if (view == 1)
-        console_input.assign(reinterpret_cast<const char *>(data + in.pos), size - in.pos);
+    // On the console the rest of the input is the console's; else it is the display's keys.
+    std::string console;
+    if (view == 1) console.assign(reinterpret_cast<const char *>(data + in.pos), size - in.pos);
+    fake::set_up(console);
     keys = view == 1 ? std::vector<pc::Key>{} : read_keys(in);
-    input_pos = next_key = 0;
-    output.clear();
+    next_key = 0;
     ended = false;
-    open_tones = 0;
-    pc::set_console_io({console_read, console_write, no_terminal, no_terminal});
-    pc::set_speaker_io({tone_start, tone_stop, tone_wait});
     pc::set_display(view == 1 ? &pc::display_none : &key_screen);
     pc::set_keeper(keep);
 
@@ -175,9 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (view == 3) run.screen = ScreenId::group;
     int status = program(run);
 
-    if (open_tones != 0 || pc::graphics_open() || pc::alternate_screen_on()) std::abort();
+    if (fake::open_tones != 0 || pc::graphics_open() || pc::alternate_screen_on()) std::abort();
     if (view <= 1)
-        check_quiz(output, questions, status);
+        check_quiz(fake::output, questions, status);
     else if (status != 0)
         std::abort();
     return 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <span>
 
 #include "codes/stores.h"
 #include "console/clock.h"
@@ -96,11 +95,7 @@ std::vector<short> bits_of(short n) {
 }
 
 void clear_code_stores() {
-    for (const Band &b : bands)
-        if (b.encode) std::fill(b.store.begin(), b.store.end(), 0);
-    for (std::span<short> store :
-         {std::span<short>(gcr), std::span<short>(rll27), std::span<short>(rll17)})
-        std::fill(store.begin(), store.end(), 0);
+    for (const Code *c : codes()) std::fill(c->store.begin(), c->store.end(), 0);
 }
 
 void clear_stores() {

@@ -50,7 +50,7 @@ pc::Caption screen_caption(short n, const std::string &codes, const std::string 
 // The first n bits of secv, as the records' encoders take them.
 std::vector<short> bits_of(short n);
 
-// The eight code stores back to zero, as when the program starts; secv stays.
+// Every code's store back to zero, as when the program starts; secv stays.
 void clear_code_stores();
 // Every store back to zero, and the screen's extents, as when the program starts.
 void clear_stores();

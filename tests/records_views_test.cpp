@@ -21,7 +21,7 @@
 #include "views/lesson.h"
 #include "views/print.h"
 #include "views/question.h"
-#include "views/spectrum.h"
+#include "views/densities.h"
 #include "views/stats.h"
 
 namespace {

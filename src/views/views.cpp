@@ -12,7 +12,7 @@
 #include "views/quiz.h"
 #include "views/screen.h"
 #include "views/screens.h"
-#include "views/spectrum.h"
+#include "views/densities.h"
 #include "views/step.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "views/spectrum.h"
+#include "views/densities.h"
 
 #include <algorithm>
 #include <cmath>

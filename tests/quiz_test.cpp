@@ -37,6 +37,7 @@ struct Asked {
     std::string code;    // the code named: decode and encode questions
     std::string symbols; // the band shown: decode and name questions
     std::string bits;    // the sequence given: encode questions
+    std::string how;     // what to type, said before the prompt
 };
 
 std::vector<std::string> lines_of(const std::string &text) {
@@ -52,16 +53,18 @@ bool starts(const std::string &s, const std::string &prefix) {
     return s.rfind(prefix, 0) == 0;
 }
 
-// The last question the output asks: its heading, its band's line, then its prompt.
+// The last question the output asks: its heading, its band's line, what to type, then its
+// prompt.
 Asked last_question(const std::string &out) {
     std::vector<std::string> lines = lines_of(out);
     Asked a;
     size_t k = lines.size();
     while (k > 0 && !starts(lines[k - 1], "Intrebarea ")) k--;
     EXPECT_GT(k, 0u) << out;
-    if (k == 0 || k + 1 >= lines.size()) return a;
+    if (k == 0 || k + 2 >= lines.size()) return a;
     a.number = std::stoi(lines[k - 1].substr(11));
-    const std::string &band = lines[k], &prompt = lines[k + 1];
+    const std::string &band = lines[k], &prompt = lines[k + 2];
+    a.how = lines[k + 1];
     if (starts(prompt, "Secventa acestei benzi: ")) {
         a.kind = Kind::decode;
         a.code = band.substr(0, band.find(' '));
@@ -157,6 +160,25 @@ std::string right(const Asked &a) {
     return name; // the case is ignored
 }
 
+// What the question says to type, from what it shows: how many bits or symbols and which, or
+// the names to choose from.
+std::string how_to_type(const Asked &a) {
+    switch (a.kind) {
+    case Kind::decode:
+        return "Biti de scris: " + std::to_string(a.symbols.size() / code(a.code).per_bit) +
+               ", cate unul pentru fiecare celula: 0 sau 1";
+    case Kind::encode:
+        return impulses(code(a.code))
+                   ? "Simboluri de scris: " + std::to_string(a.bits.size()) +
+                         ", unul pentru fiecare bit: +, - sau 0"
+                   : "Niveluri de scris: " + std::to_string(2 * a.bits.size()) +
+                         ", doua pentru fiecare bit: 0 jos, 1 sus, incepand de jos";
+    case Kind::name:
+        break;
+    }
+    return "Codul de scris, unul dintre NRZI, FM, MFM, M2FM, PE, TB, DUO sau BIP";
+}
+
 // A well-formed answer that is wrong.
 std::string wrong(const Asked &a) {
     switch (a.kind) {
@@ -208,6 +230,7 @@ std::vector<Asked> answered(short count, long seed,
         EXPECT_EQ(p.status, 1);
         Asked a = last_question(p.out);
         EXPECT_EQ(a.number, k) << p.out;
+        EXPECT_EQ(a.how, how_to_type(a));
         asked.push_back(a);
         input += answer(a) + "\n";
     }
@@ -243,10 +266,14 @@ TEST(Quiz, AWrongAnswerIsToldAnAnswerThatDrawsTheBand) {
         std::vector<Asked> asked = answered(12, seed, wrong, input);
         Played p = played(input, 12, seed);
         EXPECT_EQ(p.status, 0);
-        std::vector<std::string> told, rules;
-        for (const std::string &line : lines_of(p.out)) {
-            if (starts(line, "Gresit: ")) told.push_back(line.substr(8));
-            if (starts(line, "Primul bit gresit, ")) rules.push_back(line);
+        std::vector<std::string> told, rules, under;
+        std::vector<std::string> lines = lines_of(p.out);
+        for (size_t i = 0; i + 1 < lines.size(); i++) {
+            if (starts(lines[i], "Gresit: ")) {
+                told.push_back(lines[i].substr(8));
+                under.push_back(lines[i + 1]);
+            }
+            if (starts(lines[i], "Primul bit gresit, ")) rules.push_back(lines[i]);
         }
         ASSERT_EQ(told.size(), asked.size()) << p.out;
         for (size_t k = 0; k < asked.size(); k++) {
@@ -263,8 +290,12 @@ TEST(Quiz, AWrongAnswerIsToldAnAnswerThatDrawsTheBand) {
                 std::string rule = "Primul bit gresit, " + std::to_string(bit) + ": " + said.where +
                                    "; " + said.why;
                 EXPECT_NE(std::find(rules.begin(), rules.end(), rule), rules.end()) << rule;
-            } else
+            } else {
                 EXPECT_EQ(codes_drawing(a.symbols), std::vector<std::string>{told[k]});
+                // Under the verdict, what in the band tells the code, ending in its name.
+                EXPECT_TRUE(under[k].ends_with(": " + told[k])) << under[k];
+                EXPECT_FALSE(starts(under[k], "Scor")) << under[k];
+            }
         }
         EXPECT_EQ(rules.size(),
                   static_cast<size_t>(std::count_if(asked.begin(), asked.end(), [](const Asked &a) {
@@ -283,6 +314,48 @@ long seed_asking(Kind kind, const std::string &code_name = "") {
     }
     ADD_FAILURE() << "no seed asks it";
     return 0;
+}
+
+std::string inverted(std::string band) {
+    for (char &c : band) c = c == '0' ? '1' : '0';
+    return band;
+}
+
+// A code whose bits are in its changes alone takes its band typed inverted, starting high, as
+// right, with a line on why the screen's starts low; PE, whose level is its meaning, does not.
+// A wrong answer that starts high is held against the inverted band: its first wrong bit is the
+// one it got wrong, not the first.
+TEST(Quiz, AnInvertedBandIsRightWhereOnlyTheChangesCarryTheBits) {
+    const std::string inverted_line =
+        "Ecranul incepe fiecare banda de jos; a ta e inversata, cu aceleasi schimbari";
+    for (const char *name : {"NRZI", "FM", "MFM", "M2FM", "PE"}) {
+        SCOPED_TRACE(name);
+        long seed = seed_asking(Kind::encode, name);
+        Asked a = last_question(played("", 1, seed).out);
+        std::string band = right(a), answer = inverted(band);
+        Played p = played(answer + "\n", 1, seed);
+        bool carried_by_changes = std::string(name) != "PE";
+        if (carried_by_changes)
+            EXPECT_TRUE(p.out.ends_with("\nCorect\n" + inverted_line + "\nScor: 1 din 1\n"))
+                << p.out;
+        else
+            EXPECT_NE(p.out.find("\nGresit: " + band + "\nPrimul bit gresit, 0: "),
+                      std::string::npos)
+                << p.out;
+        // The right band as shown, starting low, takes no such line.
+        EXPECT_EQ(count_of(played(band + "\n", 1, seed).out, inverted_line), 0u);
+        if (!carried_by_changes) continue;
+        // One level of the inverted band's last bit changed: that bit is the first wrong one.
+        std::string slip = answer;
+        slip.back() = slip.back() == '0' ? '1' : '0';
+        short last = static_cast<short>(a.bits.size() - 1);
+        Played w = played(slip + "\n", 1, seed);
+        EXPECT_NE(
+            w.out.find("\nGresit: " + band + "\nPrimul bit gresit, " + std::to_string(last) + ": "),
+            std::string::npos)
+            << w.out;
+        EXPECT_EQ(count_of(w.out, inverted_line), 0u);
+    }
 }
 
 // What is no answer of the kind asked is refused with its message and one beep, and asked
@@ -325,7 +398,7 @@ TEST(Quiz, AMalformedOrBlankAnswerIsAskedAgainWithABeep) {
         EXPECT_EQ(p.beeps.size(), refusals);
         for (const Beep &b : p.beeps) EXPECT_EQ(b.hertz, 1000);
         // Asked again after each: the prompt once more than the refusals.
-        std::string prompt = lines_of(p.out)[2].substr(0, lines_of(p.out)[2].find(": ") + 2);
+        std::string prompt = lines_of(p.out)[3].substr(0, lines_of(p.out)[3].find(": ") + 2);
         EXPECT_EQ(count_of(p.out, prompt), refusals + 1) << p.out;
         EXPECT_TRUE(p.out.ends_with("\nCorect\nScor: 1 din 1\n")) << p.out;
     }
@@ -428,9 +501,11 @@ TEST(Quiz, SpeaksEnglish) {
     ASSERT_GE(lines.size(), 8u) << p.out;
     EXPECT_EQ(lines[0], "Question 1 of 2");
     EXPECT_EQ(lines[1], "SEQ.  " + a.bits);
-    EXPECT_EQ(lines[2], "The " + a.code + " band of the sequence: " + right(a));
-    EXPECT_EQ(lines[3], "Correct");
-    EXPECT_EQ(lines[5], "Question 2 of 2");
+    EXPECT_TRUE(starts(lines[2], "Levels to type: ") || starts(lines[2], "Symbols to type: "))
+        << lines[2];
+    EXPECT_EQ(lines[3], "The " + a.code + " band of the sequence: " + right(a));
+    EXPECT_EQ(lines[4], "Correct");
+    EXPECT_EQ(lines[6], "Question 2 of 2");
     EXPECT_TRUE(p.out.ends_with("\nThe exercises stopped after 1 of 2 questions\nScore: 1 of 1\n"))
         << p.out;
     EXPECT_NE(p.out.find(" !!!\n"), std::string::npos) << p.out; // the x refused
@@ -475,6 +550,7 @@ TEST(Quiz, OnTheScreenTheAnswerIsTypedAndTheVerdictDrawn) {
     for (const std::string &typed : {answer.substr(0, 1), answer.substr(0, 3) + "x", answer})
         EXPECT_NE(std::find(texts.begin(), texts.end(), prompt + typed + "_"), texts.end())
             << typed;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), how_to_type(a)), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Gresit: " + band), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "RASP."), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Scor: 0 din 1"), texts.end());
@@ -580,11 +656,22 @@ TEST(Quiz, TheProgramAnswersThroughItsInputAndSavesTheLastScreen) {
     EXPECT_TRUE(texts["Description"].ends_with(". Scor: 3 din 4")) << texts["Description"];
 }
 
-// The first wrong bit's two lines on the screen, from the left end of the cells, fit its width
-// at the small font: the longest of what a cell shows, and every rule, in either language.
-TEST(Quiz, TheFirstWrongBitsLinesFitTheScreen) {
+// The lines under the bands, from the left end of the cells, fit the screen's width at the
+// small font, in either language: what to type at its longest, the line under a verdict, and
+// the first wrong bit's two lines (the longest of what a cell shows, and every rule).
+TEST(Quiz, TheLinesUnderTheBandsFitTheScreen) {
+    const std::string names = "NRZI, FM, MFM, M2FM, PE, TB, DUO sau BIP";
     for (Lang l : {Lang::ro, Lang::en}) {
         set_lang(l);
+        std::vector<std::string> lines = {
+            text(Text::quiz_bits_asked, {"12"}), text(Text::quiz_levels_asked, {"24"}),
+            text(Text::quiz_impulses_asked, {"12"}), text(Text::quiz_name_asked, {names}),
+            text(Text::quiz_inverted)};
+        for (Text t : {Text::mark_nrzi, Text::mark_fm, Text::mark_mfm, Text::mark_m2fm,
+                       Text::mark_pe, Text::mark_tb, Text::mark_duo, Text::mark_bip})
+            lines.push_back(text(t));
+        for (const std::string &line : lines)
+            EXPECT_LE(pc::text_width(line.c_str()) * 4 / 10, 640 - 40) << line;
         for (Text where : {Text::lesson_start_and_middle, Text::lesson_no_impulse})
             EXPECT_LE(
                 pc::text_width((text(Text::quiz_first_wrong, {"12", text(where)}) + ";").c_str()) *

@@ -24,44 +24,52 @@ template <void (*encoder)(short)> short filled(short count) {
 // The records: the sequence's, then the codes in the order of codes(). The store encoders
 // draw the first screen, the rules (rules.cpp) every view past it. Each record's fields:
 //   name, label, kind, per_bit, data, channel, mid_cell,
-//   encode, fill, store, why, theory, paragraph, nameable, quiz_place
+//   encode, fill, store, why, theory, paragraph, nameable, quiz_place, changes_only, mark
 // clang-format off
 const Code sequence{
     "SECV.", Text::band_sequence, Kind::bits, 1, 0, 0, false,
     bits_rule, nullptr, secv, nullptr, nullptr, Text::count, false, -1};
 const Code nrzi_code{
     "NRZI", Text::count, Kind::level, 2, 0, 0, false,
-    nrzi_rule, filled<NRZI>, nrzi, why_nrzi, nrzi_density, Text::explain_nrzi, true, 0};
+    nrzi_rule, filled<NRZI>, nrzi, why_nrzi, nrzi_density, Text::explain_nrzi,
+    true, 0, true, Text::mark_nrzi};
 const Code fm_code{
     "FM", Text::count, Kind::level, 2, 0, 0, false,
-    fm_rule, filled<FM>, fm, why_fm, biphase_density, Text::explain_fm, true, 1};
+    fm_rule, filled<FM>, fm, why_fm, biphase_density, Text::explain_fm,
+    true, 1, true, Text::mark_fm};
 const Code mfm_code{
     "MFM", Text::count, Kind::level, 2, 0, 0, false,
-    mfm_rule, filled<MFM>, mfm, why_mfm, miller_density, Text::explain_mfm, true, 2};
+    mfm_rule, filled<MFM>, mfm, why_mfm, miller_density, Text::explain_mfm,
+    true, 2, true, Text::mark_mfm};
 const Code m2fm_code{
     "M2FM", Text::count, Kind::level, 2, 0, 0, false,
-    m2fm_rule, filled<M2FM>, m2fm, why_m2fm, nullptr, Text::explain_m2fm, true, 3};
+    m2fm_rule, filled<M2FM>, m2fm, why_m2fm, nullptr, Text::explain_m2fm,
+    true, 3, true, Text::mark_m2fm};
 const Code pe_code{
     "PE", Text::count, Kind::level, 2, 0, 0, false,
-    pe_rule, filled<PE>, pe, why_pe, biphase_density, Text::explain_pe, true, 4};
+    pe_rule, filled<PE>, pe, why_pe, biphase_density, Text::explain_pe,
+    true, 4, false, Text::mark_pe};
 const Code tb_code{
     "TB", Text::count, Kind::impulse, 1, 0, 0, false,
-    tb_rule, filled<TB>, tb, why_tb, bipolar_density, Text::explain_tb, true, 7};
+    tb_rule, filled<TB>, tb, why_tb, bipolar_density, Text::explain_tb,
+    true, 7, false, Text::mark_tb};
 const Code duo_code{
     "DUO", Text::count, Kind::impulse, 1, 0, 0, false,
-    duo_rule, filled<DUO>, duo, why_duo, duobinary_density, Text::explain_duo, true, 5};
+    duo_rule, filled<DUO>, duo, why_duo, duobinary_density, Text::explain_duo,
+    true, 5, false, Text::mark_duo};
 const Code bip_code{
     "BIP", Text::count, Kind::impulse, 1, 0, 0, true,
-    bip_rule, filled<BIP>, bip, why_bip, bipolar_density, Text::explain_bip, true, 6};
+    bip_rule, filled<BIP>, bip, why_bip, bipolar_density, Text::explain_bip,
+    true, 6, false, Text::mark_bip};
 const Code gcr_code{
     "GCR", Text::count, Kind::channel, 0, 4, 5, false,
-    gcr_rule, GCR, gcr, nullptr, nullptr, Text::explain_gcr, false, -1};
+    gcr_rule, GCR, gcr, nullptr, nullptr, Text::explain_gcr, false, -1, true};
 const Code rll27_code{
     "RLL27", Text::count, Kind::channel, 0, 1, 2, false,
-    rll27_rule, RLL27, rll27, nullptr, nullptr, Text::explain_rll27, false, -1};
+    rll27_rule, RLL27, rll27, nullptr, nullptr, Text::explain_rll27, false, -1, true};
 const Code rll17_code{
     "RLL17", Text::count, Kind::channel, 0, 2, 3, false,
-    rll17_rule, RLL17, rll17, nullptr, nullptr, Text::explain_rll17, false, -1};
+    rll17_rule, RLL17, rll17, nullptr, nullptr, Text::explain_rll17, false, -1, true};
 // clang-format on
 
 std::vector<const Code *> &registry() {

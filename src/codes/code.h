@@ -48,6 +48,12 @@ struct Code {
     // drawing order, TB last (NRZI 0, FM, MFM, M2FM, PE, DUO, BIP, TB 7), so that a seed asks
     // what it always asked; -1 for a nameable code drawn after those, in the order of codes().
     short quiz_place = -1;
+    // Its bits are carried by where its level changes alone, not by the level: the band
+    // inverted, starting high, records the same bits (NRZI, FM, MFM, M2FM, the channel codes).
+    bool changes_only = false;
+    // What in its band tells it from every other code, ending in its name, as a wrong name's
+    // reason; Text::count for none.
+    Text mark = Text::count;
 };
 
 // Every code, in the order --explain and --help list them: the first screen's from the top

@@ -220,9 +220,15 @@ enum class Text {
     quiz_levels_refused,   // %s: how many levels
     quiz_impulses_refused, // %s: how many impulses
     quiz_name_refused,     // %s: the codes there are
+    // What to type, said before the answer: by the kind of question and of band.
+    quiz_bits_asked,     // %s: how many bits
+    quiz_levels_asked,   // %s: how many levels
+    quiz_impulses_asked, // %s: how many impulses
+    quiz_name_asked,     // %s: the codes there are
     quiz_right,
+    quiz_inverted,    // under a right band typed inverted: the screen's bands start low
     quiz_wrong,       // %s: the right answer
-    quiz_first_wrong, // %s: the first wrong bit's number from 1, what its cell shows
+    quiz_first_wrong, // %s: the first wrong bit's number from 0, what its cell shows
     quiz_score,       // %s: the right answers, the questions answered
     quiz_stopped,     // %s: the questions answered, how many there were to be
     quiz_answer_label,
@@ -231,6 +237,15 @@ enum class Text {
     quiz_help_last,
     quiz_page_button,
     quiz_address_refused, // %s: the value
+    // What in a code's band tells it from the others, ending in its name: a wrong name's reason.
+    mark_nrzi,
+    mark_fm,
+    mark_mfm,
+    mark_m2fm,
+    mark_pe,
+    mark_tb,
+    mark_duo,
+    mark_bip,
     // The web page.
     page_noscript,
     page_help,

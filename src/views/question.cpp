@@ -86,6 +86,36 @@ bool well_formed(const Question &q, const std::string &a) {
     return false;
 }
 
+// The codes a name question takes, as a list in the program's language.
+std::string names_asked() {
+    std::vector<const Code *> asked;
+    for (const Code *c : codes())
+        if (c->nameable) asked.push_back(c);
+    std::string names;
+    for (size_t k = 0; k < asked.size(); k++)
+        names += std::string(k == 0                  ? ""
+                             : k + 1 == asked.size() ? text(Text::list_or)
+                                                     : ", ") +
+                 asked[k]->name;
+    return names;
+}
+
+// The band with its levels swapped, as it would be drawn starting high.
+std::string inverse(const std::string &band) {
+    std::string out = band;
+    for (char &c : out) c = c == '0' ? '1' : c == '1' ? '0' : c;
+    return out;
+}
+
+// The right band an answer is held against: the band shown, or, for a band typed on a code
+// whose bits are in its changes alone and starting high, the band inverted.
+std::string band_held_against(const Question &q, const std::string &band) {
+    if (q.ask == Ask::encode && q.code->changes_only && !band.empty() && !q.band.empty() &&
+        band[0] != q.band[0])
+        return inverse(q.band);
+    return q.band;
+}
+
 } // namespace
 
 std::vector<short> bits_of(const std::string &bits) {
@@ -150,9 +180,10 @@ std::string band_answered(const Question &q, const std::string &answer) {
 Verdict judge(const Question &q, const std::string &answer) {
     std::string a = trimmed(answer);
     if (!well_formed(q, a)) return Verdict::malformed;
-    bool right =
-        q.ask == Ask::name ? question_code_named(a) == q.code : band_answered(q, a) == q.band;
-    return right ? Verdict::right : Verdict::wrong;
+    if (q.ask == Ask::name)
+        return question_code_named(a) == q.code ? Verdict::right : Verdict::wrong;
+    std::string band = band_answered(q, a);
+    return band == band_held_against(q, band) ? Verdict::right : Verdict::wrong;
 }
 
 std::string right_answer(const Question &q) {
@@ -172,21 +203,26 @@ std::string what_is_asked(const Question &q) {
     if (q.ask == Ask::encode)
         return text(impulses(*q.code) ? Text::quiz_impulses_refused : Text::quiz_levels_refused,
                     {std::to_string(q.band.size())});
-    std::vector<const Code *> asked;
-    for (const Code *c : codes())
-        if (c->nameable) asked.push_back(c);
-    std::string names;
-    for (size_t k = 0; k < asked.size(); k++)
-        names += std::string(k == 0                  ? ""
-                             : k + 1 == asked.size() ? text(Text::list_or)
-                                                     : ", ") +
-                 asked[k]->name;
-    return text(Text::quiz_name_refused, {names});
+    return text(Text::quiz_name_refused, {names_asked()});
+}
+
+std::string how_to_answer(const Question &q) {
+    if (q.ask == Ask::decode) return text(Text::quiz_bits_asked, {std::to_string(q.bits.size())});
+    if (q.ask == Ask::encode)
+        return text(impulses(*q.code) ? Text::quiz_impulses_asked : Text::quiz_levels_asked,
+                    {std::to_string(q.band.size())});
+    return text(Text::quiz_name_asked, {names_asked()});
+}
+
+bool answered_inverted(const Question &q, const std::string &answer) {
+    std::string a = trimmed(answer);
+    return a != q.band && band_held_against(q, a) == a;
 }
 
 short first_wrong_bit(const Question &q, const std::string &band) {
-    for (size_t i = 0; i < q.band.size(); i++)
-        if (i >= band.size() || band[i] != q.band[i])
+    std::string right = band_held_against(q, band);
+    for (size_t i = 0; i < right.size(); i++)
+        if (i >= band.size() || band[i] != right[i])
             return static_cast<short>(i / static_cast<size_t>(q.code->per_bit));
     return -1;
 }

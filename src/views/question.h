@@ -39,17 +39,22 @@ Said said_of(const Question &q, short k);
 enum class Verdict { malformed, right, wrong };
 // An answer, its blanks at either end dropped: malformed when it is no answer of the kind asked
 // (the wrong length, other characters, no code's name); right when its bits encode to the band
-// shown, when it is the band of the bits given, when it names the code.
+// shown, when it is the band of the bits given (or, for a code whose bits are in its changes
+// alone, that band inverted), when it names the code.
 Verdict judge(const Question &q, const std::string &answer);
 // The right answer, in the notation the question asks for: the bits, the band, the code's name.
 std::string right_answer(const Question &q);
 // Why an answer is malformed, in the program's words.
 std::string what_is_asked(const Question &q);
+// What to type, said before the answer: how many symbols and which, or the names to choose.
+std::string how_to_answer(const Question &q);
+// Whether an encode answer is right as the band inverted, starting high, and not as shown.
+bool answered_inverted(const Question &q, const std::string &answer);
 // An answer as it is judged: its blanks at either end dropped.
 std::string trimmed(const std::string &answer);
 // The band an answer stands for, in --print's notation, for a decode or encode question's well
 // formed answer: the band its bits draw, or the answer itself.
 std::string band_answered(const Question &q, const std::string &answer);
-// The bit whose cell holds the first symbol in which band differs from the question's; -1 when
-// none does.
+// The bit whose cell holds the first symbol in which band differs from the right band that
+// starts as it does (the question's, or its inverse where that is right too); -1 when none does.
 short first_wrong_bit(const Question &q, const std::string &band);

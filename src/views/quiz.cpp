@@ -73,6 +73,16 @@ std::string verdict_line(const State &s) {
                                        : text(Text::quiz_wrong, {right_answer(s.q)});
 }
 
+// The line under the verdict, where one is due: for a right band typed inverted, that the
+// screen starts its bands low; for a wrong name, what in the band tells the code.
+std::string under_verdict(const State &s) {
+    if (s.verdict == Verdict::right && answered_inverted(s.q, s.typed))
+        return text(Text::quiz_inverted);
+    if (s.verdict == Verdict::wrong && s.q.ask == Ask::name && s.q.code->mark != Text::count)
+        return text(s.q.code->mark);
+    return "";
+}
+
 // An encode question answered wrong: the first wrong bit, what its cell shows and the code's
 // rule for it, as the lesson says them from the question's bits; nothing else.
 Said first_wrong(const State &s, short &k) {
@@ -94,9 +104,13 @@ std::string score_line(short right, short of) {
 
 // What the screen shows, in words: for the files, and for the page to say.
 pc::Caption caption(const State &s) {
-    std::string words = heading(s) + ". " + band_line(s.q) + ". " + prompt(s.q);
-    if (s.judged)
-        words += trimmed(s.typed) + ". " + verdict_line(s) + ". " + score_line(s.right, s.answered);
+    std::string words =
+        heading(s) + ". " + band_line(s.q) + ". " + how_to_answer(s.q) + ". " + prompt(s.q);
+    if (s.judged) {
+        words += trimmed(s.typed) + ". " + verdict_line(s) + ". ";
+        if (!under_verdict(s).empty()) words += under_verdict(s) + ". ";
+        words += score_line(s.right, s.answered);
+    }
     return {text(Text::screen_title), words, {{"codes", band_line(s.q) + "\n"}, {"view", "quiz"}}};
 }
 
@@ -121,8 +135,8 @@ void text_line(const Layout &at, short k, const std::string &s) {
 // shown where they are given or answered; the code's band, blank until answered for an encode
 // question and without its label until answered for a name question; under it, once answered,
 // the band the answer draws, its first wrong cell framed; then the question, the answer typed,
-// the refusal or the verdict (with the first wrong bit's rule) and the score, and the keys when
-// they are asked for.
+// what to type, the refusal or the verdict (with the line under it, or the first wrong bit's
+// rule) and the score, and the keys when they are asked for.
 void draw(const State &s, bool typing, bool keys = true) {
     const Question &q = s.q;
     short n = static_cast<short>(q.bits.size());
@@ -154,9 +168,11 @@ void draw(const State &s, bool typing, bool keys = true) {
     pc::settextjustify(0, 1);
     text_line(at, 0, heading(s));
     text_line(at, 1, prompt(q) + s.typed + (typing ? "_" : ""));
+    text_line(at, 2, how_to_answer(q));
     if (!s.refusal.empty()) text_line(at, 3, s.refusal);
     if (s.judged) {
         text_line(at, 3, verdict_line(s));
+        if (!under_verdict(s).empty()) text_line(at, 4, under_verdict(s));
         short k;
         Said said = first_wrong(s, k);
         if (k >= 0) {
@@ -283,7 +299,7 @@ int quiz(short count) {
         s.judged = false;
         s.refusal.clear();
         if (s.number > 1) say(s, "\n");
-        say(s, heading(s) + "\n" + band_line(s.q) + "\n");
+        say(s, heading(s) + "\n" + band_line(s.q) + "\n" + how_to_answer(s.q) + "\n");
         if (!(on_console ? answer_on_console(s) : answer_on_screen(s))) {
             stopped = true;
             break;
@@ -292,6 +308,7 @@ int quiz(short count) {
         s.answered++;
         if (s.verdict == Verdict::right) s.right++;
         say(s, verdict_line(s) + "\n");
+        if (!under_verdict(s).empty()) say(s, under_verdict(s) + "\n");
         short k;
         Said said = first_wrong(s, k);
         if (k >= 0) say(s, first_wrong_line(k, said) + "; " + said.why + "\n");

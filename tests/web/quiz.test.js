@@ -17,7 +17,7 @@ function lastQuestion(out) {
     let k = lines.length;
     while (k > 0 && !lines[k - 1].startsWith('Intrebarea ')) k--;
     assert.ok(k > 0, out);
-    const band = lines[k], prompt = lines[k + 1];
+    const band = lines[k], prompt = lines[k + 2]; // after the line saying what to type
     if (prompt.startsWith('Codul acestei benzi: ')) return {kind: 'name', guess: 'NRZI'};
     if (prompt.startsWith('Banda ')) {
         const impulses = /^Banda (TB|DUO|BIP) /.test(prompt);
@@ -68,7 +68,8 @@ test('#quiz=3&seed=: the native questions answered by keys, a blank answer refus
     const key = answerKey(3, 5);
     const p = await s.openPage(shared.browser, {hash: '#quiz=3&seed=5'});
     await s.screenShown(p.page);
-    await saidMatches(p.page, /^Intrebarea 1 din 3\. /, 'the first question said');
+    await saidMatches(p.page, /^Intrebarea 1 din 3\. .* de scris[:,] /,
+                      'the first question said, with what to type');
     assert.equal(await p.page.$eval('#quiz-keys', e => e.checkVisibility()), true);
     for (const id of ['copy', 'explore', 'step'])
         assert.equal(await p.page.$eval(`#${id}`, e => e.checkVisibility()), false, id);

@@ -51,7 +51,7 @@ EM_JS(void, theme_shown, (bool light, const char *other, const char *other_name)
 EM_JS(void, code_explained, (const char *code, const char *text), {
     page_texts.explained(UTF8ToString(code), UTF8ToString(text));
 });
-EM_JS(void, access_set_up, (const char *refused), { page_access.set_up(UTF8ToString(refused)); });
+EM_JS(void, access_set_up, (), { page_access.set_up(); });
 EM_JS(void, view_row, (const char *name, int row, int kind, const char *text,
                        const char *own_text, bool takes_away, const char *excludes), {
     page_views.add({name: UTF8ToString(name), row: row, kind: kind, text: UTF8ToString(text),
@@ -223,7 +223,7 @@ Run first_run(Asked &on) {
     page_keys_set_up();
     set_lang(lang_of_address());
     page_texts();
-    access_set_up(text(Text::page_refused));
+    access_set_up();
     views_to_page();
     Run run{.lang = lang()};
     Asked taken = run_of_address(run);

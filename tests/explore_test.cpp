@@ -128,6 +128,62 @@ TEST(Explore, KeysAndClicksChangeTheSequenceOrAreRefused) {
     }
 }
 
+// The words that the screens kept so far hand on as a refusal's, in order; an empty one for a
+// screen kept with none.
+std::vector<std::string> refusals_kept;
+
+// A refused key is said in the footer, in place of the keys, until the next key; the screen
+// kept with it hands the words on (the page says them).
+TEST(Explore, ARefusalIsSaidInTheFooterUntilTheNextKey) {
+    const struct {
+        const char *what;
+        std::string bits;
+        std::vector<pc::Key> keys;
+        const char *said;
+    } cases[] = {
+        {"four equal", "1000", {K('0')}, "Nu se poate: ar face patru biti egali la rand"},
+        {"a click to four equal",
+         "1101",
+         {click_on(2, 4)},
+         "Nu se poate: ar face patru biti egali la rand"},
+        {"past 20 bits",
+         "10101010101010101010",
+         {K('+')},
+         "Nu se poate: secventa are deja 20 de biti"},
+        {"the only bit", "1", {K('-')}, "Nu se poate: secventa pastreaza cel putin un bit"},
+    };
+    const std::string help = text(Text::explore_help);
+    pc::set_keeper(
+        [](const pc::Settled &s) { refusals_kept.push_back(s.caption.text("refused")); });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        refusals_kept.clear();
+        std::vector<pc::Key> keys = c.keys;
+        keys.push_back(pc::right_key); // the next key, which takes the refusal away
+        keys.push_back(K('q'));
+        explore_run(c.bits, keys);
+        const std::vector<std::string> &texts = FakePlatform::texts_shown;
+        auto said = std::find(texts.begin(), texts.end(), c.said);
+        ASSERT_NE(said, texts.end());
+        // On the screen that says it the keys are not drawn; on the next, they are again.
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), c.said), 1);
+        EXPECT_EQ(std::count(texts.begin(), said, help), 1);
+        EXPECT_NE(std::find(said, texts.end(), help), texts.end());
+        EXPECT_NE(std::find(refusals_kept.begin(), refusals_kept.end(), c.said),
+                  refusals_kept.end());
+        EXPECT_EQ(refusals_kept.back(), "");
+    }
+    pc::set_keeper(nullptr);
+    // In English too.
+    fresh_stores({});
+    FakePlatform fake("");
+    FakePlatform::keys = {K('0'), K('q')};
+    EXPECT_EQ(program({.bits = "1000", .lang = Lang::en, .mode = Mode::explore}), 0);
+    EXPECT_NE(std::find(FakePlatform::texts_shown.begin(), FakePlatform::texts_shown.end(),
+                        "Not possible: it would make four equal bits in a row"),
+              FakePlatform::texts_shown.end());
+}
+
 // The keys of a terminal or a pipe, bytes as they come: the arrows as their escape sequences,
 // and each way to end.
 TEST(Explore, TypedKeysMoveFlipAndEnd) {

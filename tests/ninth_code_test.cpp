@@ -14,11 +14,11 @@
 #include "flow/bands.h"
 #include "graphics/graphics.h"
 #include "support/fakes.h"
+#include "views/densities.h"
 #include "views/explain.h"
 #include "views/lesson.h"
 #include "views/print.h"
 #include "views/question.h"
-#include "views/densities.h"
 #include "views/stats.h"
 
 namespace {

@@ -179,6 +179,12 @@ std::string how_to_type(const Asked &a) {
     return "Codul de scris, unul dintre NRZI, FM, MFM, M2FM, PE, TB, DUO sau BIP";
 }
 
+// What the console says to an answer of the wrong form for a decode question.
+std::string what_is_malformed(const Asked &a) {
+    return "RASPUNSUL TREBUIE SA AIBA " + std::to_string(a.symbols.size() / code(a.code).per_bit) +
+           " BITI, FIECARE 0 SAU 1 !!!";
+}
+
 // A well-formed answer that is wrong.
 std::string wrong(const Asked &a) {
     switch (a.kind) {
@@ -575,6 +581,53 @@ TEST(Quiz, OnTheScreenTheAnswerIsTypedAndTheVerdictDrawn) {
     ASSERT_EQ(FakePlatform::beeps.size(), 1u);
     EXPECT_TRUE(out.ends_with("\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 0 din 1\n"))
         << out;
+}
+
+// The words the screens kept so far hand on as a refusal's, in order.
+std::vector<std::string> refusals_kept;
+
+// On the screen a refused key is said in the footer, in place of the keys, until the next key,
+// and the screen kept with it hands the words on: a malformed answer, and a key past the most
+// an answer holds, which is not typed.
+TEST(Quiz, OnTheScreenARefusalIsSaidInTheFooterUntilTheNextKey) {
+    long seed = seed_asking(Kind::decode);
+    Asked a = last_question(played("", 1, seed).out);
+    const std::string too_many = std::string(40, '1'),
+                      full = "RASPUNSUL ARE CEL MULT 40 DE CARACTERE !!!";
+    const std::string malformed = what_is_malformed(a);
+    pc::set_keeper([](const pc::Settled &s) {
+        if (!s.caption.text("refused").empty()) refusals_kept.push_back(s.caption.text("refused"));
+    });
+    refusals_kept.clear();
+    fresh_stores({});
+    FakePlatform fake("");
+    std::vector<pc::Key> &keys = FakePlatform::keys;
+    keys.push_back(pc::char_key('\r')); // blank
+    for (char c : too_many + "x") keys.push_back(pc::char_key(c));
+    for (size_t k = 0; k < too_many.size(); k++) keys.push_back(pc::char_key('\b'));
+    for (char c : right(a) + "\r ") keys.push_back(pc::char_key(c));
+    EXPECT_EQ(program({.bits = "", .seed = seed, .mode = Mode::quiz, .questions = 1}), 0);
+    pc::set_keeper(nullptr);
+    EXPECT_EQ(refusals_kept, (std::vector<std::string>{malformed, full}));
+    EXPECT_EQ(FakePlatform::beeps.size(), 2u);
+    const std::vector<std::string> &texts = FakePlatform::texts_shown;
+    const std::string help = "Enter: raspunde  Backspace: sterge  Esc: gata";
+    for (const std::string &said : {malformed, full}) {
+        auto at = std::find(texts.begin(), texts.end(), said);
+        ASSERT_NE(at, texts.end()) << said;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), said), 1) << said;
+        // It is the last line its screen draws, in place of the keys; the next screen has the
+        // keys again.
+        ASSERT_NE(std::next(at), texts.end());
+        EXPECT_EQ(*std::next(at), text(Text::screen_title)) << said;
+        EXPECT_NE(std::find(at, texts.end(), help), texts.end()) << said;
+    }
+    // The key past the most is not typed: the answer holds 40.
+    std::string prompt = "Secventa acestei benzi: ";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), prompt + too_many + "_"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), prompt + too_many + "x_"), texts.end());
+    EXPECT_TRUE(FakePlatform::output.ends_with("\nCorect\nScor: 1 din 1\n"))
+        << FakePlatform::output;
 }
 
 // A decode question hides its bits until answered: the sequence's band is its grid alone.

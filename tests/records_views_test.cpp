@@ -16,12 +16,12 @@
 #include "graphics/graphics.h"
 #include "support/fakes.h"
 #include "support/stores_fixture.h"
+#include "views/densities.h"
 #include "views/explain.h"
 #include "views/group.h"
 #include "views/lesson.h"
 #include "views/print.h"
 #include "views/question.h"
-#include "views/densities.h"
 #include "views/stats.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // the screen takes the keys goes from one shown button to the next (Shift back), round; what
 // the screen shows is said in words, as the canvas's label, as a table of the codes and in the
 // live region #said, as is a refusal's beep: as the console wrote it (its last row) or, on the
-// screen, in the words of the refusal there.
+// screen, in the words the screen says it in.
 var page_access = {
-    set_up: function (refused) {
+    set_up: function () {
         function shown(el) { return el.getClientRects().length > 0; }
         function focused_button() {
             var el = document.activeElement;
@@ -24,7 +24,8 @@ var page_access = {
         /* Said with the frame that shows the refusal on the console, not before it. */
         Module.refused = function () {
             requestAnimationFrame(function () {
-                if (document.body.classList.contains('screen-shown')) return page_access.say(refused);
+                if (document.body.classList.contains('screen-shown'))
+                    return page_access.say(page_access.refusal);
                 var rows = Module.console ? Module.console.rows : [];
                 for (var i = rows.length - 1; i >= 0; i--)
                     if (rows[i].trim()) return page_access.say(rows[i].trim());
@@ -32,6 +33,7 @@ var page_access = {
         };
     },
     said: null, // the words said last
+    refusal: '', // why the screen kept last refused a key, in its words
     // A new line each time, so that the same words said twice are heard twice.
     say: function (text) {
         var line = document.createElement('p');

@@ -41,6 +41,10 @@ enum class Text {
     band_sequence,
     explore_help,
     explore_help_narrow,
+    // Why exploring refused a key, in the footer until the next key.
+    explore_refused_run,
+    explore_refused_full,
+    explore_refused_last,
     // The screen of the group codes (--group): how many 0 bits each code added to make its last
     // word whole; what each group code is (--explain); the page's button to that screen and
     // back, and that screen in words.
@@ -220,6 +224,7 @@ enum class Text {
     quiz_levels_refused,   // %s: how many levels
     quiz_impulses_refused, // %s: how many impulses
     quiz_name_refused,     // %s: the codes there are
+    quiz_answer_full,      // %s: the most characters an answer typed on the screen holds
     // What to type, said before the answer: by the kind of question and of band.
     quiz_bits_asked,     // %s: how many bits
     quiz_levels_asked,   // %s: how many levels
@@ -270,10 +275,9 @@ enum class Text {
     page_no_webassembly,
     page_no_webaudio,
     page_screen_label, // %s: the sequence
-    page_refused,
-    page_failed,  // %s: the browser's error
-    sound_failed, // %s: the browser's error
-    count         // not a text: how many there are
+    page_failed,       // %s: the browser's error
+    sound_failed,      // %s: the browser's error
+    count              // not a text: how many there are
 };
 
 const char *text(Text t); // in the current language

@@ -53,11 +53,14 @@ bool run_lengthened(const Before &b, short n) {
     return false;
 }
 
-// Takes a change back, when it is refused.
+// A refusal drawn with its reason in the footer, in place of the keys, until the next key.
+constexpr Outcome refused_and_said{true, true};
+
+// Takes a change back, when it is refused for the run it makes.
 Outcome taken_back(const Before &b, short &n) {
     std::copy(std::begin(b.bits), std::end(b.bits), secv);
     n = b.n;
-    return refused;
+    return refused_and_said;
 }
 
 // The sequence with bit i set to value, unless that makes a run of four longer or new.
@@ -93,6 +96,12 @@ class Explore : public View {
     short cursor = 0;
     StatsOnScreen table; // T's table of costs, until the next key
 
+    // Why the last key was refused, drawn in the footer until the next key; Text::count for
+    // none.
+    Text refusal = Text::count;
+
+    Outcome take_key(const pc::Key &key);
+    Outcome refuse(Text why);
     Outcome add_bit();
     Outcome remove_bit();
     Outcome move_to(short i);
@@ -103,7 +112,7 @@ class Explore : public View {
 // A new bit after the cursor, the opposite of the one under it, or the same where the
 // opposite would make a run of four; the cursor moves onto it.
 Outcome Explore::add_bit() {
-    if (n == most_bits) return refused;
+    if (n == most_bits) return refuse(Text::explore_refused_full);
     Before b = before_change(n);
     for (short i = n; i > cursor + 1; i--) {
         secv[i] = secv[i - 1];
@@ -124,7 +133,7 @@ Outcome Explore::add_bit() {
 // The bit under the cursor taken out, unless it is the only one or the bits it kept apart
 // would make a run of four.
 Outcome Explore::remove_bit() {
-    if (n == 1) return refused;
+    if (n == 1) return refuse(Text::explore_refused_last);
     Before b = before_change(n);
     for (short i = cursor; i < n - 1; i++) {
         secv[i] = secv[i + 1];
@@ -148,10 +157,26 @@ Outcome Explore::click(int x, int y) {
     if (y < at.top(1) || y > at.bottom(1) || i < 0) return unchanged;
     cursor = i;
     Outcome flipped = set_bit(n, cursor, static_cast<short>(1 - secv[cursor]));
-    return flipped == refused ? refused : changed;
+    return flipped.refused ? flipped : changed;
 }
 
+Outcome Explore::refuse(Text why) {
+    refusal = why;
+    return refused_and_said;
+}
+
+// A key takes away the refusal said before it: the screen is drawn again without it. A change
+// refused for no other reason is refused for the run of four it would make.
 Outcome Explore::take(const pc::Key &key) {
+    bool said = refusal != Text::count;
+    refusal = Text::count;
+    Outcome outcome = take_key(key);
+    if (outcome.refused && refusal == Text::count) refusal = Text::explore_refused_run;
+    if (said && !outcome.ended) outcome.changed = true;
+    return outcome;
+}
+
+Outcome Explore::take_key(const pc::Key &key) {
     using K = pc::Key::Kind;
     // The key after the table takes it away, the screen drawn again; the end of input ends.
     if (table.shown()) {
@@ -229,13 +254,17 @@ void Explore::redraw(bool marked) {
     // The page offers the sequence shown for download, not the cursor and the help line.
     pc::Caption caption = caption_of(screen, n);
     caption.set("view", "explore");
+    if (refusal != Text::count) caption.set("refused", text(refusal));
     pc::keep_screen(caption, !marked);
     if (marked) {
         box_cell(at, 1, cursor);
         pc::settextstyle(2, 0, 4);
         pc::settextjustify(1, 1);
-        pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::explore_help),
-                      text(Text::explore_help_narrow));
+        if (refusal != Text::count)
+            pc::outtextxy(at.centre_x(), at.footer_y(), text(refusal));
+        else
+            pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::explore_help),
+                          text(Text::explore_help_narrow));
     }
     pc::show_screen();
     // The description names the sequence; its table is the caption's.

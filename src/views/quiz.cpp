@@ -111,7 +111,10 @@ pc::Caption caption(const State &s) {
         if (!under_verdict(s).empty()) words += under_verdict(s) + ". ";
         words += score_line(s.right, s.answered);
     }
-    return {text(Text::screen_title), words, {{"codes", band_line(s.q) + "\n"}, {"view", "quiz"}}};
+    pc::Caption shown{
+        text(Text::screen_title), words, {{"codes", band_line(s.q) + "\n"}, {"view", "quiz"}}};
+    if (!s.refusal.empty()) shown.set("refused", s.refusal);
+    return shown;
 }
 
 // A band in --print's notation as graph draws it from a store: levels 0 and 1, impulses -1, 0
@@ -135,8 +138,8 @@ void text_line(const Layout &at, short k, const std::string &s) {
 // shown where they are given or answered; the code's band, blank until answered for an encode
 // question and without its label until answered for a name question; under it, once answered,
 // the band the answer draws, its first wrong cell framed; then the question, the answer typed,
-// what to type, the refusal or the verdict (with the line under it, or the first wrong bit's
-// rule) and the score, and the keys when they are asked for.
+// what to type, the verdict (with the line under it, or the first wrong bit's rule) and the
+// score, and in the footer the keys when they are asked for, or why the last key was refused.
 void draw(const State &s, bool typing, bool keys = true) {
     const Question &q = s.q;
     short n = static_cast<short>(q.bits.size());
@@ -169,7 +172,6 @@ void draw(const State &s, bool typing, bool keys = true) {
     text_line(at, 0, heading(s));
     text_line(at, 1, prompt(q) + s.typed + (typing ? "_" : ""));
     text_line(at, 2, how_to_answer(q));
-    if (!s.refusal.empty()) text_line(at, 3, s.refusal);
     if (s.judged) {
         text_line(at, 3, verdict_line(s));
         if (!under_verdict(s).empty()) text_line(at, 4, under_verdict(s));
@@ -186,7 +188,7 @@ void draw(const State &s, bool typing, bool keys = true) {
     Text help = typing                ? Text::quiz_help_answer
                 : s.number == s.count ? Text::quiz_help_last
                                       : Text::quiz_help_next;
-    pc::outtextxy(at.centre_x(), at.footer_y(), text(help));
+    pc::outtextxy(at.centre_x(), at.footer_y(), s.refusal.empty() ? text(help) : s.refusal.c_str());
 }
 
 void shown(const State &s, bool typing) {
@@ -215,12 +217,19 @@ bool answer_on_console(State &s) {
     }
 }
 
+// A refusal drawn with its reason in the footer, in place of the keys, until the next key.
+constexpr Outcome refused_and_said{true, true};
+
 // The answer typed on the screen, Enter to answer: a refusal is said and beeped, and asked
 // again. Over once answered, or once the input ends or Esc is pressed (stopped).
 class Answering : public View {
   public:
     explicit Answering(State &s) : s(s) {}
-    void draw() override { shown(s, true); }
+    // A refusal's screen is kept with its words, for whoever says them (the page).
+    void draw() override {
+        shown(s, true);
+        if (!s.refusal.empty()) pc::keep_screen(caption(s), false);
+    }
     Outcome take(const pc::Key &key) override;
     bool stopped = false;
 
@@ -234,23 +243,24 @@ Outcome Answering::take(const pc::Key &key) {
         stopped = true;
         return ended;
     }
-    if (key.kind != pc::Key::Kind::Char) return changed;
     s.refusal.clear();
+    if (key.kind != pc::Key::Kind::Char) return changed;
     if (key.c == '\r' || key.c == '\n') {
         say(s, s.typed + "\n");
         s.verdict = judge(s.q, s.typed);
         if (s.verdict != Verdict::malformed) return ended;
         s.refusal = what_is_asked(s.q);
         say(s, s.refusal + "\n" + prompt(s.q));
-        shown(s, true);
-        beep();
-    } else if (key.c == '\b' || key.c == 0x7F) { // Backspace, as terminals send it too
+        return refused_and_said;
+    }
+    if (key.c == '\b' || key.c == 0x7F) { // Backspace, as terminals send it too
         if (!s.typed.empty()) s.typed.pop_back();
     } else if (key.c >= ' ' && key.c <= '~') {
-        if (s.typed.size() < typed_most)
-            s.typed += key.c;
-        else
-            beep();
+        if (s.typed.size() == typed_most) {
+            s.refusal = text(Text::quiz_answer_full, {std::to_string(typed_most)});
+            return refused_and_said;
+        }
+        s.typed += key.c;
     }
     return changed;
 }

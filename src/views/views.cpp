@@ -7,12 +7,12 @@
 #include "console/terminal.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
+#include "views/densities.h"
 #include "views/explore.h"
 #include "views/lesson.h"
 #include "views/quiz.h"
 #include "views/screen.h"
 #include "views/screens.h"
-#include "views/densities.h"
 #include "views/step.h"
 
 namespace {

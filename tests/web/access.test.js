@@ -84,13 +84,13 @@ test('a refusal is said in the run\'s language: on the screen, and in the dialog
     await p.page.click('#explore');
     await s.until('exploring', () => p.page.$eval('#explore', b => b.disabled));
     await p.page.keyboard.press('0'); // four 0s
-    await saidIs(p.page, 'That change cannot be made; the sequence stays as it was.');
+    await saidIs(p.page, 'Not possible: it would make four equal bits in a row');
     // Refused twice: said again, as a new line of the region.
     const line = await p.page.$('#said p');
     await p.page.keyboard.press('0');
     await s.until('said again', () => p.page.evaluate(l => !l.isConnected, line));
     assert.equal(await p.page.$eval('#said', e => e.textContent),
-                 'That change cannot be made; the sequence stays as it was.');
+                 'Not possible: it would make four equal bits in a row');
     await p.close();
 
     const q = await s.openPage(shared.browser);

@@ -123,19 +123,21 @@ test('#explore: keys and a click change the sequence as the native --explore doe
     await p.close();
 });
 
-test('a refused change beeps and leaves the canvas; Enter and Q end the run too', s.bounded,
-     async () => {
-    // The sequence, the steps before the refused one, the refused one, the key that ends.
+test('a refused change beeps, is said in the footer and the live region, and leaves the ' +
+     'bands; Enter and Q end the run too', s.bounded, async () => {
+    const run = 'Nu se poate: ar face patru biti egali la rand';
+    // The sequence, the steps before the refused one, the refused one, the key that ends, why.
     const refusals = [
-        ['10001', [], '0', 'Enter'],                       // four 0s
-        ['01000', ['ArrowRight'], ' ', 'q'],               // five 0s
-        ['10001', [], {click: 0}, 'Q'],                    // the click's flip, four 0s
-        ['1', [], '-', 'Escape'],                          // no bit left
-        ['01101001100101101001', [], '+', 'Enter'],        // a 21st bit
-        ['00100', ['ArrowRight', 'ArrowRight'], '-', 'q'], // 0000 left
-        ['000111', ['ArrowRight', 'ArrowRight'], '+', 'q'], // four 0s or four 1s
+        ['10001', [], '0', 'Enter', run],                                  // four 0s
+        ['01000', ['ArrowRight'], ' ', 'q', run],                          // five 0s
+        ['10001', [], {click: 0}, 'Q', run],                               // the click's flip
+        ['1', [], '-', 'Escape', 'Nu se poate: secventa pastreaza cel putin un bit'],
+        ['01101001100101101001', [], '+', 'Enter', 'Nu se poate: secventa are deja 20 de biti'],
+        ['00100', ['ArrowRight', 'ArrowRight'], '-', 'q', run],            // 0000 left
+        ['000111', ['ArrowRight', 'ArrowRight'], '+', 'q', run],           // four 0s or four 1s
     ];
-    for (const [bits, steps, refused, end] of refusals) {
+    const above_footer = 450 * 640 * 4; // the bands and the grid, above the footer's line
+    for (const [bits, steps, refused, end, why] of refusals) {
         const what = `${bits}, ${JSON.stringify(refused)}`;
         const p = await s.openPage(shared.browser, {hash: `#bits=${bits}`});
         await explored(p.page, bits);
@@ -152,7 +154,12 @@ test('a refused change beeps and leaves the canvas; Enter and Q end the run too'
         });
         assert.equal(tone[0].what, 'start', what);
         await new Promise(r => setTimeout(r, 600));
-        s.sameScreen(await s.canvasPixels(p.page), shown, `the canvas after ${what}`);
+        const after = await s.canvasPixels(p.page);
+        s.sameScreen(after.subarray(0, above_footer), shown.subarray(0, above_footer),
+                     `the canvas after ${what}`);
+        assert.equal(after.subarray(above_footer).equals(shown.subarray(above_footer)), false,
+                     `the footer after ${what}`);
+        assert.equal(await p.page.$eval('#said', e => e.textContent), why, what);
         assert.equal(await s.isScreenShown(p.page), true, what);
         await p.page.keyboard.press(end);
         await s.until(`the end, ${what}`, async () => !(await s.isScreenShown(p.page)));

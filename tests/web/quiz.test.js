@@ -73,9 +73,11 @@ test('#quiz=3&seed=: the native questions answered by keys, a blank answer refus
     assert.equal(await p.page.$eval('#quiz-keys', e => e.checkVisibility()), true);
     for (const id of ['copy', 'explore', 'step'])
         assert.equal(await p.page.$eval(`#${id}`, e => e.checkVisibility()), false, id);
-    // Blank: refused, with the beep, and asked again.
+    // Blank: refused, with the beep, said in the quiz's own words, and asked again.
     await p.page.keyboard.press('Enter');
     await s.until('the beep', () => p.page.evaluate(() => window.recorded.tones.length > 0));
+    await saidMatches(p.page, /^RASPUNSUL TREBUIE SA AIBA \d+ NIVELURI, FIECARE 0 SAU 1 !!!$/,
+                      'the refusal said as the screen says it');
     for (const [k, answer] of key.answers.entries()) {
         await p.page.keyboard.type(answer.slice(0, -1) + 'x');
         await p.page.keyboard.press('Backspace');

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -90,6 +91,42 @@ bool take_theme(const std::string &value, Options &options, std::string &message
     return false;
 }
 
+// A decimal number from least to most: digits, and at most one point with up to six digits
+// after it; read digit by digit, whatever the locale's point.
+bool decimal_named(const std::string &value, double least, double most, double &number) {
+    size_t point = value.find('.');
+    std::string part = point == std::string::npos ? "" : value.substr(point + 1);
+    long whole = 0, fraction = 0;
+    if (!whole_number(value.substr(0, point), 1000, whole)) return false;
+    if (point != std::string::npos && (part.size() > 6 || !whole_number(part, 999999, fraction)))
+        return false;
+    number = double(whole) + double(fraction) / std::pow(10.0, double(part.size()));
+    return number >= least - 1e-9 && number <= most + 1e-9;
+}
+
+bool take_pw50(const std::string &value, Options &options, std::string &message) {
+    if (decimal_named(value, 0.2, 3.0, options.run.read.pw50)) return true;
+    message = text(Text::option_read_range, {"--pw50", "0.2", "3.0", shown_value(value)});
+    return false;
+}
+
+bool take_noise(const std::string &value, Options &options, std::string &message) {
+    if (decimal_named(value, 0, 0.5, options.run.read.noise)) return true;
+    message = text(Text::option_read_range, {"--noise", "0", "0.5", shown_value(value)});
+    return false;
+}
+
+// The written change to drop, from 1: a band with fewer keeps them all.
+bool take_drop(const std::string &value, Options &options, std::string &message) {
+    long k = 0;
+    if (whole_number(value, 1000, k) && k >= 1) {
+        options.run.read.drop = static_cast<int>(k);
+        return true;
+    }
+    message = text(Text::option_read_range, {"--drop", "1", "1000", shown_value(value)});
+    return false;
+}
+
 // The view that arg switches on, when it is one that takes no value ("--explore"); null for none.
 const ViewRow *flag_option(const char *arg) {
     if (std::strncmp(arg, "--", 2) != 0) return nullptr;
@@ -113,6 +150,10 @@ const ValueOption value_options[] = {
     {"--seed", Text::name_number, true, take_seed},
     {"--lang", Text::name_lang, true, take_lang},
     {"--theme", Text::name_theme, true, take_theme},
+    // How the bands are read back: with --read only.
+    {"--pw50", Text::name_number, true, take_pw50},
+    {"--noise", Text::name_number, true, take_noise},
+    {"--drop", Text::name_number, true, take_drop},
 };
 
 // The row that arg names, as --name=VALUE or as --name alone (its value the next word);
@@ -273,6 +314,13 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         if (!option->take(value, options, message)) return Parsed::Error;
     }
     if (views_refused(asked, options.run, message)) return Parsed::Error;
+    for (const char *read_option : {"--pw50", "--noise", "--drop"})
+        for (size_t k = 0; k < std::size(value_options); k++)
+            if (given[k] && value_options[k].name == std::string_view(read_option) &&
+                !asked[size_t(ViewId::read)]) {
+                message = text(Text::option_read_only, {read_option});
+                return Parsed::Error;
+            }
     ask_views(asked, options.run);
     return Parsed::Run;
 }

@@ -2,8 +2,6 @@
 
 #include "graphics/graphics.h"
 
-namespace {
-
 void rectangle(short colour, short left, short top, short right, short bottom) {
     pc::setcolor(colour);
     pc::setlinestyle(0, 0, 1);
@@ -13,8 +11,6 @@ void rectangle(short colour, short left, short top, short right, short bottom) {
     pc::line(right, top, right, bottom);
     pc::setcolor(15);
 }
-
-} // namespace
 
 void box_cell(const Layout &at, short row, short i) {
     short left = at.cell_x(i), right = static_cast<short>(left + at.cell_width());
@@ -30,7 +26,11 @@ void frame_cell(const Layout &at, short row, short i) {
 }
 
 void underline_label(const Layout &at, short row) {
-    short top = at.top(row), under = static_cast<short>(top + (at.bottom(row) - top) / 2 + 7);
+    underline_label(at.top(row), at.bottom(row));
+}
+
+void underline_label(short top, short bottom) {
+    short under = static_cast<short>(top + (bottom - top) / 2 + 7);
     pc::setcolor(mark_colour);
     pc::setlinestyle(0, 0, 1);
     pc::line(0, under, Layout::cells_left - 5, under);

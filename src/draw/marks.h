@@ -13,5 +13,9 @@ constexpr short wrong_colour = 12;
 void box_cell(const Layout &at, short row, short i);
 // A frame round bit i's cell of the band at row.
 void frame_cell(const Layout &at, short row, short i);
-// Two lines under the label of the band at row, clear of the cells on its right.
+// Two lines under the label of the band at row, clear of the cells on its right; or of a band
+// from top to bottom.
 void underline_label(const Layout &at, short row);
+void underline_label(short top, short bottom);
+// A rectangle in colour.
+void rectangle(short colour, short left, short top, short right, short bottom);

@@ -15,16 +15,25 @@ enum class ScreenId {
 };
 // How the run goes once its screen is drawn.
 enum class Mode {
-    shown,    // shown until a key
-    explore,  // keys change the bits, the screen drawn again after each
-    step,     // the code bands a bit at a time, each bit's changes said
-    quiz,     // questions on the codes instead of the screen
-    worksheet // the code bands left empty, for a student to draw in
+    shown,     // shown until a key
+    explore,   // keys change the bits, the screen drawn again after each
+    step,      // the code bands a bit at a time, each bit's changes said
+    quiz,      // questions on the codes instead of the screen
+    worksheet, // the code bands left empty, for a student to draw in
+    read       // each level or group code read back: its read signal, its peaks, its bits
 };
 // The texts a run writes once its screen is drawn.
 struct Texts {
     bool print = false; // the codes as text (with --step, the lesson)
     bool stats = false; // what each code costs, as a table
+};
+
+// How the bands are read back (--read): the pulse's width at half its height in bit cells, the
+// noise's standard deviation, and the written change each band drops (from 1; 0 for none).
+struct ReadAsked {
+    double pw50 = 0.5;
+    double noise = 0;
+    int drop = 0;
 };
 
 // How a run goes, as the command line or the page asks for it.
@@ -38,7 +47,20 @@ struct Run {
     Mode mode = Mode::shown;
     Texts texts = {};
     short questions = 0; // with Mode::quiz, how many (1 to 20)
+    ReadAsked read = {};
 };
 
 // The views, one a row of the table of views and numbered as its rows are.
-enum class ViewId { screen, quiz, step, explore, spectrum, group, worksheet, print, stats, count };
+enum class ViewId {
+    screen,
+    quiz,
+    step,
+    explore,
+    spectrum,
+    group,
+    worksheet,
+    print,
+    stats,
+    read,
+    count
+};

@@ -376,6 +376,19 @@ constexpr Row rows[] = {
       "                  RLL(2,7) si RLL(1,7), care iau bitii cuvant cu cuvant\n",
       "  --group         a second screen: NRZI and MFM beside the group codes GCR,\n"
       "                  RLL(2,7) and RLL(1,7), which take the bits a word at a time\n"}},
+    {Text::help_read,
+     {"  --read          citirea inapoi: sub fiecare cod semnalul capului de citire,\n"
+      "                  ferestrele detectorului, varfurile si bitii cititi; tastele\n"
+      "                  + - schimba PW50, N zgomotul, Del si < > strica o schimbare\n"
+      "  --pw50=X        latimea impulsului la jumatate, in celule (0.2 - 3.0, 0.5)\n"
+      "  --noise=S       zgomotul, fata de inaltimea unui impuls (0 - 0.5, 0)\n"
+      "  --drop=K        scoate a K-a schimbare scrisa a fiecarei benzi\n",
+      "  --read          reading back: under each code the read head's signal, the\n"
+      "                  detector's windows, its peaks and the bits read; the keys\n"
+      "                  + - change PW50, N the noise, Del and < > spoil a change\n"
+      "  --pw50=X        the pulse's width at half its height, in cells (0.2 - 3.0, 0.5)\n"
+      "  --noise=S       the noise, against a pulse's height (0 - 0.5, 0)\n"
+      "  --drop=K        drops the K-th written change of every band\n"}},
     {Text::help_explore,
      {"  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
       "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
@@ -608,6 +621,17 @@ constexpr Row rows[] = {
     {Text::quiz_address_refused,
      {"#quiz cere un numar de intrebari intre 1 si 20, nu \"%s\"",
       "#quiz needs a number of questions from 1 to 20, not \"%s\""}},
+    {Text::read_help,
+     {"+ -: PW50  N: zgomot  R: oarecare  sus jos: codul  <- ->: schimbarea  Del: scoate  < >: "
+      "muta  Esc: gata",
+      "+ -: PW50  N: noise  R: random  up down: code  <- ->: change  Del: drop  < >: move  Esc: "
+      "done"}},
+    {Text::read_footer, {"PW50 %s  zgomot %s  marja/erori:", "PW50 %s  noise %s  margin/errors:"}},
+    {Text::option_read_range,
+     {"linecodes: %s cere un numar intre %s si %s, nu \"%s\"",
+      "linecodes: %s needs a number from %s to %s, not \"%s\""}},
+    {Text::option_read_only,
+     {"linecodes: %s merge doar cu --read", "linecodes: %s goes only with --read"}},
     {Text::mark_nrzi,
      {"schimbari doar in mijlocul celulelor de 1, niciuna la granite: NRZI",
       "changes only in the middle of the 1s' cells, none at the boundaries: NRZI"}},
@@ -660,6 +684,7 @@ constexpr Row rows[] = {
     {Text::page_explore, {"Exploreaza", "Explore"}},
     {Text::page_worksheet, {"Fisa de lucru", "Worksheet"}},
     {Text::page_stats, {"Statistici", "Statistics"}},
+    {Text::page_read, {"Citire", "Read back"}},
     {Text::page_answer_key, {"Raspunsurile", "Answer key"}},
     // The button that switches to the other language names it in its own words.
     {Text::page_lang, {"English", "Romana"}},

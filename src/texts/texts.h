@@ -138,6 +138,7 @@ enum class Text {
     help_print,
     help_stats,
     help_group,
+    help_read,
     help_explore,
     help_step,
     help_quiz,
@@ -242,6 +243,12 @@ enum class Text {
     quiz_help_last,
     quiz_page_button,
     quiz_address_refused, // %s: the value
+    // Reading back (--read): the keys under the title, the footer's start, the options' values
+    // refused and the options that go only with it.
+    read_help,
+    read_footer,       // %s: PW50, the noise
+    option_read_range, // %s: the option, the least, the most, the value
+    option_read_only,  // %s: the option
     // What in a code's band tells it from the others, ending in its name: a wrong name's reason.
     mark_nrzi,
     mark_fm,
@@ -268,6 +275,7 @@ enum class Text {
     page_explore,
     page_worksheet,  // the button that opens the worksheet of the sequence shown
     page_stats,      // the button that shows what each code costs, as a table
+    page_read,       // the button that reads the bands back
     page_answer_key, // the same on a worksheet, for its answers
     page_lang,
     page_theme_light, // the button that opens the page in that theme

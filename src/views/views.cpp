@@ -11,6 +11,7 @@
 #include "views/explore.h"
 #include "views/lesson.h"
 #include "views/quiz.h"
+#include "views/read.h"
 #include "views/screen.h"
 #include "views/screens.h"
 #include "views/step.h"
@@ -32,6 +33,12 @@ void stepped(short &n, const BandScreen &screen, const Run &run, RunTexts &texts
     if (run.texts.print) return shown_until_a_key(n, screen, run, texts);
     step(n);
     texts.now(n);
+}
+
+// Read back, the texts are those of the bands as the run asks them read, at once.
+void read_on_screen(short &n, const BandScreen &screen, const Run &run, RunTexts &texts) {
+    texts.now(n);
+    read_view(n, screen, run);
 }
 
 int asked_quiz(const Run &run) {
@@ -101,6 +108,11 @@ const ViewRow rows[] = {
      false, Text::count, {nullptr}, 0, 2,
      [](Run &r) { r.texts.stats = true; }, [](const Run &r) { return r.texts.stats; }, nullptr,
      nullptr, false, costs},
+    // Reading back draws its own screen of the sequence: its bands with their read signals.
+    {ViewId::read, "read", Text::help_read, Text::page_read, PageButton::asks, Text::count, false,
+     Text::count, {"--step", "--explore", "--quiz", "--worksheet", "--spectrum", nullptr}, 3, 9,
+     [](Run &r) { r.mode = Mode::read; }, [](const Run &r) { return r.mode == Mode::read; },
+     nullptr, read_on_screen, false, nullptr},
 };
 // clang-format on
 

@@ -24,15 +24,17 @@ struct Peak {
     double v;
 };
 
-// How the band is read: the pulse's width at half its height (PW50) in bit cells; the noise's
-// standard deviation (1 is an isolated pulse's peak) and the seed it is drawn from.
+// How the band is read: the pulse's width at half its height (PW50) in bit cells, above 0; the
+// noise's standard deviation (1 is an isolated pulse's peak) and the seed it is drawn from.
 struct ReadSettings {
     double pw50 = 0.5;
     double sigma = 0;
     long seed = 0;
 };
 
-// Whether the code can be read back: a level code, or a group code's channel bits.
+// Whether the code can be read back: a level code whose rule of reading is known here (NRZI,
+// FM, MFM, M2FM, PE), or a group code's channel bits (GCR, RLL27, RLL17). The functions below
+// give nothing (no changes, no windows, no bits) for any other.
 bool readable(const Code &code);
 
 // The changes the code's band writes for bits, in time order, inside 0 < t < L; the half cell

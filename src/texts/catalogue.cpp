@@ -235,6 +235,67 @@ constexpr Row rows[] = {
     {Text::stats_gap, {"pauza", "gap"}},
     {Text::stats_mean, {"medie", "mean"}},
     {Text::stats_back, {"o tasta: inapoi la ecran", "a key: back to the screen"}},
+
+    {Text::explain_read,
+     {"Citirea inapoi: capul de citire vede fiecare schimbare a magnetizarii ca un impuls (o "
+      "curba Lorentz), cu atat mai lat cu cat capul e mai departe de suport; PW50 este latimea "
+      "lui la jumatate din inaltime, in celule de bit. Semnalul citit este suma impulsurilor, "
+      "fiecare cu semnul schimbarii lui (+ din jos in sus). Unde schimbarile sunt mai apropiate "
+      "decat PW50, impulsurile se suprapun (aglomerare): varfurile scad si se departeaza unul de "
+      "altul (decalajul varfului), iar doua schimbari apropiate pot da un singur varf sau "
+      "niciunul. Detectorul ia varfurile de cel putin 0.5 si il da pe fiecare ferestrei celei "
+      "mai apropiate, centrata unde codul poate scrie o schimbare: o celula pentru NRZI, o "
+      "jumatate de celula pentru FM, MFM, M2FM si PE, un bit de canal pentru codurile de grup. "
+      "Un varf iesit din fereastra lui schimba bitul citit; marja spune cat mai are varful pana "
+      "la marginea ferestrei: 1 in centru, 0 la margine. FM scrie o schimbare la fiecare "
+      "jumatate de celula, asa ca impulsurile lui se suprapun primele; MFM nu scrie ceasul "
+      "langa un 1, deci schimbarile lui sunt la cel putin o celula una de alta, iar RLL(2,7) le "
+      "tine la cel putin o celula si jumatate: cu acelasi cap, ele scriu mai multi biti pe "
+      "aceeasi lungime de suport, cu o fereastra mai ingusta.",
+      "Reading back: the read head sees each change of magnetisation as a pulse (a Lorentzian "
+      "curve), the wider the farther the head is from the medium; PW50 is its width at half its "
+      "height, in bit cells. The signal read is the sum of the pulses, each with its change's "
+      "sign (+ from low to high). Where changes come closer than PW50 the pulses overlap "
+      "(crowding): the peaks drop and move away from each other (peak shift), and two close "
+      "changes can give a single peak or none. The detector takes the peaks of at least 0.5 and "
+      "gives each to the nearest window, centred where the code may write a change: a cell for "
+      "NRZI, half a cell for FM, MFM, M2FM and PE, a channel bit for the group codes. A peak "
+      "that leaves its window changes the bit read; the margin says how far the peak still is "
+      "from the window's edge: 1 at the centre, 0 at the edge. FM writes a change every half "
+      "cell, so its pulses are the first to overlap; MFM leaves out the clock next to a 1, so "
+      "its changes are at least a cell apart, and RLL(2,7) keeps them at least a cell and a "
+      "half apart: with the same head they write more bits on the same length of medium, with "
+      "a narrower window."}},
+    {Text::explain_read_columns,
+     {"Coloanele tabelului citirii: cod; pw50, latimea impulsului; zgomot, abaterea standard a "
+      "zgomotului (1 este varful unui impuls singur); varfuri, cate varfuri a gasit detectorul; "
+      "decalaj, cel mai mare decalaj al unui varf fata de centrul ferestrei schimbarii lui, in "
+      "celule; marja, cea mai mica marja, sub 0 unde un varf a iesit din fereastra lui; erori, "
+      "cati biti s-au citit gresit; citit, bitii cititi inapoi, ? unde nu s-a putut citi niciun "
+      "bit. Coloanele calitatilor codurilor, numarate pe bitii de canal (pentru FM, MFM si M2FM "
+      "perechi de biti de ceas si de date, pentru NRZI un bit de canal pe celula, pentru PE "
+      "jumatati de celula): d si k, cei mai putini si cei mai multi 0 intre doi de 1 (inf: fara "
+      "limita); R, bitii de date pe bit de canal; C, capacitatea unui canal (d,k), cea mai mare "
+      "rata pe care o ingaduie aceleasi d si k; R/C, cat din ea foloseste codul; DR, raportul de "
+      "densitate (d+1)R, bitii de date pe cea mai mica distanta dintre doua schimbari; Tw, "
+      "fereastra, in celule; Tmin si Tmax, cea mai mica si cea mai mare distanta dintre doua "
+      "schimbari, in celule.",
+      "The columns of the reading's table: code; pw50, the pulse's width; noise, the noise's "
+      "standard deviation (1 is the peak of a pulse alone); peaks, how many peaks the detector "
+      "found; shift, the largest shift of a peak from the centre of its change's window, in "
+      "cells; margin, the smallest margin, below 0 where a peak has left its window; errors, "
+      "how many bits were read wrong; read, the bits read back, ? where no bit could be read. "
+      "The columns of the codes' figures of merit, counted over the channel bits (for FM, MFM "
+      "and M2FM pairs of clock and data bits, for NRZI one channel bit a cell, for PE half "
+      "cells): d and k, the fewest and the most 0s between two 1s (inf: no bound); R, the data "
+      "bits per channel bit; C, the capacity of a (d,k) channel, the highest rate the same d "
+      "and k allow; R/C, how much of it the code uses; DR, the density ratio (d+1)R, the data "
+      "bits per shortest distance between two changes; Tw, the window, in cells; Tmin and "
+      "Tmax, the shortest and the longest distance between two changes, in cells."}},
+    {Text::read_columns,
+     {"cod pw50 zgomot varfuri decalaj marja erori citit",
+      "code pw50 noise peaks shift margin errors read"}},
+    {Text::merit_columns, {"cod d k R C R/C DR Tw Tmin Tmax", "code d k R C R/C DR Tw Tmin Tmax"}},
     {Text::spectrum_title,
      {"Densitatea spectrala de putere a codurilor", "Power spectral density of the codes"}},
     {Text::spectrum_axes,

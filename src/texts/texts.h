@@ -73,6 +73,13 @@ enum class Text {
     stats_gap,
     stats_mean,
     stats_back, // under the table on the graphics screen
+    // Reading a band back (--read): what --explain says of it and of its tables' columns, and
+    // the columns' words (a blank between two) of the reading's table and of the codes' figures
+    // of merit.
+    explain_read,
+    explain_read_columns,
+    read_columns,
+    merit_columns,
     // --spectrum: the screen of the codes' spectra (its title, the line on its axes, the line on
     // its curves), what it shows in words, and the page's button to it.
     spectrum_title,

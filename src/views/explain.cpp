@@ -69,3 +69,8 @@ std::string explanations_of_all() {
     }
     return all;
 }
+
+std::string explained_reading() {
+    return wrapped(text(Text::explain_read), 78) + "\n" +
+           wrapped(text(Text::explain_read_columns), 78);
+}

@@ -20,3 +20,6 @@ std::vector<const char *> explained_names();
 std::vector<const char *> codes_of_screen(bool group);
 // All of them so, in that order of the screen's bands, a blank line between them.
 std::string explanations_of_all();
+// Reading a band back (--read), and what the columns of its tables mean: two paragraphs broken
+// into lines as explained's, a blank line between them.
+std::string explained_reading();

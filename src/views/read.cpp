@@ -352,7 +352,7 @@ std::vector<const Code *> read_codes(const BandScreen &screen) {
     return list;
 }
 
-std::vector<Reading> readings_of(short n, const BandScreen &screen, const Run &run) {
+std::vector<Reading> readings_asked(short n, const BandScreen &screen, const Run &run) {
     std::vector<short> bits = bits_now(n);
     ReadSettings settings{run.read.pw50, run.read.noise, noise_seed(run)};
     std::vector<Reading> rs;

@@ -15,6 +15,6 @@
 std::vector<const Code *> read_codes(const BandScreen &screen);
 // Each of them read back for the n bits in secv as the run asks (its PW50, noise, seed and
 // dropped change).
-std::vector<Reading> readings_of(short n, const BandScreen &screen, const Run &run);
+std::vector<Reading> readings_asked(short n, const BandScreen &screen, const Run &run);
 // The read screen of the n bits in secv until Esc; n as the keys left it.
 void read_view(short &n, const BandScreen &screen, const Run &run);

@@ -100,14 +100,18 @@ Costs costs_of(const Code &code, std::span<const short> bits) {
     return c;
 }
 
-std::string stats_text(std::span<const Code *const> codes, std::span<const short> bits) {
-    Table table = table_of(codes, bits);
-    std::vector<size_t> widths(table[0].size(), 0);
+std::string table_text(const std::vector<std::vector<std::string>> &table) {
+    std::vector<size_t> widths;
+    for (const auto &cells : table) widths.resize(std::max(widths.size(), cells.size()), 0);
     for (const auto &cells : table)
         for (size_t c = 0; c < cells.size(); c++) widths[c] = std::max(widths[c], cells[c].size());
     std::string out;
     for (const auto &cells : table) out += row(cells, widths);
     return out;
+}
+
+std::string stats_text(std::span<const Code *const> codes, std::span<const short> bits) {
+    return table_text(table_of(codes, bits));
 }
 
 void StatsOnScreen::show(std::span<const Code *const> codes, std::span<const short> bits) {

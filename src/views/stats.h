@@ -31,6 +31,10 @@ Costs costs_of(const Code &code, std::span<const short> bits);
 // newline.
 std::string stats_text(std::span<const Code *const> codes, std::span<const short> bits);
 
+// A table as text: its rows of cells, each cell but the last padded to its column's widest
+// and one blank after it; each line ends in a newline.
+std::string table_text(const std::vector<std::vector<std::string>> &rows);
+
 // The table of --stats on the graphics screen in place of the bands (T shows it until the next
 // key), and the screen as it was before when it goes.
 class StatsOnScreen {

@@ -1,0 +1,164 @@
+// Reading back on the screen (--read): the codes it reads on each screen, its footer as the keys
+// change PW50, the noise and the changes written, the faults' bits read back, and the screen
+// the built program saves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "codes/read.h"
+#include "console/keys.h"
+#include "flow/program.h"
+#include "graphics/graphics.h"
+#include "support/fakes.h"
+#include "support/files.h"
+#include "support/png_image.h"
+#include "support/run.h"
+#include "support/stores_fixture.h"
+#include "texts/texts.h"
+#include "views/program.h"
+#include "views/read.h"
+#include "views/screens.h"
+
+namespace {
+
+constexpr pc::Key K(char c) {
+    return pc::char_key(c);
+}
+
+// The footers of every screen the run showed, in order.
+std::vector<std::string> footers(const std::vector<std::string> &texts) {
+    std::vector<std::string> found;
+    for (const std::string &t : texts)
+        if (t.rfind("PW50 ", 0) == 0) found.push_back(t);
+    return found;
+}
+
+struct ReadRun {
+    int status;
+    std::vector<std::string> footers;
+};
+
+ReadRun read_run(const std::string &bits, const std::vector<pc::Key> &keys, Run run = {}) {
+    fresh_stores({});
+    FakePlatform fake("");
+    FakePlatform::keys = keys;
+    FakePlatform::keys.push_back(pc::char_key(pc::key_escape));
+    run.bits = bits;
+    run.mode = Mode::read;
+    int status = program(run);
+    return {status, footers(FakePlatform::texts_shown)};
+}
+
+// The count after a code's name in a footer: its errors.
+int errors_in(const std::string &footer, const std::string &code) {
+    size_t at = footer.find("  " + code + " ");
+    if (at == std::string::npos) return -1;
+    size_t slash = footer.find('/', at);
+    return std::stoi(footer.substr(slash + 1));
+}
+
+TEST(ReadView, ReadsTheLevelCodesOrWithGroupTheGroupCodes) {
+    const auto names = [](ScreenId id) {
+        std::vector<std::string> list;
+        for (const Code *c : read_codes(band_screen(id))) list.push_back(c->name);
+        return list;
+    };
+    EXPECT_EQ(names(ScreenId::codes),
+              (std::vector<std::string>{"NRZI", "FM", "MFM", "M2FM", "PE"}));
+    EXPECT_EQ(names(ScreenId::group),
+              (std::vector<std::string>{"NRZI", "MFM", "GCR", "RLL27", "RLL17"}));
+}
+
+// The footer says PW50 and the noise as the keys leave them, within their bounds, and every
+// code reads back whole at the first PW50.
+TEST(ReadView, TheKeysChangePw50AndTheNoise) {
+    const struct {
+        const char *what;
+        std::vector<pc::Key> keys;
+        const char *last; // the footer's start at the end
+    } cases[] = {
+        {"as it starts", {}, "PW50 0.50  zgomot 0.00  "},
+        {"+ twice", {K('+'), K('+')}, "PW50 0.70  zgomot 0.00  "},
+        {"- stops at 0.2", {K('-'), K('-'), K('-'), K('-')}, "PW50 0.20  zgomot 0.00  "},
+        {"N steps the noise", {K('n'), K('N')}, "PW50 0.50  zgomot 0.10  "},
+        {"N goes round", {K('n'), K('n'), K('n'), K('n')}, "PW50 0.50  zgomot 0.00  "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ReadRun r = read_run("10110001", c.keys, {.seed = 3});
+        EXPECT_EQ(r.status, 0);
+        ASSERT_FALSE(r.footers.empty());
+        EXPECT_EQ(r.footers.back().rfind(c.last, 0), 0u) << r.footers.back();
+    }
+    ReadRun whole = read_run("10110001", {});
+    for (const char *code : {"NRZI", "FM", "MFM", "M2FM", "PE"})
+        EXPECT_EQ(errors_in(whole.footers.front(), code), 0) << code;
+    // Up to 3.0 and no further.
+    std::vector<pc::Key> up(30, K('+'));
+    EXPECT_EQ(read_run("1011", up).footers.back().rfind("PW50 3.00", 0), 0u);
+}
+
+// A fault chosen with the keys spreads as each code reads: FM's first clock dropped costs it
+// nothing but the bit whose window holds no change where a data change was; a change moved far
+// enough out of its window reads wrong.
+TEST(ReadView, AFaultInjectedShowsInTheBitsReadBack) {
+    // Down to FM, drop its first change: FM loses a bit, the other codes keep theirs.
+    ReadRun dropped = read_run("1011", {pc::down_key, pc::delete_key});
+    ASSERT_GE(dropped.footers.size(), 3u);
+    EXPECT_GT(errors_in(dropped.footers.back(), "FM"), 0) << dropped.footers.back();
+    for (const char *code : {"NRZI", "MFM", "M2FM", "PE"})
+        EXPECT_EQ(errors_in(dropped.footers.back(), code), 0) << code;
+    // NRZI's first change moved by 0.55 cell: out of its window, into the next.
+    std::vector<pc::Key> moves(11, K('>'));
+    ReadRun moved = read_run("1011", moves);
+    EXPECT_GT(errors_in(moved.footers.back(), "NRZI"), 0) << moved.footers.back();
+    // Moved there and back, it reads whole again.
+    moves.insert(moves.end(), 11, K('<'));
+    EXPECT_EQ(errors_in(read_run("1011", moves).footers.back(), "NRZI"), 0);
+    // --drop takes the same change out of every band at once.
+    Run run;
+    run.read.drop = 1;
+    ReadRun every = read_run("1011", {}, run);
+    EXPECT_GT(errors_in(every.footers.back(), "NRZI"), 0) << every.footers.back();
+}
+
+// R draws new bits of as many, the faults forgotten.
+TEST(ReadView, RDrawsNewBits) {
+    ReadRun r = read_run("1011", {pc::delete_key, K('r')}, {.seed = 9});
+    EXPECT_GT(errors_in(r.footers[1], "NRZI"), 0);
+    EXPECT_EQ(errors_in(r.footers.back(), "NRZI"), 0);
+}
+
+// The built program saves the screen it ends on, as the in-process run drew it.
+TEST(ReadView, TheProgramSavesTheReadScreen) {
+    std::string dir = temp_dir();
+    for (const char *extra : {"", "--group"}) {
+        std::vector<std::string> args{"--bits=10110001", "--read", "--display=none",
+                                      "--save=" + dir + "/read.png"};
+        if (*extra) args.push_back(extra);
+        RunResult r = run_linecodes(args, "");
+        ASSERT_EQ(r.status, 0) << r.err;
+        Image png;
+        ASSERT_TRUE(read_png(dir + "/read.png", png));
+        fresh_stores({});
+        FakePlatform fake("");
+        Run run{.bits = "10110001",
+                .screen = *extra ? ScreenId::group : ScreenId::codes,
+                .mode = Mode::read};
+        EXPECT_EQ(program(run), 0);
+        const pc::Framebuffer &fb = pc::screen();
+        int differ = 0;
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) differ += png.at(x, y) != fb.pixels[y][x];
+        EXPECT_EQ(differ, 0) << extra;
+        // The bands and the signals are drawn: far more than the title and the grid.
+        int lit = 0;
+        for (int y = 80; y < 450; y++)
+            for (int x = 41; x < 640; x++) lit += fb.pixels[y][x] == 15;
+        EXPECT_GT(lit, 3000) << extra;
+    }
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "console/keys.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
+#include "picture/font.h"
 #include "support/fakes.h"
 #include "support/files.h"
 #include "support/png_image.h"
@@ -27,11 +28,11 @@ constexpr pc::Key K(char c) {
     return pc::char_key(c);
 }
 
-// The footers of every screen the run showed, in order.
+// The footers of every screen the run showed, in order: its two lines, a space between.
 std::vector<std::string> footers(const std::vector<std::string> &texts) {
     std::vector<std::string> found;
-    for (const std::string &t : texts)
-        if (t.rfind("PW50 ", 0) == 0) found.push_back(t);
+    for (size_t k = 0; k + 1 < texts.size(); k++)
+        if (texts[k].rfind("PW50 ", 0) == 0) found.push_back(texts[k] + " " + texts[k + 1]);
     return found;
 }
 
@@ -40,7 +41,9 @@ struct ReadRun {
     std::vector<std::string> footers;
 };
 
-ReadRun read_run(const std::string &bits, const std::vector<pc::Key> &keys, Run run = {}) {
+// A run of the read view on bits, its seed, PW50, noise and drop those of asked, the keys then
+// Esc.
+ReadRun read_run(const std::string &bits, const std::vector<pc::Key> &keys, ::Run run = {}) {
     fresh_stores({});
     FakePlatform fake("");
     FakePlatform::keys = keys;
@@ -51,9 +54,15 @@ ReadRun read_run(const std::string &bits, const std::vector<pc::Key> &keys, Run 
     return {status, footers(FakePlatform::texts_shown)};
 }
 
+::Run seeded(long seed) {
+    ::Run run;
+    run.seed = seed;
+    return run;
+}
+
 // The count after a code's name in a footer: its errors.
 int errors_in(const std::string &footer, const std::string &code) {
-    size_t at = footer.find("  " + code + " ");
+    size_t at = footer.find(" " + code + " ");
     if (at == std::string::npos) return -1;
     size_t slash = footer.find('/', at);
     return std::stoi(footer.substr(slash + 1));
@@ -79,15 +88,15 @@ TEST(ReadView, TheKeysChangePw50AndTheNoise) {
         std::vector<pc::Key> keys;
         const char *last; // the footer's start at the end
     } cases[] = {
-        {"as it starts", {}, "PW50 0.50  zgomot 0.00  "},
-        {"+ twice", {K('+'), K('+')}, "PW50 0.70  zgomot 0.00  "},
-        {"- stops at 0.2", {K('-'), K('-'), K('-'), K('-')}, "PW50 0.20  zgomot 0.00  "},
-        {"N steps the noise", {K('n'), K('N')}, "PW50 0.50  zgomot 0.10  "},
-        {"N goes round", {K('n'), K('n'), K('n'), K('n')}, "PW50 0.50  zgomot 0.00  "},
+        {"as it starts", {}, "PW50 0.50  zgomot 0.00  ("},
+        {"+ twice", {K('+'), K('+')}, "PW50 0.70  zgomot 0.00  ("},
+        {"- stops at 0.2", {K('-'), K('-'), K('-'), K('-')}, "PW50 0.20  zgomot 0.00  ("},
+        {"N steps the noise", {K('n'), K('N')}, "PW50 0.50  zgomot 0.10  ("},
+        {"N goes round", {K('n'), K('n'), K('n'), K('n')}, "PW50 0.50  zgomot 0.00  ("},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        ReadRun r = read_run("10110001", c.keys, {.seed = 3});
+        ReadRun r = read_run("10110001", c.keys, seeded(3));
         EXPECT_EQ(r.status, 0);
         ASSERT_FALSE(r.footers.empty());
         EXPECT_EQ(r.footers.back().rfind(c.last, 0), 0u) << r.footers.back();
@@ -118,17 +127,35 @@ TEST(ReadView, AFaultInjectedShowsInTheBitsReadBack) {
     moves.insert(moves.end(), 11, K('<'));
     EXPECT_EQ(errors_in(read_run("1011", moves).footers.back(), "NRZI"), 0);
     // --drop takes the same change out of every band at once.
-    Run run;
-    run.read.drop = 1;
-    ReadRun every = read_run("1011", {}, run);
+    ::Run dropping;
+    dropping.read.drop = 1;
+    ReadRun every = read_run("1011", {}, dropping);
     EXPECT_GT(errors_in(every.footers.back(), "NRZI"), 0) << every.footers.back();
 }
 
 // R draws new bits of as many, the faults forgotten.
 TEST(ReadView, RDrawsNewBits) {
-    ReadRun r = read_run("1011", {pc::delete_key, K('r')}, {.seed = 9});
+    ReadRun r = read_run("1011", {pc::delete_key, K('r')}, seeded(9));
     EXPECT_GT(errors_in(r.footers[1], "NRZI"), 0);
     EXPECT_EQ(errors_in(r.footers.back(), "NRZI"), 0);
+}
+
+// The footer and the keys fit the screen at their small font, in either language, with the
+// longest figures any code can have on either screen.
+TEST(ReadView, TheFooterAndTheKeysFitTheScreen) {
+    for (Lang l : {Lang::ro, Lang::en}) {
+        set_lang(l);
+        std::string settings = text(Text::read_footer, {"3.00", "0.20"});
+        EXPECT_LE(pc::text_width(settings.c_str()) * 4 / 10, 640) << settings;
+        for (ScreenId id : {ScreenId::codes, ScreenId::group}) {
+            std::string figures;
+            for (const Code *c : read_codes(band_screen(id)))
+                figures += std::string(figures.empty() ? "" : "  ") + c->name + " -0.99/20";
+            EXPECT_LE(pc::text_width(figures.c_str()) * 4 / 10, 640) << figures;
+        }
+        EXPECT_LE(pc::text_width(text(Text::read_help)) * 4 / 10, 640) << text(Text::read_help);
+    }
+    set_lang(Lang::ro);
 }
 
 // The built program saves the screen it ends on, as the in-process run drew it.
@@ -144,9 +171,10 @@ TEST(ReadView, TheProgramSavesTheReadScreen) {
         ASSERT_TRUE(read_png(dir + "/read.png", png));
         fresh_stores({});
         FakePlatform fake("");
-        Run run{.bits = "10110001",
-                .screen = *extra ? ScreenId::group : ScreenId::codes,
-                .mode = Mode::read};
+        ::Run run;
+        run.bits = "10110001";
+        run.screen = *extra ? ScreenId::group : ScreenId::codes;
+        run.mode = Mode::read;
         EXPECT_EQ(program(run), 0);
         const pc::Framebuffer &fb = pc::screen();
         int differ = 0;

@@ -30,8 +30,13 @@ bool dialogue(short &mod, short &n) {
 void draw_band(const char *label, const short *store, short count, short row, short xf, short dot,
                short tip, short dfz, short viewport_top) {
     Layout at = layout_of(1);
-    graph(label, store, count, Layout::cells_left, static_cast<short>(at.top(row) - viewport_top),
-          xf, static_cast<short>(at.bottom(row) - viewport_top), dot, tip, dfz);
+    draw_band_at(label, store, count, static_cast<short>(at.top(row) - viewport_top),
+                 static_cast<short>(at.bottom(row) - viewport_top), xf, dot, tip, dfz);
+}
+
+void draw_band_at(const char *label, const short *store, short count, short top, short bottom,
+                  short xf, short dot, short tip, short dfz) {
+    graph(label, store, count, Layout::cells_left, top, xf, bottom, dot, tip, dfz);
 }
 
 void draw_band(const Band &b, const short *store, short n, short row, const char *label,

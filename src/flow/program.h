@@ -23,6 +23,9 @@ void draw_title();
 // viewport_top, so that what lies above it is clipped away.
 void draw_band(const char *label, const short *store, short count, short row, short xf, short dot,
                short tip, short dfz, short viewport_top = 0);
+// The same between top and bottom, for a screen whose bands lie off the rows (reading back's).
+void draw_band_at(const char *label, const short *store, short count, short top, short bottom,
+                  short xf, short dot, short tip, short dfz);
 // One band of the table of the n bits at row (1 to 9), as draw_screen draws it, from store
 // (which the band's encoder, or the caller, filled), under label, none when null; the
 // sequence's band drawn under a viewport_top past its top shows its grid alone, without its

@@ -683,11 +683,11 @@ constexpr Row rows[] = {
      {"#quiz cere un numar de intrebari intre 1 si 20, nu \"%s\"",
       "#quiz needs a number of questions from 1 to 20, not \"%s\""}},
     {Text::read_help,
-     {"+ -: PW50  N: zgomot  R: oarecare  sus jos: codul  <- ->: schimbarea  Del: scoate  < >: "
-      "muta  Esc: gata",
-      "+ -: PW50  N: noise  R: random  up down: code  <- ->: change  Del: drop  < >: move  Esc: "
-      "done"}},
-    {Text::read_footer, {"PW50 %s  zgomot %s  marja/erori:", "PW50 %s  noise %s  margin/errors:"}},
+     {"+-: PW50  N: zgomot  R: oarecare  sus/jos, <-/->: alege  Del: scoate  <>: muta  Esc: gata",
+      "+-: PW50  N: noise  R: random  up/down, <-/->: choose  Del: drop  <>: move  Esc: done"}},
+    {Text::read_footer,
+     {"PW50 %s  zgomot %s  (sub el, fiecare cod: marja cea mai mica/erori)",
+      "PW50 %s  noise %s  (under it, each code: its least margin/errors)"}},
     {Text::option_read_range,
      {"linecodes: %s cere un numar intre %s si %s, nu \"%s\"",
       "linecodes: %s needs a number from %s to %s, not \"%s\""}},

@@ -69,6 +69,11 @@ short data_cells(const GroupBand &g, short count) {
     return static_cast<short>(count * g.data / g.channel);
 }
 
+void draw_channel_band(const Code &code, short count, const Layout &at, short top, short bottom) {
+    channel_band(code.name, code.store.data(), count, code.data, code.channel, Layout::cells_left,
+                 at.cell_width(), top, bottom, at.bits_end());
+}
+
 Layout group_layout(short n) {
     return layout_of(n, encoded(n).longest);
 }
@@ -99,8 +104,7 @@ void draw_group_screen(short n, short) {
 
     for (size_t k = 0; k < std::size(group_bands); k++) {
         const GroupBand &g = group_bands[k];
-        channel_band(g.name, g.store.data(), e.count[k], g.data, g.channel, Layout::cells_left, w,
-                     at.top(g.row), at.bottom(g.row), end);
+        draw_channel_band(*g.code, e.count[k], at, at.top(g.row), at.bottom(g.row));
     }
 
     if (e.longest > n) {

@@ -7,8 +7,6 @@
 
 #include "codes/stores.h"
 #include "console/keys.h"
-#include "draw/channel.h"
-#include "draw/graph.h"
 #include "draw/layout.h"
 #include "draw/marks.h"
 #include "flow/bands.h"
@@ -17,6 +15,7 @@
 #include "flow/view.h"
 #include "graphics/graphics.h"
 #include "texts/texts.h"
+#include "views/group.h"
 
 namespace {
 
@@ -48,12 +47,13 @@ struct ReadLayout {
         return static_cast<short>((cells.footer_y() - 12 - first_block) /
                                   std::max<short>(count, 1));
     }
-    // The height of a band, and of an isolated pulse's peak.
-    short band_height() const { return static_cast<short>(block() / 4); }
+    // The height of a band, and of an isolated pulse's peak: the signal's two sides and the
+    // band take three fifths of the block, the bits read back and the gap the rest.
+    short band_height() const { return static_cast<short>(block() / 5); }
     short band_top(short k) const { return static_cast<short>(first_block + k * block()); }
     short band_bottom(short k) const { return static_cast<short>(band_top(k) + band_height()); }
     short baseline(short k) const { return static_cast<short>(band_bottom(k) + 4 + band_height()); }
-    short bits_y(short k) const { return static_cast<short>(baseline(k) + band_height() + 8); }
+    short bits_y(short k) const { return static_cast<short>(baseline(k) + band_height() + 7); }
     // The x of time t, in bit cells from the sequence's start.
     short x(double t) const {
         return static_cast<short>(std::lround(Layout::cells_left + t * cells.cell_width()));
@@ -101,19 +101,16 @@ double next_noise(double sigma) {
 void draw_code_band(const Code &code, short n, const ReadLayout &at, short k) {
     short top = at.band_top(k), bottom = at.band_bottom(k);
     if (code.kind == Kind::channel) {
-        short count = code.fill(n);
-        channel_band(code.name, code.store.data(), count, code.data, code.channel,
-                     Layout::cells_left, at.cells.cell_width(), top, bottom, at.cells.bits_end());
+        draw_channel_band(code, code.fill(n), at.cells, top, bottom);
         return;
     }
     const Band &b = band_for(code);
     b.encode(static_cast<short>(2 * n));
     // On the group screen the padding follows the bits: the level codes end where they do.
-    short end = at.cells.padding() > 0 ? at.cells.bits_end() : static_cast<short>(maxx + 1);
-    pc::setviewport(0, 0, end, maxy, 1);
-    graph(label(b), b.store.data(), static_cast<short>(2 * n), Layout::cells_left, top, end, bottom,
-          0, 0, 0);
-    pc::setviewport(0, 0, maxx, maxy, 1);
+    short end = at.cells.padding() > 0 ? at.cells.bits_end() : at.cells.cells_right();
+    pc::setviewport(0, 0, end, at.cells.maxy, 1);
+    draw_band_at(label(b), b.store.data(), static_cast<short>(2 * n), top, bottom, end, 0, 0, 0);
+    pc::setviewport(0, 0, at.cells.maxx, at.cells.maxy, 1);
 }
 
 // A short upright mark at time t on code k's baseline, half its height above and below.
@@ -141,9 +138,9 @@ bool strays(const Reading &r, size_t p) {
 
 // Code k's read signal, its windows as ticks on its baseline, its peaks marked (those that
 // strayed, and each written change no peak stands for, in light red), the change chosen in
-// yellow, and under it the bits read back, each wrong one framed in light red.
+// yellow where marked, and under it the bits read back, each wrong one framed in light red.
 void draw_reading(const Reading &r, const ReadState &state, short n, const ReadLayout &at,
-                  short k) {
+                  short k, bool marked) {
     short half = static_cast<short>(at.band_height() / 4);
     pc::setcolor(pc::grid_colour());
     pc::line(at.x(0), at.baseline(k), at.x(r.length), at.baseline(k));
@@ -168,7 +165,7 @@ void draw_reading(const Reading &r, const ReadState &state, short n, const ReadL
     for (size_t c = 0; c < r.written.size(); c++)
         if (r.pairs[c].peak < 0) tick(at, k, r.written[c].at, static_cast<short>(3 * half));
     for (const Change &gone : state.dropped[size_t(k)]) cross(at, k, gone.at, 0);
-    if (k == state.code && !r.written.empty()) {
+    if (marked && k == state.code && !r.written.empty()) {
         pc::setcolor(mark_colour);
         const Change &chosen = r.written[size_t(state.change)];
         tick(at, k, chosen.t, static_cast<short>(4 * half));
@@ -198,12 +195,14 @@ std::string worst_margin(const Reading &r) {
     return any ? fixed(worst, 2) : "-";
 }
 
-// The footer: PW50 and the noise, then each code's worst margin and errors.
-std::string footer_of(const std::vector<const Code *> &codes, const std::vector<Reading> &rs,
-                      const ReadState &state) {
-    std::string line = text(Text::read_footer, {fixed(state.pw50, 2), fixed(state.noise, 2)});
+// The footer's two lines: PW50 and the noise, then each code's worst margin and errors.
+std::string settings_line(const ReadState &state) {
+    return text(Text::read_footer, {fixed(state.pw50, 2), fixed(state.noise, 2)});
+}
+std::string figures_line(const std::vector<const Code *> &codes, const std::vector<Reading> &rs) {
+    std::string line;
     for (size_t k = 0; k < codes.size(); k++)
-        line += "  " + std::string(codes[k]->name) + " " + worst_margin(rs[k]) + "/" +
+        line += std::string(k ? "  " : "") + codes[k]->name + " " + worst_margin(rs[k]) + "/" +
                 std::to_string(rs[k].errors);
     return line;
 }
@@ -321,21 +320,23 @@ void Read::redraw(bool marked) {
     pc::setviewport(0, 0, at.cells.maxx, at.cells.maxy, 1);
     draw_title();
     const Band &s = sequence_band();
-    graph(label(s), secv, n, Layout::cells_left, ReadLayout::sequence_top, at.cells.bits_end(),
-          ReadLayout::sequence_bottom, 1, 0, 0);
+    draw_band_at(label(s), secv, n, ReadLayout::sequence_top, ReadLayout::sequence_bottom,
+                 at.cells.bits_end(), 1, 0, 0);
     std::vector<short> bits = bits_now(n);
     ReadSettings settings{state.pw50, state.noise, noise_seed(run)};
     std::vector<Reading> rs;
     for (size_t k = 0; k < codes.size(); k++) {
         rs.push_back(read_back(*codes[k], bits, state.written[k], settings));
         draw_code_band(*codes[k], n, at, short(k));
-        draw_reading(rs.back(), state, n, at, short(k));
+        draw_reading(rs.back(), state, n, at, short(k), marked);
         if (marked && short(k) == state.code)
             underline_label(at.band_top(short(k)), at.band_bottom(short(k)));
     }
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(at.cells.centre_x(), at.cells.footer_y(), footer_of(codes, rs, state).c_str());
+    pc::outtextxy(at.cells.centre_x(), static_cast<short>(at.cells.footer_y() - 14),
+                  settings_line(state).c_str());
+    pc::outtextxy(at.cells.centre_x(), at.cells.footer_y(), figures_line(codes, rs).c_str());
     if (marked) pc::outtextxy(at.cells.centre_x(), Layout::keys_y, text(Text::read_help));
     pc::Caption caption = caption_of(screen, n);
     caption.set("view", "read");

@@ -158,6 +158,40 @@ TEST(ReadView, TheFooterAndTheKeysFitTheScreen) {
     set_lang(Lang::ro);
 }
 
+// The built program writes the readings with --print and the figures of merit with --stats,
+// after the codes of its screen; the same seed gives the same noise.
+TEST(ReadView, TheProgramWritesTheReadingsAndTheFigures) {
+    const auto lines_of = [](const std::vector<std::string> &args) {
+        RunResult r = run_linecodes(args, "");
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> lines;
+        for (size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(r.out.substr(at, end - at));
+        return lines;
+    };
+    std::vector<std::string> print =
+        lines_of({"--bits=10110001", "--read", "--print", "--display=none"});
+    ASSERT_EQ(print.size(), 11u);
+    const char *codes[] = {"NRZI", "FM", "MFM", "M2FM", "PE"};
+    for (size_t k = 0; k < 5; k++) {
+        EXPECT_EQ(print[k].rfind(std::string(codes[k]), 0), 0u) << print[k];
+        EXPECT_EQ(print[6 + k].rfind(std::string(codes[k]) + " ", 0), 0u) << print[6 + k];
+        EXPECT_TRUE(print[6 + k].ends_with(" 0     10110001")) << print[6 + k];
+    }
+    EXPECT_EQ(print[5], "cod  pw50 zgomot varfuri decalaj marja erori citit");
+    std::vector<std::string> stats =
+        lines_of({"--bits=1011", "--read", "--stats", "--group", "--display=none", "--lang=en"});
+    ASSERT_EQ(stats.size(), 6u);
+    EXPECT_EQ(stats[0].rfind("code ", 0), 0u) << stats[0];
+    EXPECT_EQ(stats[5].rfind("RLL17 1 7", 0), 0u) << stats[5];
+    const std::vector<std::string> noisy{"--bits=10110001", "--read",         "--print",
+                                         "--noise=0.2",     "--display=none", "--seed=5"};
+    std::vector<std::string> again = noisy, other = noisy;
+    other.back() = "--seed=6";
+    EXPECT_EQ(lines_of(noisy), lines_of(again));
+    EXPECT_NE(lines_of(noisy), lines_of(other));
+}
+
 // The built program saves the screen it ends on, as the in-process run drew it.
 TEST(ReadView, TheProgramSavesTheReadScreen) {
     std::string dir = temp_dir();

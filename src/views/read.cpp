@@ -16,6 +16,7 @@
 #include "graphics/graphics.h"
 #include "texts/texts.h"
 #include "views/group.h"
+#include "views/read_text.h"
 
 namespace {
 
@@ -139,8 +140,8 @@ bool strays(const Reading &r, size_t p) {
 // Code k's read signal, its windows as ticks on its baseline, its peaks marked (those that
 // strayed, and each written change no peak stands for, in light red), the change chosen in
 // yellow where marked, and under it the bits read back, each wrong one framed in light red.
-void draw_reading(const Reading &r, const ReadState &state, short n, const ReadLayout &at,
-                  short k, bool marked) {
+void draw_reading(const Reading &r, const ReadState &state, short n, const ReadLayout &at, short k,
+                  bool marked) {
     short half = static_cast<short>(at.band_height() / 4);
     pc::setcolor(pc::grid_colour());
     pc::line(at.x(0), at.baseline(k), at.x(r.length), at.baseline(k));
@@ -360,6 +361,17 @@ std::vector<Reading> readings_asked(short n, const BandScreen &screen, const Run
     for (const Code *c : read_codes(screen))
         rs.push_back(read_back(*c, bits, dropped(changes_of(*c, bits), run.read.drop), settings));
     return rs;
+}
+
+std::string reading_text(short n, const BandScreen &screen, const Run &run) {
+    std::vector<const Code *> codes = read_codes(screen);
+    std::vector<Reading> rs = readings_asked(n, screen, run);
+    ReadSettings settings{run.read.pw50, run.read.noise, noise_seed(run)};
+    return peaks_text(codes, rs) + reading_table(codes, rs, settings);
+}
+
+std::string merit_text(const BandScreen &screen) {
+    return merit_table(read_codes(screen));
 }
 
 void read_view(short &n, const BandScreen &screen, const Run &run) {

@@ -16,5 +16,9 @@ std::vector<const Code *> read_codes(const BandScreen &screen);
 // Each of them read back for the n bits in secv as the run asks (its PW50, noise, seed and
 // dropped change).
 std::vector<Reading> readings_asked(short n, const BandScreen &screen, const Run &run);
+// What --read --print writes of them: each code's peaks, then the table of its reading.
+std::string reading_text(short n, const BandScreen &screen, const Run &run);
+// What --read --stats writes: the screen's codes' figures of merit.
+std::string merit_text(const BandScreen &screen);
 // The read screen of the n bits in secv until Esc; n as the keys left it.
 void read_view(short &n, const BandScreen &screen, const Run &run);

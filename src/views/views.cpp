@@ -51,12 +51,14 @@ int spectra(const Run &run) {
 }
 
 std::string printed(short n, const BandScreen &screen, const Run &run, bool) {
+    if (run.mode == Mode::read) return reading_text(n, screen, run);
     return run.mode == Mode::step ? lesson_text(n) : screen.codes_text(n);
 }
 
 // Explored where the text can be written meanwhile, the table was written for every sequence
 // shown, the last one too.
 std::string costs(short n, const BandScreen &screen, const Run &run, bool meanwhile) {
+    if (run.mode == Mode::read) return merit_text(screen);
     return run.mode == Mode::explore && meanwhile ? "" : stats_of(screen, n);
 }
 

@@ -100,11 +100,11 @@ var page_views = {
                 table.hidden = true;
                 return;
             }
-            table.tHead.replaceChildren(table_row(lines[0], true));
-            table.tBodies[0].replaceChildren.apply(table.tBodies[0], lines.slice(1).map(function (line) {
-                return table_row(line, false);
-            }));
+            fill_table(table, lines);
         });
+        /* The codes' figures of merit, under the screen while it reads back. */
+        var merit = (named.merit || '').split('\n').filter(function (line) { return line !== ''; });
+        if (merit.length) fill_table(document.getElementById('merit-table'), merit);
     },
 
     // The view running on the screen ('' for none): the page's class for it, view-NAME, and
@@ -128,6 +128,14 @@ var page_views = {
         }).map(function (row) { return row.name; });
     }
 };
+
+// A table of lines of words: its first line the header, the first word of each row heading it.
+function fill_table(table, lines) {
+    table.tHead.replaceChildren(table_row(lines[0], true));
+    table.tBodies[0].replaceChildren.apply(table.tBodies[0], lines.slice(1).map(function (line) {
+        return table_row(line, false);
+    }));
+}
 
 // A row of a table of words: th for the header's cells and each row's first, td for the rest.
 function table_row(line, head) {

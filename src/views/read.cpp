@@ -341,6 +341,7 @@ void Read::redraw(bool marked) {
     if (marked) pc::outtextxy(at.cells.centre_x(), Layout::keys_y, text(Text::read_help));
     pc::Caption caption = caption_of(screen, n);
     caption.set("view", "read");
+    caption.set("merit", merit_table(codes));
     pc::keep_screen(caption, !marked);
     pc::show_screen();
 }

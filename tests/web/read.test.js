@@ -31,6 +31,12 @@ test('#read draws the native --read screen, + and N change it as --pw50 and --no
         await s.until('reading back', () => p.page.evaluate(
             () => document.body.classList.contains('view-read')));
         for (const key of keys) await p.page.keyboard.press(key);
+        // Under the screen, the figures of merit as the native --read --stats writes them.
+        const merit = s.native([...args, '--read', '--stats', '--display=none']).stdout
+            .split('\n').filter(line => line !== '').map(line => line.split(/ +/).join(' '));
+        assert.deepEqual(await p.page.$$eval('#merit-table tr', rows => rows.map(
+            r => [...r.cells].map(c => c.textContent).join(' '))), merit, hash);
+        assert.equal(await p.page.$eval('#merit-table', e => e.checkVisibility()), true, hash);
         await p.page.keyboard.press('Escape');
         await ended(p.page, args, hash);
         await p.close();

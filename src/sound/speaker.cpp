@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "console/io.h"
+#include "console/terminal.h"
 #include "sound/audio.h"
 
 namespace pc {
@@ -13,11 +14,13 @@ namespace {
 
 bool on_card = false; // the tone sounding now plays on the sound card
 
-// The tone goes to the sound card; with none the terminal's bell stands for it, and a pipe or
-// a file gets nothing.
+// The tone goes to the sound card; with none the bell of the terminal drawn on (standard
+// output unless the picture is drawn on /dev/tty) stands for it, and a pipe or a file gets
+// nothing.
 void start_tone(int hertz) {
     on_card = audio_start(hertz);
-    if (!on_card && isatty(STDOUT_FILENO)) write_all(STDOUT_FILENO, "\a", 1);
+    int terminal = drawn_on();
+    if (!on_card && isatty(terminal)) write_all(terminal, "\a", 1);
 }
 
 void stop_tone() {

@@ -195,7 +195,7 @@ bool answer_on_console(State &s) {
         s.verdict = cut ? Verdict::malformed : judge(s.q, s.typed);
         if (s.verdict != Verdict::malformed) return true;
         say(s, what_is_asked(s.q) + "\n");
-        beep();
+        refusal_beep();
     }
 }
 
@@ -227,14 +227,14 @@ Outcome Answering::take(const pc::Key &key) {
         s.refusal = what_is_asked(s.q);
         say(s, s.refusal + "\n" + prompt(s.q));
         shown(s, true);
-        beep();
+        refusal_beep();
     } else if (key.c == '\b' || key.c == 0x7F) { // Backspace, as terminals send it too
         if (!s.typed.empty()) s.typed.pop_back();
     } else if (key.c >= ' ' && key.c <= '~') {
         if (s.typed.size() < typed_most)
             s.typed += key.c;
         else
-            beep();
+            refusal_beep();
     }
     return changed;
 }

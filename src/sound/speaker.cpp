@@ -5,7 +5,7 @@ namespace pc {
 namespace {
 
 // The build's own speaker until another is put in place. standard_speaker holds only the
-// addresses of functions, so it is set before any code runs, whatever the order of the files.
+// addresses of functions, so it is in place before any file's own initialisation runs.
 SpeakerIo io = standard_speaker;
 
 } // namespace

@@ -1,8 +1,7 @@
 // The native program's speaker: the sound card, through audio.h; with none, the terminal's
 // bell on a terminal and nothing in a pipe or a file. The waits are the same either way.
-#include <cerrno>
 #include <chrono>
-#include <ctime>
+#include <thread>
 #include <unistd.h>
 
 #include "console/io.h"
@@ -30,9 +29,7 @@ void stop_tone() {
 // The wait is the same with or without a sound card; the tone lasts exactly as long.
 void wait_for(int milliseconds) {
     if (on_card) audio_hold(milliseconds);
-    timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); // whole, past signals
 }
 
 // The sound card plays what is queued while the program goes on (and to its end: the card is

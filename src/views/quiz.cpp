@@ -213,7 +213,7 @@ bool answer_on_console(State &s) {
         s.verdict = cut ? Verdict::malformed : judge(s.q, s.typed);
         if (s.verdict != Verdict::malformed) return true;
         say(s, what_is_asked(s.q) + "\n");
-        beep();
+        refusal_beep();
     }
 }
 

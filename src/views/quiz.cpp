@@ -10,7 +10,6 @@
 #include "draw/layout.h"
 #include "draw/marks.h"
 #include "flow/bands.h"
-#include "flow/entry.h"
 #include "flow/program.h"
 #include "flow/view.h"
 #include "graphics/graphics.h"

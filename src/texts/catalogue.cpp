@@ -1,6 +1,7 @@
 // The catalogue: every text the program shows, a row a text in the order of Text, a column a
 // language in the order of Lang. Romanian is written without diacritics, as the program always
 // wrote it; English is plain, for students. The code names stay as they are in every language.
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
@@ -652,10 +653,33 @@ static_assert(std::size(rows) == static_cast<size_t>(Text::count), "a row for ev
 static_assert(first_misplaced_row() == std::size(rows), "the rows stand in Text's order");
 static_assert(first_incomplete_row() == std::size(rows), "every language of every row filled");
 
+#if LINECODES_PAGE
+// The page's build reads its texts from a copy of the table made at compile time without those
+// it never shows: --help, and the native program's lines on its standard output, its files,
+// displays and libraries. The table itself is then not read at run time, and the texts left
+// out are not in the page at all.
+constexpr bool on_page(Text t) {
+    return (t < Text::help || t > Text::about_web) &&
+           (t < Text::unseen_wait || t > Text::library_function_missing);
+}
+
+constexpr std::array<Row, std::size(rows)> page_rows() {
+    std::array<Row, std::size(rows)> page{};
+    for (size_t k = 0; k < std::size(rows); ++k)
+        page[k] = on_page(rows[k].name) ? rows[k] : Row{rows[k].name, {"", ""}};
+    return page;
+}
+
+constexpr auto shown_rows = page_rows();
+constexpr const Row *read = shown_rows.data();
+#else
+constexpr const Row *read = rows;
+#endif
+
 } // namespace
 
 const char *text(Text t, Lang l) {
-    return rows[static_cast<size_t>(t)].in[static_cast<size_t>(l)];
+    return read[static_cast<size_t>(t)].in[static_cast<size_t>(l)];
 }
 
 const char *lang_name(Lang l) {

@@ -659,7 +659,7 @@ static_assert(first_incomplete_row() == std::size(rows), "every language of ever
 // displays and libraries. The table itself is then not read at run time, and the texts left
 // out are not in the page at all.
 constexpr bool on_page(Text t) {
-    return (t < Text::help || t > Text::about_web) &&
+    return t != Text::unseen_step && (t < Text::help || t > Text::about_web) &&
            (t < Text::unseen_wait || t > Text::library_function_missing);
 }
 

@@ -7,12 +7,12 @@
 #include "console/terminal.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
+#include "views/densities.h"
 #include "views/explore.h"
 #include "views/lesson.h"
 #include "views/quiz.h"
 #include "views/screen.h"
 #include "views/screens.h"
-#include "views/densities.h"
 #include "views/step.h"
 
 namespace {
@@ -108,6 +108,13 @@ const ViewRow rows[] = {
 bool excludes(const ViewRow &row, const ViewRow &other) {
     for (const char *const *name = row.excludes; *name; ++name)
         if (std::string_view(*name + 2) == other.name) return true;
+    return false;
+}
+
+// Whether row cannot go with a sequence given: its screen is of none.
+bool takes_no_sequence(const ViewRow &row) {
+    for (const char *const *name = row.excludes; *name; ++name)
+        if (std::string_view(*name) == "--bits") return true;
     return false;
 }
 
@@ -208,10 +215,20 @@ Asked views_taken(const Asked &asked, bool &bits_kept) {
             if (!clashes) taken[size_t(row.id)] = true;
         }
     for (const ViewRow &row : rows)
-        if (taken[size_t(row.id)])
-            for (const char *const *other = row.excludes; *other; ++other)
-                if (std::string_view(*other) == "--bits") bits_kept = false;
+        if (taken[size_t(row.id)] && takes_no_sequence(row)) bits_kept = false;
     return taken;
+}
+
+const ViewRow *taken_against(std::string_view name, const Asked &taken) {
+    const ViewRow *named = view_named(name);
+    const ViewRow *against = nullptr;
+    for (const ViewRow &row : rows) {
+        if (!taken[size_t(row.id)]) continue;
+        bool clashes = name == "bits" ? takes_no_sequence(row)
+                                      : named && (excludes(row, *named) || excludes(*named, row));
+        if (clashes && (!against || row.rank > against->rank)) against = &row;
+    }
+    return against;
 }
 
 void ask_views(const Asked &asked, Run &run) {

@@ -73,11 +73,11 @@ bool in_address(const ViewRow &row) {
     return row.page == PageButton::asks || row.page == PageButton::reopens;
 }
 
-// The part of that name left out, said on the page beside the view taken it does not go with.
-void say_left_out(const std::string &name, const Asked &taken) {
-    if (const ViewRow *against = taken_against(name, taken))
-        page_note(
-            text(Text::page_left_out, {"#" + name, "#" + std::string(against->name)}).c_str());
+// The view's part left out, or the sequence's (row null), said on the page beside the view
+// taken it does not go with.
+void say_left_out(const ViewRow *row, const Asked &taken) {
+    if (const ViewRow *against = taken_against(row, taken))
+        page_note(text(Text::page_left_out, {row ? row->name : "bits", against->name}).c_str());
 }
 
 } // namespace
@@ -113,9 +113,9 @@ Asked run_of_address(Run &run) {
         bits_kept = true;
         taken = views_taken(asked, bits_kept);
     }
-    if (!bits_kept && !run.bits.empty()) say_left_out("bits", taken);
+    if (!bits_kept && !run.bits.empty()) say_left_out(nullptr, taken);
     for (const ViewRow &row : views())
-        if (asked[size_t(row.id)] && !taken[size_t(row.id)]) say_left_out(row.name, taken);
+        if (asked[size_t(row.id)] && !taken[size_t(row.id)]) say_left_out(&row, taken);
     if (!bits_kept) run.bits.clear();
     return taken;
 }

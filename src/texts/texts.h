@@ -253,7 +253,8 @@ enum class Text {
     page_no_webassembly,
     page_no_webaudio,
     page_screen_label, // %s: the sequence
-    page_left_out,     // %s: the part of the address left out (#bits), the one it does not go with
+    page_left_out,     // %s: the key of the address's part left out (bits), then that of the
+                       // view it does not go with (quiz)
     page_refused,
     page_failed,  // %s: the browser's error
     sound_failed, // %s: the browser's error

@@ -219,14 +219,13 @@ Asked views_taken(const Asked &asked, bool &bits_kept) {
     return taken;
 }
 
-const ViewRow *taken_against(std::string_view name, const Asked &taken) {
-    const ViewRow *named = view_named(name);
+const ViewRow *taken_against(const ViewRow *left_out, const Asked &taken) {
     const ViewRow *against = nullptr;
     for (const ViewRow &row : rows) {
-        if (!taken[size_t(row.id)]) continue;
-        bool clashes = name == "bits" ? takes_no_sequence(row)
-                                      : named && (excludes(row, *named) || excludes(*named, row));
-        if (clashes && (!against || row.rank > against->rank)) against = &row;
+        bool clashes = left_out ? excludes(row, *left_out) || excludes(*left_out, row)
+                                : takes_no_sequence(row);
+        if (taken[size_t(row.id)] && clashes && (!against || row.rank > against->rank))
+            against = &row;
     }
     return against;
 }

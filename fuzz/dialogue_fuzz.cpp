@@ -45,6 +45,10 @@ void tone_stop() {
 void tone_wait(int ms) {
     held_ms += ms;
 }
+// The dialogue's beeps are waited for whole; the screen after it refuses no key.
+void tone_unasked(int, int) {
+    std::abort();
+}
 
 bool opens() {
     return true;
@@ -75,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     tones = held_ms = open_tones = 0;
     // Every run starts as a fresh program would: nothing read ahead.
     pc::set_console_io({fuzz_read, fuzz_write, no_terminal, no_terminal});
-    pc::set_speaker_io({tone_start, tone_stop, tone_wait});
+    pc::set_speaker_io({tone_start, tone_stop, tone_wait, tone_unasked});
     pc::set_display(&no_screen);
 
     int status = program();

@@ -1,8 +1,8 @@
 // Exploring fed arbitrary keys and clicks: a starting sequence, then a stream of the display's
-// keys. Every run must end; every refusal has its one whole beep; no taken change makes a run
-// of four or more equal bits, or makes one longer; and the screen the run ends on is the one a
-// fresh run given the final sequence draws. The run asks for --stats too, so that T's table
-// on the screen, and the screen drawn again after it, are fed the same keys.
+// keys. Every run must end; every refusal has its one beep, which holds no key; no taken
+// change makes a run of four or more equal bits, or makes one longer; and the screen the run
+// ends on is the one a fresh run given the final sequence draws. The run asks for --stats too, so
+// that T's table on the screen, and the screen drawn again after it, are fed the same keys.
 //
 // The input: a byte for the length (its value modulo 21; 0 for the twenty 0 bits that a menu
 // answer other than 1 or 2 draws), three bytes of bits (a bit equal to the three before it is
@@ -255,7 +255,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                  .texts = {.print = true, .stats = true}}) != 0)
         std::abort();
     check_key_done();
-    if (fake::open_tones != 0) std::abort();
 
     // Every screen drawn was kept, the first with the starting sequence, the last as the one
     // the run ends on, with the sequence --print wrote.

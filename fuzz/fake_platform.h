@@ -1,6 +1,7 @@
 // The console and the speaker of a fuzzer's run: the console reads the input it is given and
-// keeps what is written, never a terminal; the speaker holds every beep whole (1000 Hz, held
-// 500 ms, stopped before another starts), or the run aborts.
+// keeps what is written, never a terminal; the speaker takes the views' refusal tones (1000 Hz
+// for 500 ms, which nothing waits for), and a run that asks for another tone, or waits on one,
+// aborts.
 #pragma once
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +15,7 @@ namespace fake {
 
 inline std::string input, output;
 inline size_t input_pos;
-inline int tones, open_tones, held_ms; // tones: the beeps since the platform was put in place
+inline int tones; // the beeps since the platform was put in place
 
 inline int read(char *buf, int len) {
     size_t n = std::min<size_t>(len, input.size() - input_pos);
@@ -29,19 +30,19 @@ inline bool no_terminal() {
     return false;
 }
 
-inline void tone_start(int hertz) {
-    if (hertz != 1000 || open_tones != 0) std::abort();
+inline void tone(int hertz, int ms) {
+    if (hertz != 1000 || ms != 500) std::abort();
     ++tones;
-    ++open_tones;
-    held_ms = 0;
 }
-inline void tone_stop() {
-    if (open_tones != 1 || held_ms != 500) std::abort();
-    --open_tones;
+// A tone held through a wait (sound, delay, nosound) is the dialogue's alone.
+inline void held_start(int) {
+    std::abort();
 }
-inline void tone_wait(int ms) {
-    if (open_tones != 1) std::abort();
-    held_ms += ms;
+inline void held_stop() {
+    std::abort();
+}
+inline void held_wait(int) {
+    std::abort();
 }
 
 // Puts them in place of the program's console and speaker, the console given its input.
@@ -49,9 +50,9 @@ inline void set_up(const std::string &given) {
     input = given;
     input_pos = 0;
     output.clear();
-    tones = open_tones = 0;
+    tones = 0;
     pc::set_console_io({read, write, no_terminal, no_terminal});
-    pc::set_speaker_io({tone_start, tone_stop, tone_wait});
+    pc::set_speaker_io({held_start, held_stop, held_wait, tone});
 }
 
 } // namespace fake

@@ -1,8 +1,8 @@
 // The views past exploring fed arbitrary keys: the exercises answered on a display or a line at
 // a time on the console, stepping with its play and T's table of costs, and the group codes'
 // screen with T and the page's buttons that ask for another view. Every run must end, with the
-// screen closed and the text screen given back; every beep is whole; and the exercises give
-// one verdict an answer and a score within the questions answered.
+// screen closed and the text screen given back; every beep is a tone that holds no key; and the
+// exercises give one verdict an answer and a score within the questions answered.
 //
 // The input: a byte for the view (its value modulo 4: the exercises on a display, the
 // exercises on the console, stepping, the group codes' screen), a byte for the questions (1 to
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (view == 3) run.screen = ScreenId::group;
     int status = program(run);
 
-    if (fake::open_tones != 0 || pc::graphics_open() || pc::alternate_screen_on()) std::abort();
+    if (pc::graphics_open() || pc::alternate_screen_on()) std::abort();
     if (view <= 1)
         check_quiz(fake::output, questions, status);
     else if (status != 0)

@@ -3,7 +3,7 @@
 #   setup.sh run    what building and running the program needs
 #   setup.sh fuzz   that, and clang with its fuzzing runtime, for fuzz.sh
 #   setup.sh test   all of that, and what the test suite and the benchmarks need
-#   setup.sh web    what building the web page needs: Emscripten, with node
+#   setup.sh web    what building the web page needs: Emscripten, with node, and zopfli
 #   setup.sh web-test  that, what building the program needs, and what the page's tests need:
 #                   headless Chromium, tmux for the program on a terminal beside it, and npm
 set -euo pipefail
@@ -12,7 +12,7 @@ build=(build-essential cmake pkg-config libsdl2-dev libpng-dev libchafa-dev hers
 fuzz=(clang libclang-rt-14-dev)
 tests=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick tmux librsvg2-bin
        libxml2-utils time libx11-dev)
-web=(make cmake pkg-config hershey-fonts-data emscripten)
+web=(make cmake pkg-config hershey-fonts-data emscripten zopfli)
 web_tests=(chromium-headless-shell tmux)
 
 case ${1:-run} in

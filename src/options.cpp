@@ -75,7 +75,7 @@ bool take_bits(const std::string &value, Options &options, std::string &message)
 
 bool take_seed(const std::string &value, Options &options, std::string &message) {
     if (seed_named(value, options.run.seed)) return true;
-    message = text(Text::option_seed_range, {shown_value(value)});
+    message = text(Text::option_seed_range, {"--seed", shown_value(value)});
     return false;
 }
 
@@ -284,7 +284,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
             quiz_given = true;
             long questions = 5;
             if (arg[6] == '=' && (!whole_number(arg + 7, 20, questions) || questions < 1)) {
-                message = text(Text::option_quiz_range, {shown_value(arg + 7)});
+                message = text(Text::option_quiz_range, {"--quiz", shown_value(arg + 7)});
                 return Parsed::Error;
             }
             options.run.questions = static_cast<short>(questions);

@@ -48,7 +48,7 @@ long seed_of_address() {
     std::string value;
     long seed = -1;
     if (address_part("seed", value) && !seed_named(value, seed)) {
-        page_note(text(Text::option_seed_range, {shown_value(value)}).c_str());
+        page_note(text(Text::option_seed_range, {"#seed", shown_value(value)}).c_str());
         return -1;
     }
     return seed;
@@ -61,7 +61,7 @@ bool questions_of_address(short &questions) {
     long count = 0;
     if (!address_part("quiz", value)) return true;
     if (!whole_number(value, 20, count) || count < 1) {
-        page_note(text(Text::quiz_address_refused, {shown_value(value)}).c_str());
+        page_note(text(Text::option_quiz_range, {"#quiz", shown_value(value)}).c_str());
         return false;
     }
     questions = static_cast<short>(count);
@@ -71,6 +71,13 @@ bool questions_of_address(short &questions) {
 // The views whose buttons open them on the page have a key in its address.
 bool in_address(const ViewRow &row) {
     return row.page == PageButton::asks || row.page == PageButton::reopens;
+}
+
+// The view's part left out, or the sequence's (row null), said on the page beside the view
+// taken it does not go with.
+void say_left_out(const ViewRow *row, const Asked &taken) {
+    if (const ViewRow *against = taken_against(row, taken))
+        page_note(text(Text::page_left_out, {row ? row->name : "bits", against->name}).c_str());
 }
 
 } // namespace
@@ -91,7 +98,8 @@ pc::Theme theme_of_address() {
     return theme;
 }
 
-// Exercises of a count they cannot have are not asked for.
+// Exercises of a count they cannot have are not asked for. Each part left out for a view taken
+// is said, the sequence first, then the views in the table's order.
 Asked run_of_address(Run &run) {
     run.bits = bits_of_address();
     run.seed = seed_of_address();
@@ -105,6 +113,9 @@ Asked run_of_address(Run &run) {
         bits_kept = true;
         taken = views_taken(asked, bits_kept);
     }
+    if (!bits_kept && !run.bits.empty()) say_left_out(nullptr, taken);
+    for (const ViewRow &row : views())
+        if (asked[size_t(row.id)] && !taken[size_t(row.id)]) say_left_out(&row, taken);
     if (!bits_kept) run.bits.clear();
     return taken;
 }

@@ -1,6 +1,8 @@
 // The page's address read as a run (#bits=...&seed=...&lang=...&theme=...&explore&quiz=N):
 // with the rules of the options it stands for, each part it gets wrong said on the page in the
-// command line's words, and left out.
+// command line's words, naming the address's key (#seed) where the command line names its
+// option, and left out; so is each part the command line would refuse beside another, in a
+// note of its own that says which.
 #pragma once
 #include "flow/run.h" // Run, Lang, pc::Theme
 #include "views/views.h"

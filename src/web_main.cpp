@@ -15,7 +15,6 @@
 #include "flow/program.h"
 #include "graphics/graphics.h"
 #include "options.h"
-#include "sound/speaker.h"
 #include "texts/texts.h"
 #include "views/explain.h"
 #include "views/program.h"
@@ -251,7 +250,6 @@ Run next_run(const Run &last, Asked &on) {
 
 int main() {
     pc::set_console_io(pc::web_io);
-    pc::set_speaker_io(pc::web_speaker);
     pc::set_display(pc::find_display("web"));
     pc::set_keeper(keep);
     Asked on;

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
               "linecodes: aceasta versiune nu are fereastra; ecranul grafic nu se arata\n"},
 #endif
 #if LINECODES_TERMINAL
-        Asked{"terminal into a pipe", "--display=terminal",
+        Asked{"terminal into a pipe and no terminal of its own", "--display=terminal",
               "linecodes: iesirea standard nu este un terminal; ecranul grafic nu "
               "se arata\n"}),
 #else

@@ -9,10 +9,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -594,14 +596,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Stop {
     const char *what;
-    int sig;       // sent to the program, or 0 for Ctrl+C typed in the terminal
-    int exit_code; // as the shell sees it
+    int sig;        // sent to the program, or 0 for Ctrl+C typed in the terminal
+    int exit_code;  // as the shell sees it
+    bool into_file; // standard output redirected: the picture is on /dev/tty
 };
 
 class TerminalStop : public Terminal, public testing::WithParamInterface<Stop> {};
 
 TEST_P(TerminalStop, DuringTheWaitGivesTheTerminalBack) {
-    start("--display=terminal");
+    start(GetParam().into_file ? "--display=terminal > out.txt" : "--display=terminal");
     tmux.send_keys({"1", "Enter"});
     ASSERT_TRUE(eventually([&] { return tmux.format("#{alternate_on}") == "1"; }, 5000));
     if (GetParam().sig)
@@ -613,9 +616,11 @@ TEST_P(TerminalStop, DuringTheWaitGivesTheTerminalBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalStop,
-                         testing::Values(Stop{"SIGTERM", SIGTERM, 128 + SIGTERM},
-                                         Stop{"Ctrl C", 0, 128 + SIGINT},
-                                         Stop{"SIGHUP", SIGHUP, 128 + SIGHUP}),
+                         testing::Values(Stop{"SIGTERM", SIGTERM, 128 + SIGTERM, false},
+                                         Stop{"Ctrl C", 0, 128 + SIGINT, false},
+                                         Stop{"SIGHUP", SIGHUP, 128 + SIGHUP, false},
+                                         Stop{"SIGTERM into a file", SIGTERM, 128 + SIGTERM, true},
+                                         Stop{"Ctrl C into a file", 0, 128 + SIGINT, true}),
                          case_name<Stop>);
 
 // Ctrl+Z hands the shell the terminal as it was; fg gives the program its screen again.
@@ -1205,6 +1210,121 @@ TEST(TerminalKeys, ComeFromTheTerminalDrawnOnWhenStandardInputIsNotIt) {
     EXPECT_NE(r.out.find("SECV. 0011"), std::string::npos);
     Image screen;
     EXPECT_TRUE(read_png(png, screen)) << "nothing saved";
+}
+
+// Standard output redirected, to a file or a pipe: the picture and the bell go to the
+// program's own terminal, /dev/tty, with the keys from there or from standard input when that
+// is the terminal, and the terminal is given back there; standard output gets the codes alone,
+// the bytes a run with no display writes.
+struct Redirected {
+    const char *what;
+    bool keys_on_input; // standard input is the terminal; else /dev/null
+    bool into_pipe;     // else into a file
+};
+
+class TerminalRedirected : public testing::TestWithParam<Redirected> {};
+
+TEST_P(TerminalRedirected, DrawsOnItsOwnTerminalAndLeavesTheCodesToStandardOutput) {
+    const Redirected &c = GetParam();
+    Pty pty;
+    ASSERT_TRUE(pty.open(50, 160)) << pty.error;
+    std::string file = temp_dir() + "/codes.txt";
+    Child child(
+        Spawn({LINECODES_BINARY, "--display=terminal", "--explore", "--print", "--bits=1000"},
+              environment({"TERM", "COLORTERM", "TMUX*", "LANG", "LC_*", "SDL_AUDIODRIVER"},
+                          {"TERM=xterm-256color", "SDL_AUDIODRIVER=no-such"}))
+            .in(c.keys_on_input ? Stream::terminal(pty.theirs) : Stream::null())
+            .out(c.into_pipe ? Stream::pipe() : Stream::file(file))
+            .err(Stream::pipe())
+            .controlling_terminal(pty.theirs));
+    ASSERT_TRUE(child.started()) << child.error();
+    std::string shown;
+    const std::string drawing = "\033[0m\033[2J"; // each picture begins so
+    auto seen = [&](const std::string &part, size_t times) {
+        return eventually(
+            [&] {
+                read_ready(pty.ours, shown, 20);
+                return count_of(shown, part) >= times;
+            },
+            10000);
+    };
+    ASSERT_TRUE(seen(drawing, 1)) << "no picture on the terminal: " << shown.substr(0, 300);
+    // Space would make 0000 and is refused with the bell; + adds a 1 after the first bit.
+    ASSERT_EQ(write(pty.ours, " ", 1), 1);
+    ASSERT_TRUE(seen("\a", 1)) << "no bell on the terminal";
+    ASSERT_EQ(write(pty.ours, "+", 1), 1);
+    ASSERT_TRUE(seen(drawing, 2)) << "the added bit was not drawn";
+    ASSERT_EQ(write(pty.ours, "q", 1), 1);
+    bool ended = eventually(
+        [&] {
+            read_ready(pty.ours, shown, 20);
+            return !child.running();
+        },
+        10000);
+    int status = child.wait(0);
+    read_ready(pty.ours, shown, 0);
+    std::string out, err;
+    read_ready(child.errors(), err, 0);
+    if (c.into_pipe)
+        read_ready(child.output(), out, 0);
+    else
+        out = read_file(file);
+
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(shown.rfind(enter_alternate, 0), 0u) << shown.substr(0, 100);
+    EXPECT_TRUE(ends_with(shown, back)) << shown.substr(shown.size() > 40 ? shown.size() - 40 : 0);
+    EXPECT_EQ(count_of(shown, "\a"), 1u);
+    EXPECT_EQ(shown.find("NRZI  "), std::string::npos) << "the codes went to the terminal";
+    RunResult none =
+        run_linecodes({"--display=none", "--explore", "--print", "--bits=1000"}, " +q");
+    ASSERT_EQ(none.out.rfind("SECV. 11000\n", 0), 0u) << none.out;
+    EXPECT_EQ(out, none.out);
+    // The keys' terminal back in lines, with echo.
+    int fd = open(pty.theirs.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    termios settings{};
+    EXPECT_EQ(tcgetattr(fd, &settings), 0);
+    close(fd);
+    EXPECT_EQ(settings.c_lflag & (ICANON | ECHO), tcflag_t(ICANON | ECHO));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, TerminalRedirected,
+    testing::Values(Redirected{"into a file, keys on standard input", true, false},
+                    Redirected{"into a pipe, keys from the terminal", false, true}),
+    case_name<Redirected>);
+
+// --display=auto takes the terminal only when standard input and output are both terminals:
+// with the output redirected the screen is shown nowhere, though /dev/tty is there.
+TEST(TerminalPty, AutoWithTheOutputRedirectedDrawsNowhere) {
+    Pty pty;
+    ASSERT_TRUE(pty.open(50, 160)) << pty.error;
+    Child child(Spawn({LINECODES_BINARY, "--bits=101", "--print"},
+                      environment({"TERM", "COLORTERM", "TMUX*", "DISPLAY", "WAYLAND_DISPLAY",
+                                   "XDG_RUNTIME_DIR"},
+                                  {"TERM=xterm-256color"}))
+                    .in(Stream::terminal(pty.theirs))
+                    .out(Stream::pipe())
+                    .err(Stream::pipe())
+                    .controlling_terminal(pty.theirs));
+    ASSERT_TRUE(child.started()) << child.error();
+    std::string out, shown;
+    // The codes are printed at once; then the run waits for its key.
+    EXPECT_TRUE(eventually(
+        [&] {
+            read_ready(child.output(), out, 20);
+            return out.find("BIP") != std::string::npos;
+        },
+        10000))
+        << out;
+    ASSERT_EQ(write(pty.ours, "q", 1), 1);
+    EXPECT_EQ(child.wait(10000), 0);
+    read_ready(pty.ours, shown, 0);
+    read_ready(child.output(), out, 0);
+    EXPECT_EQ(shown.find(enter_alternate), std::string::npos) << shown.substr(0, 200);
+    EXPECT_EQ(out, run_linecodes({"--display=none", "--bits=101", "--print"}, "").out);
 }
 
 // The line of keys under the BIP band: whole where the terminal is wide enough for it, in

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -964,12 +965,11 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<NoInput>);
 
 // A click is placed on the screen at the size the window had when it was made. Clicks and
-// resizes made while a refused change beeps (half a second, with the program not looking at
-// its events) wait in SDL's queue, which keeps only the last of the size changes and has the
-// window at its newest size by the time the clicks are handled: a click was read at that size,
-// on another bit or off the picture.
+// resizes made while the program looks at no events (here it is stopped) wait in SDL's queue,
+// which keeps only the last of the size changes and has the window at its newest size by the
+// time the clicks are handled: a click was read at that size, on another bit or off the picture.
 TEST_F(Window, ClicksMadeWhileItIsResizedFallOnTheBitsUnderThem) {
-    auto child = start_exploring(display, dir, "1011", Stream::pipe(), {"SDL_AUDIODRIVER=dummy"});
+    auto child = start_exploring(display, dir, "1011", Stream::pipe());
     unsigned long window = find_window();
     ASSERT_NE(window, 0u) << "no window came";
     std::string w = std::to_string(window);
@@ -977,16 +977,17 @@ TEST_F(Window, ClicksMadeWhileItIsResizedFallOnTheBitsUnderThem) {
     // The window is 1280x960, the screen at 2x from its corner. Each of the four cells is 150
     // screen pixels wide, from 40; the SECV. band is the screen's rows 47 to 74 (window y 120
     // is screen y 60 at 2x from the top, 70 at 1x from 50).
-    std::vector<std::string> steps{"windowfocus", "--sync", w, "key"};
+    std::vector<std::string> steps;
     auto then = [&](std::initializer_list<std::string> step) { steps.insert(steps.end(), step); };
-    then({"Right", "1"}); // 1111: refused, with a beep; meanwhile:
     then({"mousemove", "--window", w, "1000", "120", "click", "1"}); // screen x 500: bit 3
     then({"windowsize", w, "1600", "960"}); // the screen at 2x from (160, 0)
     then({"mousemove", "--window", w, "520", "120", "click", "1"}); // screen x 180: bit 0
     then({"windowsize", w, "1000", "580"}); // the screen at 1x from (180, 50)
     // Both clicks are read after the last resize, when window x 1000 is off the picture and 520
     // is on bit 2; at the first size, 520 is on bit 1.
+    child->signal(SIGSTOP);
     xdotool(steps);
+    child->signal(SIGCONT);
     // Once the window shows the cursor on bit 0, the clicks have been read; at 1x from (180, 50).
     auto cursor_on_first = [&] {
         Shot shot = screenshot(window);

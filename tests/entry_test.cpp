@@ -68,6 +68,10 @@ TEST(Entry, TypedSequenceTakesTheLengthAndTheAcceptedBits) {
             EXPECT_EQ(b.hertz, 1000) << name;
             EXPECT_EQ(b.milliseconds, 500) << name;
         }
+        // The dialogue waits for each beep whole, as it always has.
+        std::string waited;
+        for (int k = 0; k < t.beeps; k++) waited += "start 1000 wait 500 stop ";
+        EXPECT_EQ(FakePlatform::speaker, waited) << name;
         EXPECT_EQ(FakePlatform::output.find(incomplete), std::string::npos) << name;
     }
 }

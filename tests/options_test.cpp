@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "1\n",
                 0,
                 {"f.png"}},
-        // Standard input is a pipe: the terminal view says it cannot show the screen.
+        // Pipes and no terminal of its own: the terminal view says it cannot show the screen.
         SameRun{"display as the next word",
                 {"--display", "terminal", "--save=DIR/f.png"},
                 {"--display=terminal", "--save=DIR/f.png"},

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -92,6 +93,45 @@ TEST(Speaker, TheProgramEndsOnlyOnceItsLastBeepHasPlayed) {
     EXPECT_EQ(read_tone(file).sounding, tone_on_sound_card ? 500 * per_ms : 0);
 }
 
+// A refused key in exploring, ten times in a row and then the key that ends: the tone is
+// asked for ten times while it sounds, and sounds once, whole, though the run ends at once.
+const std::vector<std::string> explored{"--bits=10001", "--explore", "--display=none"};
+const std::string refused_ten_times = std::string(10, '0') + "q";
+
+TEST(Speaker, ABurstOfRefusalsInAViewSoundsOneWholeTone) {
+    std::string file = temp_dir() + "/tone.raw";
+    std::vector<std::string> env = disk_audio(file);
+    env.push_back("SDL_DISKAUDIODELAY=20"); // the card slower than the tone, as above
+    RunResult r = run_linecodes(explored, refused_ten_times, env);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    Tone t = read_tone(file);
+    EXPECT_EQ(t.bursts, tone_on_sound_card ? std::vector<long>{500 * per_ms} : std::vector<long>{});
+}
+
+#if LINECODES_WINDOW
+// The tone ends by itself, the program going on meanwhile; asked for again once it has ended,
+// it sounds again.
+TEST(Speaker, AToneStopsByItselfAndSoundsAgainOnceEnded) {
+    std::string file = temp_dir() + "/tone.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    pc::audio_close(); // the card tried afresh, whatever a test before found
+    for (int k = 0; k < 3; k++) pc::tone(1000, 500);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    pc::tone(1000, 500);
+    pc::audio_close();
+
+    Tone t = read_tone(file);
+    ASSERT_EQ(t.bursts.size(), 2u);
+    for (long burst : t.bursts) EXPECT_NEAR(burst, 500 * per_ms, 2 * per_ms);
+    double seconds = double(t.sounding) / pc::audio_rate;
+    EXPECT_NEAR((t.sign_changes + 2) / 2.0 / seconds, 1000.0, 1.0);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+}
+#endif
+
 // The dialogue of a refused bit: 7 for the second of two.
 const std::string refused_bit =
     shown::ask_length + shown::intro + shown::asks(0, 2) + shown::bit_rule + shown::ask(1);
@@ -113,7 +153,8 @@ struct TerminalRun {
 };
 
 // Runs the program on a terminal of its own, the input typed ahead, standard error apart.
-TerminalRun run_on_terminal(const std::string &input, const std::vector<std::string> &env) {
+TerminalRun run_on_terminal(const std::string &input, const std::vector<std::string> &env,
+                            const std::vector<std::string> &args = {"--display=none"}) {
     TerminalRun result;
     Pty pty;
     if (!pty.open()) {
@@ -122,7 +163,9 @@ TerminalRun run_on_terminal(const std::string &input, const std::vector<std::str
     }
     std::vector<std::string> vars{"TERM=dumb"};
     vars.insert(vars.end(), env.begin(), env.end());
-    Child child(Spawn({LINECODES_BINARY, "--display=none"}, vars)
+    std::vector<std::string> command{LINECODES_BINARY};
+    command.insert(command.end(), args.begin(), args.end());
+    Child child(Spawn(command, vars)
                     .in(Stream::terminal(pty.theirs))
                     .out(Stream::terminal(pty.theirs))
                     .err(Stream::pipe())
@@ -155,6 +198,13 @@ TEST(Speaker, OnATerminalTheBellStandsInForAMissingSoundCard) {
     EXPECT_EQ(card.err, waiting);
     EXPECT_EQ(card.status, 0);
     EXPECT_EQ(read_tone(file).sounding, tone_on_sound_card ? 500 * per_ms : 0);
+}
+
+// With no sound card, a burst of refusals rings the bell once.
+TEST(Speaker, OnATerminalABurstOfRefusalsRingsTheBellOnce) {
+    TerminalRun bell = run_on_terminal(refused_ten_times, {"SDL_AUDIODRIVER=no-such"}, explored);
+    EXPECT_EQ(std::count(bell.screen.begin(), bell.screen.end(), '\a'), 1) << bell.screen;
+    EXPECT_EQ(bell.status, 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The web display's keys and clicks while the screen is shown, each as the kind of keys.h's
 // Key, its byte and its point: a byte, the arrows, Home, End or Delete; with clicks wanted, a
 // click on the canvas at the screen pixel under it; a page button marked data-view="N", the
-// key that asks for the view of row N. What comes while the program is busy (a beep) waits for
+// key that asks for the view of row N. What comes while the program is busy (drawing) waits for
 // it, as a terminal keeps the keys typed.
 var web_screen_keys = {
     // Numbered as keys.h has them.

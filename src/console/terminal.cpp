@@ -19,7 +19,8 @@ volatile sig_atomic_t raw_depth = 0;
 volatile sig_atomic_t alternate = 0;
 volatile sig_atomic_t redraw = 0;
 volatile sig_atomic_t mouse = 0;
-int keys_fd = STDIN_FILENO; // the terminal keys are read from
+int keys_fd = STDIN_FILENO;    // the terminal keys are read from
+int screen_fd = STDOUT_FILENO; // the terminal the alternate screen is on
 
 const char enter_alternate[] = "\033[?1049h\033[?25l\033[H\033[2J";
 const char leave_alternate[] = "\033[?25h\033[?1049l";
@@ -29,7 +30,7 @@ const char leave_mouse[] = "\033[?1006l\033[?1000l";
 
 // Only calls that are safe inside a signal handler from here to take_again.
 void put(const char *s) {
-    write_all(STDOUT_FILENO, s, std::strlen(s));
+    write_all(screen_fd, s, std::strlen(s));
 }
 
 // The shell may have taken the terminal back already, when another process of the same job
@@ -148,7 +149,7 @@ void raw_keys_end() {
 
 bool alternate_screen_begin() {
     if (alternate) return true;
-    if (!isatty(STDOUT_FILENO)) return false;
+    if (!isatty(screen_fd)) return false;
     install_handlers();
     alternate = 1; // before the switch, so that a signal in between still switches back
     put(enter_alternate);
@@ -178,6 +179,14 @@ void mouse_reporting_end() {
 
 void keys_from(int fd) {
     if (raw_depth == 0) keys_fd = fd;
+}
+
+void draw_on(int fd) {
+    if (!alternate) screen_fd = fd;
+}
+
+int drawn_on() {
+    return screen_fd;
 }
 
 bool alternate_screen_on() {

@@ -14,11 +14,18 @@ void raw_keys_end();
 // only while no raw_keys_begin is in force.
 void keys_from(int fd);
 
-// Switches standard output to the terminal's alternate screen, cursor hidden; false when it is
-// no terminal. alternate_screen_end brings the text screen of before back.
+// Switches the terminal drawn on to its alternate screen, cursor hidden; false when it is no
+// terminal. alternate_screen_end brings the text screen of before back.
 bool alternate_screen_begin();
 void alternate_screen_end();
-// Whether the alternate screen is on: text written now would be lost with it.
+// The terminal drawn on: standard output unless draw_on said another, such as /dev/tty when
+// standard output is a file or a pipe; taken only while the alternate screen is off. The
+// alternate screen, the mouse's reports and the bell go there.
+void draw_on(int fd);
+int drawn_on();
+// Whether the alternate screen is on: text written now would be lost with it. The console's
+// lines wait for the text screen even when standard output goes elsewhere (a file), so that
+// it gets the same bytes wherever it goes.
 bool alternate_screen_on();
 
 // While the alternate screen is on: the terminal reports presses of the mouse's buttons, as

@@ -18,6 +18,8 @@
 //  - a text in its shorter form, where it has one, where the terminal is too narrow for it;
 //  - clicks, through the terminal's mouse reports, while a wait takes them: a click on a cell
 //    is one on the screen's pixel in its middle;
+//  - standard output redirected (a file, a pipe): the picture drawn on the program's own
+//    terminal, /dev/tty, and the console's lines left to standard output as they are;
 //  - the alternate screen with the cursor hidden, and keys raw without echo, from the terminal
 //    drawn on (/dev/tty when standard input is not it); the terminal of before comes back at
 //    the end, on Ctrl+C and SIGTERM and at exit (terminal.cpp).
@@ -69,7 +71,10 @@ bool have_picture = false;
 // or is taken again after a stop; where the picture lies, for the clicks on it.
 bool stale = true;
 PictureCells placed;
-int tty_fd = -1; // the terminal opened for the keys, when standard input is not it
+// The program's own terminal, /dev/tty, while it is open: to draw on when standard output is
+// no terminal, or for the keys when standard input is none. And where the keys come from.
+int tty_fd = -1;
+int key_fd = STDIN_FILENO;
 
 constexpr uint8_t line_colour = 15, grid_colour = 7, text_colour = 15, background = 0;
 
@@ -90,7 +95,7 @@ constexpr int settle_ms = 100;
 TerminalSize terminal_size() {
     TerminalSize size;
     winsize ws{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    if (ioctl(drawn_on(), TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
         size.cols = ws.ws_col;
         size.rows = ws.ws_row;
         int cell_width = ws.ws_xpixel / ws.ws_col, cell_height = ws.ws_ypixel / ws.ws_row;
@@ -345,7 +350,7 @@ void draw() {
                    "H" + colour + t.text;
     }
     out += "\033[0m";
-    write_all(STDOUT_FILENO, out.data(), out.size());
+    write_all(drawn_on(), out.data(), out.size());
 
     g_string_free(printed, TRUE);
     chafa_canvas_unref(canvas);
@@ -353,13 +358,9 @@ void draw() {
     chafa_canvas_config_unref(config);
 }
 
-// The terminal drawn on, opened for the keys when standard input is not a terminal (a pipe,
-// a file): the view's keys come from where it is seen, and only closing that ends the wait.
-// -1 when standard input is a terminal, or the program's terminal is not the one drawn on.
-int open_keys_terminal() {
-    // /dev/tty is the program's controlling terminal, which standard output is when the
-    // terminal's session is the program's own.
-    if (isatty(STDIN_FILENO) || tcgetsid(STDOUT_FILENO) != getsid(0)) return -1;
+// The program's controlling terminal, which it is in whatever way its streams are redirected;
+// -1 when it has none.
+int open_own_terminal() {
     int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0 && !isatty(fd)) {
         close(fd);
@@ -368,8 +369,31 @@ int open_keys_terminal() {
     return fd;
 }
 
+void close_own_terminal() {
+    if (tty_fd >= 0) close(tty_fd);
+    tty_fd = -1;
+}
+
+// The terminal to draw on: standard output, or the program's own terminal when standard output
+// is a file or a pipe; -1 when there is none.
+int terminal_to_draw_on() {
+    if (isatty(STDOUT_FILENO)) return STDOUT_FILENO;
+    tty_fd = open_own_terminal();
+    return tty_fd;
+}
+
+// The keys come from standard input when it is a terminal; else from the terminal drawn on,
+// when that is the program's own (/dev/tty, which standard output is when the terminal's
+// session is the program's), so that the view's keys come from where it is seen and only
+// closing that ends the wait; else from standard input all the same.
+int terminal_for_keys() {
+    if (isatty(STDIN_FILENO)) return STDIN_FILENO;
+    if (tty_fd < 0 && tcgetsid(STDOUT_FILENO) == getsid(0)) tty_fd = open_own_terminal();
+    return tty_fd >= 0 ? tty_fd : STDIN_FILENO;
+}
+
 int read_tty(char *buf, int len) {
-    ssize_t r = read_some(tty_fd, buf, static_cast<size_t>(len));
+    ssize_t r = read_some(key_fd, buf, static_cast<size_t>(len));
     return r > 0 ? static_cast<int>(r) : 0; // a terminal that cannot be read has gone
 }
 
@@ -378,7 +402,7 @@ bool is_terminal() {
 }
 
 bool tty_within(int ms) {
-    pollfd in{tty_fd, POLLIN, 0};
+    pollfd in{key_fd, POLLIN, 0};
     int r;
     while ((r = poll(&in, 1, ms)) < 0 && errno == EINTR) {
     }
@@ -387,9 +411,9 @@ bool tty_within(int ms) {
 
 // The console's keys from the terminal drawn on, while the view is open.
 void keys_from_terminal() {
-    tty_fd = open_keys_terminal();
-    if (tty_fd < 0) return;
-    keys_from(tty_fd);
+    key_fd = terminal_for_keys();
+    if (key_fd == STDIN_FILENO) return;
+    keys_from(key_fd);
     ConsoleIo io = standard_io;
     io.read = read_tty;
     io.is_terminal_in = is_terminal;
@@ -398,19 +422,25 @@ void keys_from_terminal() {
 }
 
 void keys_from_standard_input() {
-    if (tty_fd < 0) return;
-    keys_from(STDIN_FILENO);
-    set_console_io(standard_io);
-    close(tty_fd);
-    tty_fd = -1;
+    if (key_fd != STDIN_FILENO) {
+        keys_from(STDIN_FILENO);
+        set_console_io(standard_io);
+    }
+    key_fd = STDIN_FILENO;
+    close_own_terminal();
 }
 
-bool open_terminal() {
-    if (!isatty(STDOUT_FILENO)) return false;
+// The view on the terminal fd, standard output or the program's own terminal.
+bool open_terminal(int fd) {
     // chafa is loaded here, before the alternate screen, so that what it says when it cannot
     // be loaded stays on the text screen; without it there is nothing to draw with.
     ChafaTermDb *term_db = chafa_term_db_get_default();
-    if (!term_db || !alternate_screen_begin()) return false;
+    draw_on(fd);
+    if (!term_db || !alternate_screen_begin()) {
+        draw_on(STDOUT_FILENO);
+        close_own_terminal();
+        return false;
+    }
     keys_from_terminal();
     raw_keys = raw_keys_begin(); // keys typed while drawing neither echo nor scroll the view
     term_info = chafa_term_db_detect(term_db, environ);
@@ -425,12 +455,18 @@ bool open_terminal() {
 // chafa is there. A standard input of its own (a pipe, a file) says that the run is a
 // script's, which must not wait for a key of the terminal's.
 bool try_open_terminal() {
-    return isatty(STDIN_FILENO) && chafa_loadable() && open_terminal();
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && chafa_loadable() &&
+           open_terminal(STDOUT_FILENO);
 }
 
+// Asked for by name, it draws on the program's own terminal when standard output is
+// redirected; with no terminal at all it says so.
 void open_asked() {
-    if (!open_terminal() && !isatty(STDOUT_FILENO))
+    int fd = terminal_to_draw_on();
+    if (fd < 0)
         std::fprintf(stderr, "%s\n", text(Text::terminal_not_tty));
+    else
+        open_terminal(fd);
 }
 
 bool same_screen(const Framebuffer &fb, const std::vector<Primitive> &drawn) {
@@ -481,7 +517,7 @@ Key wait_terminal(bool clicks, int ms) {
         if (limit.passed()) return timeout_key;
         // A change of size interrupts the wait; the timeout covers one that comes just
         // before it begins.
-        pollfd in{tty_fd >= 0 ? tty_fd : STDIN_FILENO, POLLIN, 0};
+        pollfd in{key_fd, POLLIN, 0};
         if (poll(&in, 1, limit.left(stale ? settle_ms : 200)) > 0) read_ahead();
     }
 }
@@ -489,6 +525,7 @@ Key wait_terminal(bool clicks, int ms) {
 void close_terminal() {
     if (!active) return;
     alternate_screen_end();
+    draw_on(STDOUT_FILENO);
     if (raw_keys) raw_keys_end();
     raw_keys = false;
     keys_from_standard_input();

@@ -13,7 +13,7 @@
 //    Meta stay the browser's, Enter and Space on a focused button the button's, and Tab goes
 //    from button to button; while clicks are wanted, a click or a tap on the canvas, in screen
 //    pixels, else a click or a tap there as a key;
-//    those that come while the program is busy (a beep) kept for its next wait;
+//    those that come while the program is busy (drawing) kept for its next wait;
 //  - a page button marked data-view="N" as the key that asks for the view of row N;
 //  - the room under the screen: what the page marks data-under-screen takes of it;
 //  - a wait with a time limit, which ends with no key once it passes.

@@ -1,6 +1,6 @@
-#include "flow/entry.h"
 #include "flow/view.h"
 #include "graphics/graphics.h"
+#include "sound/speaker.h"
 
 void run_view(View &view) {
     view.draw();
@@ -8,8 +8,12 @@ void run_view(View &view) {
         Outcome outcome = view.take(pc::display_key(view.clicks(), view.wait_ms()));
         if (outcome.ended) return;
         if (outcome.changed) view.draw();
-        if (outcome.refused) beep();
+        if (outcome.refused) refusal_beep();
     }
+}
+
+void refusal_beep() {
+    pc::tone(1000, 500);
 }
 
 void UntilAKey::draw() {

@@ -27,6 +27,9 @@ class View {
 // Draws the view, then until it ends: waits for a key, hands it to the view, draws it again
 // where the key changed it, beeps where it refused the key.
 void run_view(View &view);
+// The beep of a refused key in a view: the dialogue's tone, 1000 Hz for half a second, which
+// holds no key back; a refusal while it sounds adds none.
+void refusal_beep();
 
 // A screen shown until a key, whichever.
 class UntilAKey : public View {

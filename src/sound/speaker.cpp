@@ -1,43 +1,14 @@
 #include "sound/speaker.h"
 
-#include <cerrno>
-#include <ctime>
-#include <unistd.h>
-
-#include "console/io.h"
-#include "sound/audio.h"
-
 namespace pc {
 
 namespace {
 
-bool on_card = false; // the tone sounding now plays on the sound card
-
-// The tone goes to the sound card; with none the terminal's bell stands for it, and a pipe or
-// a file gets nothing.
-void start_tone(int hertz) {
-    on_card = audio_start(hertz);
-    if (!on_card && isatty(STDOUT_FILENO)) write_all(STDOUT_FILENO, "\a", 1);
-}
-
-void stop_tone() {
-    if (on_card) audio_stop();
-    on_card = false;
-}
-
-// The wait is the same with or without a sound card; the tone lasts exactly as long.
-void wait_for(int milliseconds) {
-    if (on_card) audio_hold(milliseconds);
-    timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
-}
-
-SpeakerIo io{start_tone, stop_tone, wait_for};
+// The build's own speaker until another is put in place. standard_speaker holds only the
+// addresses of functions, so it is in place before any file's own initialisation runs.
+SpeakerIo io = standard_speaker;
 
 } // namespace
-
-const SpeakerIo standard_speaker{start_tone, stop_tone, wait_for};
 
 void set_speaker_io(const SpeakerIo &new_io) {
     io = new_io;
@@ -51,6 +22,9 @@ void delay(short milliseconds) {
 }
 void nosound() {
     io.stop();
+}
+void tone(int hertz, int milliseconds) {
+    io.tone(hertz, milliseconds);
 }
 
 } // namespace pc

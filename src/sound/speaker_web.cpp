@@ -1,7 +1,8 @@
 // The speaker in a web page, through WebAudio.
 // Supports:
 //  - a square tone of the asked frequency, started at once and stopped on the audio clock
-//    exactly when the waits that hold it end, so that it lasts as long as they do;
+//    exactly when the waits that hold it end, so that it lasts as long as they do; or, for a
+//    tone of a set length, when that length ends, with no wait and so no pause at all;
 //  - the wait as a pause of the program alone: the page stays live, keys typed meanwhile are
 //    kept, as on a terminal;
 //  - the audio opened at the first tone, which comes after a key press, as browsers ask;
@@ -22,10 +23,13 @@ namespace {
 // clang-format off
 
 // The tone sounding now: its oscillator, its start and how long it is held so far, in seconds.
-// When the browser will not make it, the page says so in the words of failed, its "%s" the
-// browser's reason.
-EM_JS(void, tone_start, (int hertz, const char *failed), {
-    var s = Module.speaker || (Module.speaker = {});
+// A tone of a set length (ms above 0) stops by itself, and while it sounds none starts. When
+// the browser will not make it, the page says so in the words of failed, its "%s" the browser's
+// reason.
+EM_JS(void, tone_start, (int hertz, int ms, const char *failed), {
+    var s = Module.speaker || (Module.speaker = {}), now = performance.now();
+    if (ms && now < s.until) return;
+    s.until = now + ms;
     if (s.tone) s.tone.stop();
     s.tone = null;
     /* Every tone of the program is a refusal's beep, said for those who cannot hear it. */
@@ -45,6 +49,7 @@ EM_JS(void, tone_start, (int hertz, const char *failed), {
         s.begin = s.audio.currentTime;
         s.held = 0;
         tone.start(s.begin);
+        if (ms) tone.stop(s.begin + ms / 1000);
         s.tone = tone;
     } catch (e) {
         s.broken = true;
@@ -74,7 +79,11 @@ EM_ASYNC_JS(void, pause_for, (int milliseconds), {
 // clang-format on
 
 void start(int hertz) {
-    tone_start(hertz, text(Text::sound_failed));
+    tone_start(hertz, 0, text(Text::sound_failed));
+}
+
+void tone_for(int hertz, int milliseconds) {
+    tone_start(hertz, milliseconds, text(Text::sound_failed));
 }
 
 void stop() {
@@ -88,6 +97,6 @@ void wait(int milliseconds) {
 
 } // namespace
 
-const SpeakerIo web_speaker{start, stop, wait};
+const SpeakerIo standard_speaker{start, stop, wait, tone_for};
 
 } // namespace pc

@@ -1,6 +1,7 @@
 // The catalogue: every text the program shows, a row a text in the order of Text, a column a
 // language in the order of Lang. Romanian is written without diacritics, as the program always
 // wrote it; English is plain, for students. The code names stay as they are in every language.
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
@@ -538,16 +539,16 @@ constexpr Row rows[] = {
      {"linecodes: --save cere un fisier .png sau .svg, nu \"%s\"",
       "linecodes: --save needs a .png or .svg file, not \"%s\""}},
     {Text::option_seed_range,
-     {"linecodes: --seed cere un numar intre 0 si 65535, nu \"%s\"",
-      "linecodes: --seed needs a number from 0 to 65535, not \"%s\""}},
+     {"linecodes: %s cere un numar intre 0 si 65535, nu \"%s\"",
+      "linecodes: %s needs a number from 0 to 65535, not \"%s\""}},
     {Text::option_once,
      {"linecodes: optiunea %s este data de doua ori", "linecodes: the option %s is given twice"}},
     {Text::option_together,
      {"linecodes: optiunile %s si %s nu se pot da impreuna",
       "linecodes: the options %s and %s cannot be given together"}},
     {Text::option_quiz_range,
-     {"linecodes: --quiz cere un numar de intrebari intre 1 si 20, nu \"%s\"",
-      "linecodes: --quiz needs a number of questions from 1 to 20, not \"%s\""}},
+     {"linecodes: %s cere un numar de intrebari intre 1 si 20, nu \"%s\"",
+      "linecodes: %s needs a number of questions from 1 to 20, not \"%s\""}},
     {Text::option_no_value,
      {"linecodes: optiunea %s cere o valoare (%s %s)",
       "linecodes: the option %s needs a value (%s %s)"}},
@@ -679,9 +680,6 @@ constexpr Row rows[] = {
      {"O tasta: intrebarea urmatoare  Esc: gata", "Any key: the next question  Esc: stop"}},
     {Text::quiz_help_last, {"O tasta: gata", "Any key: done"}},
     {Text::quiz_page_button, {"Exercitii", "Exercises"}},
-    {Text::quiz_address_refused,
-     {"#quiz cere un numar de intrebari intre 1 si 20, nu \"%s\"",
-      "#quiz needs a number of questions from 1 to 20, not \"%s\""}},
     {Text::read_help,
      {"+-: PW50  N: zgomot  R: oarecare  sus/jos, <-/->: alege  Del: scoate  <>: muta  Esc: gata",
       "+-: PW50  N: noise  R: random  up/down, <-/->: choose  Del: drop  <>: move  Esc: done"}},
@@ -758,6 +756,9 @@ constexpr Row rows[] = {
      {"Acest browser nu are WebAudio: programul merge, dar fara sunet.",
       "This browser has no WebAudio: the program works, but without sound."}},
     {Text::page_screen_label, {"Secventa %s in opt coduri", "The sequence %s in eight codes"}},
+    {Text::page_left_out,
+     {"linecodes: #%s lasat deoparte: nu merge cu #%s",
+      "linecodes: #%s left out: it does not go with #%s"}},
     {Text::page_failed, {"Programul nu a putut porni: %s", "The program could not start: %s"}},
     {Text::sound_failed,
      {"Sunetul nu a putut porni (%s); programul merge fara el.",
@@ -783,10 +784,33 @@ static_assert(std::size(rows) == static_cast<size_t>(Text::count), "a row for ev
 static_assert(first_misplaced_row() == std::size(rows), "the rows stand in Text's order");
 static_assert(first_incomplete_row() == std::size(rows), "every language of every row filled");
 
+#if LINECODES_PAGE
+// The page's build reads its texts from a copy of the table made at compile time without those
+// it never shows: --help, and the native program's lines on its standard output, its files,
+// displays and libraries. The table itself is then not read at run time, and the texts left
+// out are not in the page at all.
+constexpr bool on_page(Text t) {
+    return t != Text::unseen_step && (t < Text::help || t > Text::about_web) &&
+           (t < Text::unseen_wait || t > Text::library_function_missing);
+}
+
+constexpr std::array<Row, std::size(rows)> page_rows() {
+    std::array<Row, std::size(rows)> page{};
+    for (size_t k = 0; k < std::size(rows); ++k)
+        page[k] = on_page(rows[k].name) ? rows[k] : Row{rows[k].name, {"", ""}};
+    return page;
+}
+
+constexpr auto shown_rows = page_rows();
+constexpr const Row *read = shown_rows.data();
+#else
+constexpr const Row *read = rows;
+#endif
+
 } // namespace
 
 const char *text(Text t, Lang l) {
-    return rows[static_cast<size_t>(t)].in[static_cast<size_t>(l)];
+    return read[static_cast<size_t>(t)].in[static_cast<size_t>(l)];
 }
 
 const char *lang_name(Lang l) {

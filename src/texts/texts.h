@@ -171,10 +171,10 @@ enum class Text {
     option_unknown_value, // %s: the option, its value, the values it takes
     option_unknown_code,  // %s: the code asked for, the codes there are
     option_save_format,   // %s: the file
-    option_seed_range,    // %s: the value
+    option_seed_range,    // %s: the option (--seed, #seed), the value
     option_once,          // %s: the option
     option_together,      // %s: two options that exclude each other
-    option_quiz_range,    // %s: the value
+    option_quiz_range,    // %s: the option (--quiz, #quiz), the value
     option_no_value,      // %s: the option; it, and the name of its value, as it is given
     sequence_refused,     // %s: where from (--bits, #bits), the bits, why (bits_*)
     // With the screen shown nowhere and a terminal for the keys: what the run waits for.
@@ -222,8 +222,7 @@ enum class Text {
     // Exercises (--quiz, the page's #quiz): each question's heading and its prompt by kind, what
     // an answer is refused for, the verdict, the first wrong bit of a band (what its cell shows,
     // the lesson's words), the score, the exercises stopped early; on the
-    // screen, the label of the answer drawn and the keys; on the page, its button and the
-    // address refused.
+    // screen, the label of the answer drawn and the keys; on the page, its button.
     quiz_question,         // %s: its number, how many there are
     quiz_decode_prompt,    //
     quiz_encode_prompt,    // %s: the code
@@ -249,7 +248,6 @@ enum class Text {
     quiz_help_next,
     quiz_help_last,
     quiz_page_button,
-    quiz_address_refused, // %s: the value
     // Reading back (--read): the keys under the title, the footer's start, the options' values
     // refused and the options that go only with it.
     read_help,
@@ -290,6 +288,8 @@ enum class Text {
     page_no_webassembly,
     page_no_webaudio,
     page_screen_label, // %s: the sequence
+    page_left_out,     // %s: the key of the address's part left out (bits), then that of the
+                       // view it does not go with (quiz)
     page_failed,       // %s: the browser's error
     sound_failed,      // %s: the browser's error
     count              // not a text: how many there are

@@ -10,7 +10,6 @@
 #include "draw/layout.h"
 #include "draw/marks.h"
 #include "flow/bands.h"
-#include "flow/entry.h"
 #include "flow/program.h"
 #include "flow/view.h"
 #include "graphics/graphics.h"
@@ -213,7 +212,7 @@ bool answer_on_console(State &s) {
         s.verdict = cut ? Verdict::malformed : judge(s.q, s.typed);
         if (s.verdict != Verdict::malformed) return true;
         say(s, what_is_asked(s.q) + "\n");
-        beep();
+        refusal_beep();
     }
 }
 

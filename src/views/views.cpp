@@ -125,6 +125,13 @@ bool excludes(const ViewRow &row, const ViewRow &other) {
     return false;
 }
 
+// Whether row cannot go with a sequence given: its screen is of none.
+bool takes_no_sequence(const ViewRow &row) {
+    for (const char *const *name = row.excludes; *name; ++name)
+        if (std::string_view(*name) == "--bits") return true;
+    return false;
+}
+
 static_assert(std::size(rows) == Asked().size(), "a flag for each row");
 
 // The view a page's button asks for, where it runs on this screen and goes with the run's
@@ -222,10 +229,19 @@ Asked views_taken(const Asked &asked, bool &bits_kept) {
             if (!clashes) taken[size_t(row.id)] = true;
         }
     for (const ViewRow &row : rows)
-        if (taken[size_t(row.id)])
-            for (const char *const *other = row.excludes; *other; ++other)
-                if (std::string_view(*other) == "--bits") bits_kept = false;
+        if (taken[size_t(row.id)] && takes_no_sequence(row)) bits_kept = false;
     return taken;
+}
+
+const ViewRow *taken_against(const ViewRow *left_out, const Asked &taken) {
+    const ViewRow *against = nullptr;
+    for (const ViewRow &row : rows) {
+        bool clashes = left_out ? excludes(row, *left_out) || excludes(*left_out, row)
+                                : takes_no_sequence(row);
+        if (taken[size_t(row.id)] && clashes && (!against || row.rank > against->rank))
+            against = &row;
+    }
+    return against;
 }
 
 void ask_views(const Asked &asked, Run &run) {

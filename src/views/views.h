@@ -81,6 +81,9 @@ bool views_clash(const Asked &asked, bool bits_given, std::string &first, std::s
 // Of the views asked for, those the page takes: a view is left out where it cannot go with one
 // of a higher rank that is taken; a sequence is dropped where a view taken cannot go with one.
 Asked views_taken(const Asked &asked, bool &bits_kept);
+// Of the views taken, the one of the highest rank that the view left out cannot go with, or,
+// left_out null, that takes no sequence given; null for none.
+const ViewRow *taken_against(const ViewRow *left_out, const Asked &taken);
 // The views the run asks for.
 Asked asked_by(const Run &run);
 // The view that runs on the run's screen once it is drawn.

@@ -68,6 +68,15 @@ Child::Child(const Spawn &spawn) {
     posix_spawnattr_init(&attributes);
     if (spawn.session) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
 
+    // A session leader with none takes the first terminal it opens as its controlling
+    // terminal, and keeps it once the descriptor is closed.
+    if (!spawn.terminal.empty()) {
+        int fd = 3;
+        for (int k : spawn.kept) fd = std::max(fd, k + 1);
+        posix_spawn_file_actions_addopen(&actions, fd, spawn.terminal.c_str(), O_RDWR, 0);
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
+
     int ours[3] = {-1, -1, -1}, theirs[3] = {-1, -1, -1};
     for (int k = 0; k < 3; ++k) {
         const Stream &s = spawn.streams[k];

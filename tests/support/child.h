@@ -46,11 +46,17 @@ struct Spawn {
     Spawn &keep(int fd) { return kept.push_back(fd), *this; }
     // A session of its own: the first terminal it opens becomes its controlling terminal.
     Spawn &own_session() { return session = true, *this; }
+    // A session of its own whose controlling terminal (its /dev/tty) is the terminal at path,
+    // whether any of its standard streams is that terminal or not.
+    Spawn &controlling_terminal(const std::string &path) {
+        return session = true, terminal = path, *this;
+    }
 
     std::vector<std::string> argv, env;
     Stream streams[3];
     std::vector<int> kept;
     bool session = false;
+    std::string terminal;
 };
 
 class Child {

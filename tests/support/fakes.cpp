@@ -9,6 +9,7 @@
 
 std::string FakePlatform::output;
 std::vector<Beep> FakePlatform::beeps;
+std::string FakePlatform::speaker;
 int FakePlatform::keys_waited;
 std::vector<pc::Key> FakePlatform::keys;
 std::vector<pc::Framebuffer> FakePlatform::shown;
@@ -38,12 +39,20 @@ bool fake_terminal() {
 void fake_start(int hertz) {
     tone = hertz;
     FakePlatform::beeps.push_back({hertz, 0});
+    FakePlatform::speaker += "start " + std::to_string(hertz) + " ";
 }
 void fake_stop() {
     tone = 0;
+    FakePlatform::speaker += "stop ";
 }
 void fake_wait(int ms) {
     if (tone && !FakePlatform::beeps.empty()) FakePlatform::beeps.back().milliseconds += ms;
+    FakePlatform::speaker += "wait " + std::to_string(ms) + " ";
+}
+// Every tone asked for: leaving out one asked for while another sounds is the real speaker's.
+void fake_tone(int hertz, int ms) {
+    FakePlatform::beeps.push_back({hertz, ms});
+    FakePlatform::speaker += "tone " + std::to_string(hertz) + " " + std::to_string(ms) + " ";
 }
 
 bool try_open_fake() {
@@ -86,6 +95,7 @@ FakePlatform::FakePlatform(const std::string &in, bool is_terminal) {
     terminal = is_terminal;
     output.clear();
     beeps.clear();
+    speaker.clear();
     keys_waited = 0;
     keys.clear();
     shown.clear();
@@ -93,7 +103,7 @@ FakePlatform::FakePlatform(const std::string &in, bool is_terminal) {
     limits.clear();
     tone = 0;
     pc::set_console_io({fake_read, fake_write, [] { return false; }, fake_terminal});
-    pc::set_speaker_io({fake_start, fake_stop, fake_wait});
+    pc::set_speaker_io({fake_start, fake_stop, fake_wait, fake_tone});
     pc::set_display(&fake_display);
 }
 

@@ -20,7 +20,9 @@ class FakePlatform {
 
     static std::string output;      // everything written to the console
     static std::vector<Beep> beeps; // every tone, in order
-    static int keys_waited;         // getch calls on the graphics screen
+    // Every call to the speaker, in order: "start 1000 ", "wait 500 ", "stop ", "tone 1000 500 ".
+    static std::string speaker;
+    static int keys_waited; // getch calls on the graphics screen
     // The display's keys (arrows and clicks too), given before any of the input's; set after
     // the platform is put in place.
     static std::vector<pc::Key> keys;

@@ -16,7 +16,8 @@ RunResult run(const std::vector<std::string> &argv, const std::string &input,
     Child child(Spawn(argv, run_environment(extra_env))
                     .in(Stream::pipe())
                     .out(Stream::pipe())
-                    .err(Stream::pipe()));
+                    .err(Stream::pipe())
+                    .own_session());
     RunResult result;
     if (!child.started()) {
         result.err = child.error();

@@ -9,7 +9,9 @@ struct RunResult {
 };
 
 // Runs argv[0] with the arguments, feeding input on standard input (then closing it), for
-// timeout_ms at the most: past that it is killed. extra_env entries ("NAME=value") are added
+// timeout_ms at the most: past that it is killed. It runs in a session of its own with no
+// controlling terminal, so that it never draws on, nor waits for, the terminal the tests were
+// started from. extra_env entries ("NAME=value") are added
 // to the environment; DISPLAY, WAYLAND_DISPLAY and XDG_RUNTIME_DIR are removed unless given
 // there.
 RunResult run(const std::vector<std::string> &argv, const std::string &input,

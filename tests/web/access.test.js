@@ -85,8 +85,10 @@ test('a refusal is said in the run\'s language: on the screen, and in the dialog
     await s.until('exploring', () => p.page.$eval('#explore', b => b.disabled));
     await p.page.keyboard.press('0'); // four 0s
     await saidIs(p.page, 'Not possible: it would make four equal bits in a row');
-    // Refused twice: said again, as a new line of the region.
+    // Refused again once its beep has ended (while it sounds a refusal is no new beep): said
+    // again, as a new line of the region.
     const line = await p.page.$('#said p');
+    await new Promise(r => setTimeout(r, 600));
     await p.page.keyboard.press('0');
     await s.until('said again', () => p.page.evaluate(l => !l.isConnected, line));
     assert.equal(await p.page.$eval('#said', e => e.textContent),

@@ -45,7 +45,7 @@ test('the spectrum button gives the native --spectrum screen of the seed', s.bou
 test('a seed out of range is said, and the clock gives the seed', s.bounded, async () => {
     const p = await s.openPage(shared.browser, {hash: '#lang=en&seed=70000&spectrum'});
     await s.screenShown(p.page);
-    assert.match(await p.page.$eval('#error', e => e.textContent), /--seed needs .*"70000"/);
+    assert.match(await p.page.$eval('#error', e => e.textContent), /^linecodes: #seed needs .*"70000"$/);
     assert.match(await p.page.evaluate(() => location.hash), /^#lang=en&seed=\d+&spectrum$/);
     assert.equal(await p.page.$eval('#spectrum', b => b.textContent), 'Spectrum');
     await p.close();

@@ -167,17 +167,21 @@ test('a refused change beeps, is said in the footer and the live region, and lea
     }
 });
 
-test('keys pressed during the beep wait for it, as a terminal keeps them, and none reaches ' +
-     'the console', s.bounded, async () => {
+test('a burst of refused keys beeps once and holds no key back, and none reaches the console',
+     s.bounded, async () => {
     const p = await s.openPage(shared.browser, {hash: '#bits=10001'});
     await explored(p.page, '10001');
-    // Refused (00001), then at once, within the half second of its beep, bit 1 set: 11001.
-    for (const key of ['0', 'ArrowRight', ' ', 'Escape']) await p.page.keyboard.press(key);
-    const tones = await p.page.evaluate(() => window.recorded.tones);
-    assert.equal(tones[0]?.what, 'start', 'the beep');
+    // Refused three times (00001), then at once, within the half second of its beep, bit 1 set:
+    // 11001.
+    for (const key of ['0', '0', '0', 'ArrowRight', ' ', 'Escape']) await p.page.keyboard.press(key);
     await s.until('the end', async () => !(await s.isScreenShown(p.page)));
     s.sameScreen(await s.canvasPixels(p.page), nativePixels('11001'), 'the canvas after Esc');
     assert.deepEqual(await s.consoleRows(p.page), []);
+    const {tones, timers} = await p.page.evaluate(() => window.recorded);
+    assert.deepEqual(tones.map(t => t.what), ['start', 'stop'], 'one tone for the three');
+    assert.ok(Math.abs(tones[1].when - tones[0].when - 0.5) < 1e-6,
+              `stopped ${tones[1].when - tones[0].when} s after it started, on the audio clock`);
+    assert.ok(!timers.includes(500), 'the program never paused for the beep');
     await p.close();
 });
 

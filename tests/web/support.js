@@ -57,9 +57,15 @@ async function launch() {
 }
 
 // Runs in the page before its own script: keeps every change of the console's text, every
-// Enter and every tone started and stopped, each with the page's time.
+// Enter and every tone started and stopped, each with the page's time, and the delay of every
+// timer set (the program's pause for a beep is one).
 function recorder() {
-    window.recorded = {console: [], enters: [], tones: []};
+    window.recorded = {console: [], enters: [], tones: [], timers: []};
+    const setTimer = window.setTimeout;
+    window.setTimeout = function (f, ms) {
+        window.recorded.timers.push(ms);
+        return setTimer.apply(window, arguments);
+    };
     window.addEventListener('keydown', e => {
         if (e.key === 'Enter') window.recorded.enters.push(e.timeStamp);
     }, true);

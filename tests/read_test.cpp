@@ -228,8 +228,15 @@ TEST(ReadBack, NoiseIsTheSameForTheSameSeedAndCodeOnly) {
     EXPECT_EQ(a.bits, b.bits);
     ReadSettings other = noisy;
     other.seed = 8;
-    EXPECT_NE(read_back(named("MFM"), bits, other).samples, a.samples);
-    // The same noise on FM's band would be the same numbers less MFM's signal plus FM's.
+    const Reading c = read_back(named("MFM"), bits, other);
+    EXPECT_NE(c.samples, a.samples);
+    auto times = [](const Reading &r) {
+        std::vector<double> t;
+        for (const Peak &p : r.peaks) t.push_back(p.t);
+        return t;
+    };
+    EXPECT_NE(times(c), times(a));
+    // FM's noise is its own: what its samples hold beyond its signal is not what MFM's hold.
     const Reading fm = read_back(named("FM"), bits, noisy),
                   quiet = read_back(named("MFM"), bits, {.pw50 = 0.6});
     const Reading fm_quiet = read_back(named("FM"), bits, {.pw50 = 0.6});

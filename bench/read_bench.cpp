@@ -1,9 +1,12 @@
-// Reading back: the read screen drawn again after each key, against the first screen's own
-// drawing (draw_bench's whole_screen) of the same 20 bits.
+// Reading bands back: the five level codes of the first screen, and the group codes, each read
+// from 20 bits, as the view of reading back reads them after a key; and the read screen drawn
+// again after each key, against the first screen as a run draws it.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "codes/code.h"
 #include "codes/read.h"
 #include "display/display.h"
 #include "flow/run.h"
@@ -12,6 +15,23 @@
 #include "views/program.h"
 
 namespace {
+
+const std::vector<short> bits{1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1};
+
+void read_bands(benchmark::State &state, std::vector<const char *> names, ReadSettings settings) {
+    std::vector<const Code *> list;
+    for (const char *name : names) list.push_back(code_named(name));
+    for (auto _ : state)
+        for (const Code *code : list) benchmark::DoNotOptimize(read_back(*code, bits, settings));
+}
+
+BENCHMARK_CAPTURE(read_bands, five_level_codes, {"NRZI", "FM", "MFM", "M2FM", "PE"}, {.pw50 = 0.8})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(read_bands, five_level_codes_noisy, {"NRZI", "FM", "MFM", "M2FM", "PE"},
+                  {.pw50 = 0.8, .sigma = 0.1, .seed = 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(read_bands, group_screen, {"NRZI", "MFM", "GCR", "RLL27", "RLL17"}, {.pw50 = 0.8})
+    ->Unit(benchmark::kMicrosecond);
 
 // The read view of 20 bits, PW50 stepped up and down by its keys: each key draws the screen
 // again, every code read back anew. Timed per redraw: the keys', the first one and the last.
@@ -52,14 +72,5 @@ void first_screen_run(benchmark::State &state) {
     }
 }
 BENCHMARK(first_screen_run)->Unit(benchmark::kMicrosecond);
-
-// The five readings alone, as each redraw makes them.
-void five_readings(benchmark::State &state) {
-    std::vector<short> bits{1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1};
-    for (auto _ : state)
-        for (const char *name : {"NRZI", "FM", "MFM", "M2FM", "PE"})
-            benchmark::DoNotOptimize(read_back(*code_named(name), bits, ReadSettings{}));
-}
-BENCHMARK(five_readings)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -39,7 +39,7 @@ double per_channel_bit(const Code &code) {
 
 constexpr double sample_step = 0.01;
 
-// One change's pulse at t - its time u, and its slope there.
+// A change's pulse u cells after the change (before it for u < 0), and its slope there.
 struct Pulse {
     double h, slope;
 };
@@ -71,7 +71,8 @@ void sampled(std::span<const Change> changes, double pw50, std::vector<double> &
 }
 
 // The peaks without noise: each place where the slope changes sign between two samples so
-// that |v| is at its highest, found there by bisection on the slope, kept where |v| >= 0.5.
+// that |v| is at its highest, found there by bisection on the slope (which keeps the sign
+// change, so that it ends on a maximum), kept where |v| >= 0.5.
 std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
                               const std::vector<double> &slope) {
     std::vector<Peak> peaks;
@@ -80,7 +81,7 @@ std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
                    bottom = slope[i] < 0 && slope[i + 1] >= 0;
         if (!top && !bottom) continue;
         double lo = -1 + static_cast<double>(i) * sample_step, hi = lo + sample_step;
-        while (hi - lo > 1e-11) {
+        for (int k = 0; k < 64 && hi - lo > 1e-11; k++) { // 30 halvings of a sample
             const double mid = (lo + hi) / 2, d = slope_at(changes, pw50, mid);
             ((top ? d > 0 : d < 0) ? lo : hi) = mid;
         }

@@ -68,7 +68,8 @@ struct Reading {
     std::vector<Peak> peaks;     // in time order
     std::vector<Paired> pairs;   // one a written change, in the order of written
     std::vector<bool> extra;     // one a peak: paired with no written change
-    std::string bits;            // the data bits read back, '0', '1', or '?' where none could be
+    std::string bits;            // the sequence's bits read back (a group code's padding left
+                                 // out), '0', '1', or '?' where none could be
     int errors = 0;              // the data bits read back unlike the bits written
     // The signal at the samples 0.01 cell apart from t = -1 to L + 1, noise included: sample i
     // at t = -1 + 0.01 i.

@@ -1,0 +1,260 @@
+// Reading a band back (codes/read.h): the peaks of the Lorentzian pulses where crowding puts
+// them, found on no grid; every code read back whole at a narrow pulse; the order in which the
+// codes fail as the pulse widens; faults and noise, as the bits read back show them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "codes/code.h"
+#include "codes/read.h"
+#include "support/random_bits.h"
+
+namespace {
+
+const Code &named(const char *name) {
+    return *code_named(name);
+}
+
+std::vector<short> bits_of(const std::string &s) {
+    std::vector<short> bits;
+    for (char c : s) bits.push_back(c == '1' ? 1 : 0);
+    return bits;
+}
+
+std::string text_of(const std::vector<short> &bits) {
+    std::string s;
+    for (short b : bits) s += b == 1 ? '1' : '0';
+    return s;
+}
+
+// Every sequence of 1 to n bits with no four equal in a row.
+std::vector<std::vector<short>> valid_sequences(int most) {
+    std::vector<std::vector<short>> all;
+    for (int n = 1; n <= most; n++)
+        for (int v = 0; v < (1 << n); v++) {
+            std::vector<short> bits;
+            for (int i = 0; i < n; i++) bits.push_back(short(v >> (n - 1 - i) & 1));
+            bool run = false;
+            for (int i = 3; i < n; i++)
+                run |= bits[i] == bits[i - 1] && bits[i] == bits[i - 2] && bits[i] == bits[i - 3];
+            if (!run) all.push_back(bits);
+        }
+    return all;
+}
+
+// Two changes D apart, up then down, read with PW50 a multiple of D: the pulses' overlap
+// pushes each peak outward by a fraction of D and lowers it, the same at every D.
+TEST(ReadBack, CrowdingPushesTwoPeaksApartAndLowersThem) {
+    struct Crowding {
+        double pw50_per_d, shift_per_d, height;
+    };
+    for (Crowding c : {Crowding{1, 0.0373, 0.806}, Crowding{2, 0.217, 0.552}})
+        for (double d : {0.5, 1.0, 1.5}) {
+            const std::vector<Change> two{{3, 1, 3}, {3 + d, -1, 3 + d}};
+            const Reading r =
+                read_back(named("NRZI"), bits_of("00000000"), two, {.pw50 = c.pw50_per_d * d});
+            ASSERT_EQ(r.peaks.size(), 2u) << "PW50 " << c.pw50_per_d << " D, D " << d;
+            EXPECT_NEAR(r.peaks[0].t, 3 - c.shift_per_d * d, 0.002 * d);
+            EXPECT_NEAR(r.peaks[1].t, 3 + d + c.shift_per_d * d, 0.002 * d);
+            EXPECT_NEAR(r.peaks[0].v, c.height, 0.002);
+            EXPECT_NEAR(r.peaks[1].v, -c.height, 0.002);
+        }
+}
+
+// The local maxima of |v| of at least 0.5, found apart from the model: |v| on a grid of 0.001,
+// each maximum then narrowed by golden-section search on |v| itself.
+std::vector<double> searched_peaks(std::span<const Change> changes, double pw50, double length) {
+    auto a = [&](double t) { return std::fabs(read_signal(changes, pw50, t)); };
+    std::vector<double> found;
+    const double step = 0.001;
+    for (double t = -1 + step; t < length + 1 - step; t += step) {
+        if (!(a(t) >= a(t - step) && a(t) > a(t + step))) continue;
+        double lo = t - step, hi = t + step;
+        const double g = (std::sqrt(5.0) - 1) / 2;
+        while (hi - lo > 1e-10) {
+            const double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+            (a(x1) < a(x2) ? lo : hi) = a(x1) < a(x2) ? x1 : x2;
+        }
+        if (a((lo + hi) / 2) >= 0.5) found.push_back((lo + hi) / 2);
+    }
+    return found;
+}
+
+// The peaks are where the signal is highest, not where a sample falls: they agree with the
+// search above to 1e-6, and moving every change by a fraction of a sample moves them by as much.
+TEST(ReadBack, PeaksAreFoundOnNoGrid) {
+    struct Case {
+        const char *code, *bits;
+        double pw50;
+    };
+    for (Case c :
+         {Case{"FM", "10110001", 0.5}, Case{"MFM", "1001110100", 0.9}, Case{"PE", "0110100", 0.7},
+          Case{"RLL27", "110100011", 1.4}, Case{"GCR", "10001101", 1.1}}) {
+        const std::vector<short> bits = bits_of(c.bits);
+        const Code &code = named(c.code);
+        const Reading r = read_back(code, bits, {.pw50 = c.pw50});
+        const std::vector<double> searched = searched_peaks(r.written, c.pw50, r.length);
+        ASSERT_EQ(r.peaks.size(), searched.size()) << c.code << " " << c.bits;
+        for (size_t k = 0; k < searched.size(); k++)
+            EXPECT_NEAR(r.peaks[k].t, searched[k], 1e-6) << c.code << " peak " << k;
+        for (double delta : {0.0013, 0.0049, 0.2371}) {
+            std::vector<Change> moved = r.written;
+            for (Change &m : moved) m.t += delta, m.at += delta;
+            const Reading s = read_back(code, bits, moved, {.pw50 = c.pw50});
+            ASSERT_EQ(s.peaks.size(), r.peaks.size()) << c.code << " moved by " << delta;
+            for (size_t k = 0; k < r.peaks.size(); k++) {
+                EXPECT_NEAR(s.peaks[k].t, r.peaks[k].t + delta, 1e-9) << c.code << " " << k;
+                EXPECT_NEAR(s.peaks[k].v, r.peaks[k].v, 1e-12) << c.code << " " << k;
+            }
+        }
+    }
+}
+
+// At PW50 = 0.5 the pulses hardly overlap: every code gives back every valid sequence, every
+// written change with its peak and no peak left over.
+TEST(ReadBack, EveryCodeReadsEverySequenceBackWholeAtANarrowPulse) {
+    for (const Code *code : codes()) {
+        if (!readable(*code)) continue;
+        for (const std::vector<short> &bits : valid_sequences(9)) {
+            const Reading r = read_back(*code, bits, {.pw50 = 0.5});
+            ASSERT_EQ(r.bits, text_of(bits)) << code->name;
+            ASSERT_EQ(r.errors, 0) << code->name << " " << text_of(bits);
+            for (const Paired &p : r.pairs) ASSERT_GT(p.margin, 0.5) << code->name;
+            EXPECT_EQ(std::count(r.extra.begin(), r.extra.end(), true), 0) << code->name;
+        }
+    }
+}
+
+// The smallest PW50, stepped by 0.01 from 0.50, at which the code reads the bits back wrong.
+double threshold(const Code &code, const std::vector<short> &bits) {
+    for (int p = 50; p <= 300; p++)
+        if (read_back(code, bits, {.pw50 = p / 100.0}).errors > 0) return p / 100.0;
+    return 3.0;
+}
+
+// As the pulse widens, the codes whose changes come closest fail first: FM, whose changes come
+// every half cell, near 0.62; then PE, GCR, MFM and M2FM; the RLL codes, whose changes are
+// furthest apart for their window, last. On twenty-bit sequences of the program's generator.
+TEST(ReadBack, TheCodesFailInTheOrderOfTheirCrowdingAsThePulseWidens) {
+    const std::vector<const char *> order{"FM", "PE", "GCR", "MFM", "M2FM", "RLL17", "RLL27"};
+    std::map<std::string, std::vector<double>> found;
+    const int sequences = 8;
+    int fm_first = 0;
+    for (unsigned short seed = 1; seed <= sequences; seed++) {
+        const std::vector<short> bits = expected_bits(seed);
+        std::map<std::string, double> at;
+        for (const char *name : order)
+            found[name].push_back(at[name] = threshold(named(name), bits));
+        fm_first += std::all_of(order.begin() + 1, order.end(),
+                                [&](const char *name) { return at["FM"] < at[name]; });
+    }
+    auto median = [&](const char *name) {
+        std::vector<double> v = found[name];
+        std::sort(v.begin(), v.end());
+        return (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    EXPECT_GE(fm_first, sequences - 1);
+    EXPECT_GE(median("FM"), 0.60);
+    EXPECT_LE(median("FM"), 0.66);
+    EXPECT_LT(median("FM"), median("PE"));
+    EXPECT_LT(median("PE"), median("GCR"));
+    EXPECT_LT(median("GCR"), std::min(median("MFM"), median("M2FM")));
+    EXPECT_LT(std::max(median("MFM"), median("M2FM")), std::min(median("RLL17"), median("RLL27")));
+    std::string said;
+    for (const char *name : order)
+        said += std::string(" ") + name + " " + std::to_string(median(name));
+    RecordProperty("median_thresholds", said);
+}
+
+// A fault in the writing, and what the bits read back make of it.
+TEST(ReadBack, TheBitsReadBackShowAFaultWhereTheCodeReadsIt) {
+    struct Fault {
+        const char *code, *bits;
+        int change;   // counted from 1
+        double moved; // 0: dropped
+        const char *read;
+        int errors;
+    };
+    for (Fault f : {
+             // FM's clock carries no data: without it the bits are the same.
+             Fault{"FM", "1001", 2, 0, "1001", 0},
+             // MFM's data change moved, within its window and out of it into the clock's.
+             Fault{"MFM", "101", 1, 0.2, "101", 0},
+             Fault{"MFM", "101", 1, 0.3, "001", 1},
+             // RLL(2,7)'s first channel 1 lost: its word 1000 becomes one of no data word.
+             Fault{"RLL27", "1110", 1, 0, "??10", 2},
+         }) {
+        const std::vector<short> bits = bits_of(f.bits);
+        const Code &code = named(f.code);
+        std::vector<Change> written = changes_of(code, bits);
+        if (f.moved != 0)
+            written[f.change - 1].t += f.moved;
+        else
+            written = dropped(written, f.change);
+        const Reading r = read_back(code, bits, written, {.pw50 = 0.5});
+        EXPECT_EQ(r.bits, f.read) << f.code << " " << f.bits;
+        EXPECT_EQ(r.errors, f.errors) << f.code << " " << f.bits;
+        if (f.moved != 0) {
+            const Paired &p = r.pairs[f.change - 1];
+            EXPECT_NEAR(p.shift, f.moved, 0.01);
+            EXPECT_NEAR(p.margin, 1 - f.moved / 0.25, 0.05);
+        }
+    }
+}
+
+TEST(ReadBack, DroppedTakesTheKthChangeCountedFromOneAndNoneBeyondTheLast) {
+    const std::vector<Change> three{{0.5, 1, 0.5}, {1, -1, 1}, {2.5, 1, 2.5}};
+    EXPECT_EQ(dropped(three, 2).size(), 2u);
+    EXPECT_EQ(dropped(three, 2)[1].t, 2.5);
+    EXPECT_EQ(dropped(three, 1)[0].t, 1);
+    EXPECT_EQ(dropped(three, 4).size(), 3u);
+    EXPECT_EQ(dropped(three, 0).size(), 3u);
+}
+
+// The noise is drawn from the seed and the code: the same figures for the same seed, others
+// for another seed or another code.
+TEST(ReadBack, NoiseIsTheSameForTheSameSeedAndCodeOnly) {
+    const std::vector<short> bits = bits_of("10110001110100110001");
+    const ReadSettings noisy{.pw50 = 0.6, .sigma = 0.2, .seed = 7};
+    const Reading a = read_back(named("MFM"), bits, noisy),
+                  b = read_back(named("MFM"), bits, noisy);
+    EXPECT_EQ(a.samples, b.samples);
+    ASSERT_EQ(a.peaks.size(), b.peaks.size());
+    for (size_t k = 0; k < a.peaks.size(); k++) EXPECT_EQ(a.peaks[k].t, b.peaks[k].t);
+    EXPECT_EQ(a.bits, b.bits);
+    ReadSettings other = noisy;
+    other.seed = 8;
+    const Reading c = read_back(named("MFM"), bits, other);
+    EXPECT_NE(c.samples, a.samples);
+    auto times = [](const Reading &r) {
+        std::vector<double> t;
+        for (const Peak &p : r.peaks) t.push_back(p.t);
+        return t;
+    };
+    EXPECT_NE(times(c), times(a));
+    // FM's noise is its own: what its samples hold beyond its signal is not what MFM's hold.
+    const Reading fm = read_back(named("FM"), bits, noisy),
+                  quiet = read_back(named("MFM"), bits, {.pw50 = 0.6});
+    const Reading fm_quiet = read_back(named("FM"), bits, {.pw50 = 0.6});
+    double apart = 0;
+    for (size_t i = 0; i < a.samples.size(); i++)
+        apart +=
+            std::fabs((a.samples[i] - quiet.samples[i]) - (fm.samples[i] - fm_quiet.samples[i]));
+    EXPECT_GT(apart, 1.0);
+    // The noise is what was asked for: its spread near sigma.
+    double sum = 0, squares = 0;
+    for (size_t i = 0; i < a.samples.size(); i++) {
+        const double e = a.samples[i] - quiet.samples[i];
+        sum += e;
+        squares += e * e;
+    }
+    const double n = static_cast<double>(a.samples.size());
+    EXPECT_NEAR(sum / n, 0, 0.02);
+    EXPECT_NEAR(std::sqrt(squares / n), 0.2, 0.02);
+}
+
+} // namespace

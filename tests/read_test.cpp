@@ -257,4 +257,22 @@ TEST(ReadBack, NoiseIsTheSameForTheSameSeedAndCodeOnly) {
     EXPECT_NEAR(std::sqrt(squares / n), 0.2, 0.02);
 }
 
+// With a little noise the detector still finds one peak a change, each where its change is:
+// the noise's ripples on a pulse's top make no peaks of their own, and the bits come back.
+TEST(ReadBack, ALittleNoiseLeavesOnePeakAChange) {
+    const std::vector<short> bits = bits_of("10110001110100110001");
+    for (const char *name : {"NRZI", "FM", "MFM", "M2FM", "PE", "GCR", "RLL27", "RLL17"})
+        for (long seed : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));
+            const Reading quiet = read_back(named(name), bits, {.pw50 = 0.5});
+            const Reading r =
+                read_back(named(name), bits, {.pw50 = 0.5, .sigma = 0.02, .seed = seed});
+            ASSERT_EQ(r.peaks.size(), quiet.peaks.size());
+            for (size_t k = 0; k < r.peaks.size(); k++)
+                EXPECT_NEAR(r.peaks[k].t, quiet.peaks[k].t, 0.1);
+            EXPECT_EQ(r.errors, 0);
+            EXPECT_EQ(r.bits, quiet.bits);
+        }
+}
+
 } // namespace

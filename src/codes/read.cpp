@@ -91,13 +91,23 @@ std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
     return peaks;
 }
 
-// The peaks with noise: the samples whose |v| >= 0.5 is above both neighbours'.
+// The peaks with noise: each sample's own noise makes the top of a pulse a cluster of local
+// highs, and its flanks cross 0.5 more than once, so the detector gates: a gate opens where
+// |v| reaches 0.5 and closes where |v| falls below half that or v changes sign, and each
+// opening gives one peak, its highest |v| at or above 0.5.
 std::vector<Peak> sampled_peaks(const std::vector<double> &v) {
     std::vector<Peak> peaks;
-    for (size_t i = 1; i + 1 < v.size(); i++) {
+    bool open = false;
+    for (size_t i = 0; i < v.size(); i++) {
         const double a = std::fabs(v[i]);
-        if (a >= 0.5 && a > std::fabs(v[i - 1]) && a > std::fabs(v[i + 1]))
-            peaks.push_back({-1 + static_cast<double>(i) * sample_step, v[i]});
+        if (open && (a < 0.25 || (v[i] > 0) != (peaks.back().v > 0))) open = false;
+        if (a < 0.5) continue;
+        const Peak here{-1 + static_cast<double>(i) * sample_step, v[i]};
+        if (!open)
+            peaks.push_back(here);
+        else if (a > std::fabs(peaks.back().v))
+            peaks.back() = here;
+        open = true;
     }
     return peaks;
 }

@@ -113,7 +113,7 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
                 visible: el.matches(':focus-visible')};
     });
     const order = ['lang', 'theme', 'save-png', 'save-svg', 'copy', 'quiz', 'explore', 'step',
-                   'worksheet', 'stats', 'group', 'lang'];
+                   'worksheet', 'stats', 'group', 'read', 'lang'];
     for (const id of order) {
         await p.page.keyboard.press('Tab');
         const now = await focused();

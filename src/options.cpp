@@ -263,6 +263,10 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         }
         if (std::strncmp(arg, "--explain=", 10) == 0) {
             std::string code = label_of(arg + 10);
+            if (code == "READ") {
+                message = explained_reading();
+                return Parsed::Message;
+            }
             if (explanation(code.c_str())) {
                 message = explained(code.c_str());
                 return Parsed::Message;

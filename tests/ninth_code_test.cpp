@@ -74,7 +74,11 @@ void every_view_takes_it_up() {
     expect(stats.find("\nNRZ-L 4 ") != std::string::npos, "--stats: " + stats);
 
     expect(explained("NRZ-L") == explained("NRZI"), "--explain=NRZ-L");
-    expect(explanations_of_all() == explained_before + "\n" + explained("NRZI"),
+    // After every code's paragraph, and before reading back's.
+    const std::string reading = "\n" + explained_reading();
+    const std::string paragraphs_before =
+        explained_before.substr(0, explained_before.size() - reading.size());
+    expect(explanations_of_all() == paragraphs_before + "\n" + explained("NRZI") + reading,
            "--explain lists it last");
 
     // Bit 2 differs from bit 1: a change at its start; bit 3 does not.

@@ -192,6 +192,17 @@ TEST(ReadView, TheProgramWritesTheReadingsAndTheFigures) {
     EXPECT_NE(lines_of(noisy), lines_of(other));
 }
 
+// --explain=read (in any case) says what reading back is and what its tables' columns mean,
+// and --explain ends with it.
+TEST(ReadView, IsExplained) {
+    RunResult read = run_linecodes({"--explain=Read"}, "");
+    EXPECT_EQ(read.status, 0);
+    EXPECT_NE(read.out.find("PW50"), std::string::npos) << read.out;
+    EXPECT_NE(read.out.find("Tmax"), std::string::npos) << read.out;
+    RunResult all = run_linecodes({"--explain"}, "");
+    EXPECT_TRUE(all.out.ends_with("\n\n" + read.out)) << all.out;
+}
+
 // The built program saves the screen it ends on, as the in-process run drew it.
 TEST(ReadView, TheProgramSavesTheReadScreen) {
     std::string dir = temp_dir();

@@ -67,7 +67,7 @@ std::string explanations_of_all() {
         if (!all.empty()) all += '\n';
         all += explained(code);
     }
-    return all;
+    return all + '\n' + explained_reading();
 }
 
 std::string explained_reading() {

@@ -18,8 +18,9 @@ std::vector<const char *> explained_names();
 // The codes that a screen draws, from the top down: the eight codes' or, for group, the group
 // codes' screen's.
 std::vector<const char *> codes_of_screen(bool group);
-// All of them so, in that order of the screen's bands, a blank line between them.
+// All of them so, in that order of the screen's bands, then reading back (explained_reading), a
+// blank line between them.
 std::string explanations_of_all();
-// Reading a band back (--read), and what the columns of its tables mean: two paragraphs broken
-// into lines as explained's, a blank line between them.
+// Reading a band back (--read, and --explain=READ), and what the columns of its tables mean: two
+// paragraphs broken into lines as explained's, a blank line between them.
 std::string explained_reading();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "codes/merit.h"
 #include "flow/bands.h"
@@ -17,12 +16,20 @@ std::string fixed(double value, int decimals) {
     return out;
 }
 
-// A header's words, a blank between two.
+// A header's words, a blank between two (no string streams: the page would carry their
+// library's hundreds of kilobytes).
 std::vector<std::string> words_of(Text header) {
-    std::istringstream in(text(header));
     std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    return words;
+    std::string word;
+    for (const char *c = text(header);; c++) {
+        if (*c && *c != ' ') {
+            word += *c;
+            continue;
+        }
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+        if (!*c) return words;
+    }
 }
 
 // The row of a reading: the largest |shift| and the smallest margin over the changes paired.

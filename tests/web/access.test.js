@@ -121,7 +121,7 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
         assert.ok(now.visible && now.ring !== 'none', `${id}: the ring ${now.ring}`);
     }
     await p.page.keyboard.down('Shift');
-    for (let k = 0; k < 4; k++) await p.page.keyboard.press('Tab');
+    for (let k = 0; k < 5; k++) await p.page.keyboard.press('Tab');
     assert.equal((await focused()).id, 'step');
     await p.page.keyboard.press('Tab');
     await p.page.keyboard.up('Shift');

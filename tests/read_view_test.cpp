@@ -152,8 +152,13 @@ TEST(ReadView, TheFooterAndTheKeysFitTheScreen) {
             for (const Code *c : read_codes(band_screen(id)))
                 figures += std::string(figures.empty() ? "" : "  ") + c->name + " -0.99/20";
             EXPECT_LE(pc::text_width(figures.c_str()) * 4 / 10, 640) << figures;
+            EXPECT_LE(figures.size(), 80u) << figures;
         }
         EXPECT_LE(pc::text_width(text(Text::read_help)) * 4 / 10, 640) << text(Text::read_help);
+        // A terminal of 80 columns writes the texts in its cells: the shorter keys, and the
+        // footer's two lines as they are.
+        EXPECT_LE(std::string(text(Text::read_help_narrow)).size(), 80u);
+        EXPECT_LE(settings.size(), 80u) << settings;
     }
     set_lang(Lang::ro);
 }

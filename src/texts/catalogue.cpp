@@ -683,6 +683,9 @@ constexpr Row rows[] = {
     {Text::read_help,
      {"+-: PW50  N: zgomot  R: oarecare  sus/jos, <-/->: alege  Del: scoate  <>: muta  Esc: gata",
       "+-: PW50  N: noise  R: random  up/down, <-/->: choose  Del: drop  <>: move  Esc: done"}},
+    {Text::read_help_narrow,
+     {"+-:PW50 N:zgomot R:oarecare sus/jos <-/->:alege Del:scoate <>:muta Esc:gata",
+      "+-:PW50 N:noise R:random up/down <-/->:choose Del:drop <>:move Esc:done"}},
     {Text::read_footer,
      {"PW50 %s  zgomot %s  (sub el, fiecare cod: marja cea mai mica/erori)",
       "PW50 %s  noise %s  (under it, each code: its least margin/errors)"}},
@@ -786,11 +789,12 @@ static_assert(first_incomplete_row() == std::size(rows), "every language of ever
 
 #if LINECODES_PAGE
 // The page's build reads its texts from a copy of the table made at compile time without those
-// it never shows: --help, and the native program's lines on its standard output, its files,
-// displays and libraries. The table itself is then not read at run time, and the texts left
-// out are not in the page at all.
+// it never shows: --help, --explain=read, and the native program's lines on its standard output,
+// its files, displays and libraries. The table itself is then not read at run time, and the texts
+// left out are not in the page at all.
 constexpr bool on_page(Text t) {
-    return t != Text::unseen_step && (t < Text::help || t > Text::about_web) &&
+    return t != Text::unseen_step && t != Text::explain_read && t != Text::explain_read_columns &&
+           (t < Text::help || t > Text::about_web) &&
            (t < Text::unseen_wait || t > Text::library_function_missing);
 }
 

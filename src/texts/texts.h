@@ -251,6 +251,7 @@ enum class Text {
     // Reading back (--read): the keys under the title, the footer's start, the options' values
     // refused and the options that go only with it.
     read_help,
+    read_help_narrow,
     read_footer,       // %s: PW50, the noise
     option_read_range, // %s: the option, the least, the most, the value
     option_read_only,  // %s: the option

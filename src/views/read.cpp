@@ -232,16 +232,16 @@ class Read : public View {
     Outcome move_change(double by);
 };
 
+// The chosen change moved by so far, kept in time order: it passes the changes it overtakes,
+// and the choice follows it.
 Outcome Read::move_change(double by) {
     std::vector<Change> &w = state.written[size_t(state.code)];
     if (w.empty()) return unchanged;
-    Change &c = w[size_t(state.change)];
-    c.t += by;
-    // Kept in time order, the choice following the change.
-    Change moved = c;
-    std::sort(w.begin(), w.end(), [](const Change &a, const Change &b) { return a.t < b.t; });
-    for (size_t i = 0; i < w.size(); i++)
-        if (w[i].t == moved.t && w[i].at == moved.at) state.change = static_cast<short>(i);
+    size_t i = size_t(state.change);
+    w[i].t += by;
+    for (; i > 0 && w[i - 1].t > w[i].t; i--) std::swap(w[i - 1], w[i]);
+    for (; i + 1 < w.size() && w[i + 1].t < w[i].t; i++) std::swap(w[i + 1], w[i]);
+    state.change = static_cast<short>(i);
     return changed;
 }
 
@@ -338,7 +338,9 @@ void Read::redraw(bool marked) {
     pc::outtextxy(at.cells.centre_x(), static_cast<short>(at.cells.footer_y() - 14),
                   settings_line(state).c_str());
     pc::outtextxy(at.cells.centre_x(), at.cells.footer_y(), figures_line(codes, rs).c_str());
-    if (marked) pc::outtextxy(at.cells.centre_x(), Layout::keys_y, text(Text::read_help));
+    if (marked)
+        pc::outtextxy(at.cells.centre_x(), Layout::keys_y, text(Text::read_help),
+                      text(Text::read_help_narrow));
     pc::Caption caption = caption_of(screen, n);
     caption.set("view", "read");
     caption.set("merit", merit_table(codes));

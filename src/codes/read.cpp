@@ -93,14 +93,14 @@ std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
 
 // The peaks with noise: each sample's own noise makes the top of a pulse a cluster of local
 // highs, and its flanks cross 0.5 more than once, so the detector gates: a gate opens where
-// |v| reaches 0.5 and closes where |v| falls below half that or v changes sign, and each
-// opening gives one peak, its highest |v| at or above 0.5.
+// |v| reaches 0.5 and closes where v changes sign, between one pulse and the next of the
+// other polarity; each opening gives one peak, its highest |v|.
 std::vector<Peak> sampled_peaks(const std::vector<double> &v) {
     std::vector<Peak> peaks;
     bool open = false;
     for (size_t i = 0; i < v.size(); i++) {
         const double a = std::fabs(v[i]);
-        if (open && (a < 0.25 || (v[i] > 0) != (peaks.back().v > 0))) open = false;
+        if (open && (v[i] > 0) != (peaks.back().v > 0)) open = false;
         if (a < 0.5) continue;
         const Peak here{-1 + static_cast<double>(i) * sample_step, v[i]};
         if (!open)

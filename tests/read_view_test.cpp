@@ -213,12 +213,16 @@ TEST(ReadView, TheProgramSavesTheReadScreen) {
     std::string dir = temp_dir();
     for (const char *extra : {"", "--group"}) {
         std::vector<std::string> args{"--bits=10110001", "--read", "--display=none",
-                                      "--save=" + dir + "/read.png"};
+                                      "--save=" + dir + "/read.png", "--save=" + dir + "/read.svg"};
         if (*extra) args.push_back(extra);
         RunResult r = run_linecodes(args, "");
         ASSERT_EQ(r.status, 0) << r.err;
         Image png;
         ASSERT_TRUE(read_png(dir + "/read.png", png));
+        // The SVG draws the same screen as vectors: the read signals' many lines among them.
+        std::string svg = read_file(dir + "/read.svg");
+        EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+        EXPECT_GT(svg.size(), 50000u) << extra;
         fresh_stores({});
         FakePlatform fake("");
         ::Run run;

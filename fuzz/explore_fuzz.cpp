@@ -103,11 +103,11 @@ bool asks_for_change(const pc::Key &key) {
            (key.kind == K::Char && key.c != 0 && std::strchr(" 01+-\b\x7f", key.c));
 }
 
-// A key gives at most one beep or one screen drawn again, never both: a refused change is not
-// drawn, a taken one does not beep, and only a change can be refused.
+// A key gives at most one beep and one screen drawn again: a refused change is drawn once, its
+// reason in the footer, a taken one does not beep, and only a change can be refused.
 void check_key_done() {
     int key_tones = fake::tones - tones_before;
-    if (shows > 1 || key_tones > 1 || (shows && key_tones)) std::abort();
+    if (shows > 1 || key_tones > 1) std::abort();
     if (key_tones && !asks_for_change(last_given)) std::abort();
     shows = 0;
     tones_before = fake::tones;

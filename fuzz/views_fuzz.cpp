@@ -1,11 +1,13 @@
 // The views past exploring fed arbitrary keys: the exercises answered on a display or a line at
-// a time on the console, stepping with its play and T's table of costs, and the group codes'
-// screen with T and the page's buttons that ask for another view. Every run must end, with the
+// a time on the console, stepping with its play and T's table of costs, the group codes'
+// screen with T and the page's buttons that ask for another view, and reading back on either
+// screen with its faults, the noise drawn from the seed. Every run must end, with the
 // screen closed and the text screen given back; every beep is a tone that holds no key; and the
 // exercises give one verdict an answer and a score within the questions answered.
 //
-// The input: a byte for the view (its value modulo 4: the exercises on a display, the
-// exercises on the console, stepping, the group codes' screen), a byte for the questions (1 to
+// The input: a byte for the view (its value modulo 6: the exercises on a display, the
+// exercises on the console, stepping, the group codes' screen, reading back, reading back the
+// group codes), a byte for the questions (1 to
 // 4) or the sequence's length (1 to 20), three bytes of bits (a bit equal to the three before
 // it is flipped, as a typed sequence may hold no such bit), two bytes of the seed, then the
 // keys or, on the console, the input's bytes. A key byte below 0xF0 is that character; 0xF0 to
@@ -119,7 +121,7 @@ void check_quiz(const std::string &out, int questions, int status) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Reader in{data, size};
-    const int view = in.byte() % 4, count = in.byte();
+    const int view = in.byte() % 6, count = in.byte();
     const std::string bits = sequence_of(in, 1 + count % 20);
     const long seed = in.byte() | in.byte() << 8;
     const short questions = static_cast<short>(1 + count % 4);
@@ -137,7 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Run run{.bits = bits, .seed = seed, .texts = {.stats = true}};
     if (view <= 1) run = {.seed = seed, .mode = Mode::quiz, .questions = questions};
     if (view == 2) run.mode = Mode::step;
-    if (view == 3) run.screen = ScreenId::group;
+    if (view == 3 || view == 5) run.screen = ScreenId::group;
+    if (view >= 4) {
+        run.mode = Mode::read;
+        run.read.noise = (count & 3) * 0.05;
+        run.read.drop = count >> 5;
+    }
     int status = program(run);
 
     if (pc::graphics_open() || pc::alternate_screen_on()) std::abort();

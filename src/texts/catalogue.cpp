@@ -238,6 +238,9 @@ constexpr Row rows[] = {
     {Text::stats_rds_min, {"rds_min", "rds_min"}},
     {Text::stats_rds_max, {"rds_max", "rds_max"}},
     {Text::stats_back, {"o tasta: inapoi la ecran", "a key: back to the screen"}},
+    {Text::runs_off,
+     {"Regula sirurilor este oprita: oricati biti egali la rand",
+      "The run rule is off: any number of equal bits in a row"}},
 
     {Text::explain_read,
      {"Citirea inapoi: capul de citire vede fiecare schimbare a magnetizarii ca un impuls (o "
@@ -519,9 +522,6 @@ constexpr Row rows[] = {
     {Text::name_lang, {"LIMBA", "LANG"}},
     {Text::name_theme, {"TEMA", "THEME"}},
     {Text::name_runs, {"REGULA", "RULE"}},
-    {Text::runs_off,
-     {"Regula sirurilor este oprita: oricati biti egali la rand",
-      "The run rule is off: any number of equal bits in a row"}},
 
     {Text::about_auto,
      {"fereastra daca se poate, altfel terminalul, altfel nimic (implicit)",

@@ -75,6 +75,7 @@ enum class Text {
     stats_rds_min, // the running digital sum's least and most
     stats_rds_max,
     stats_back, // under the table on the graphics screen
+    runs_off,   // the note above the footer of every screen drawn with --runs=any
     // Reading a band back (--read): what --explain says of it and of its tables' columns, and
     // the columns' words (a blank between two) of the reading's table and of the codes' figures
     // of merit.
@@ -161,7 +162,6 @@ enum class Text {
     name_lang,
     name_theme,
     name_runs,
-    runs_off, // the footer's note on every screen drawn with --runs=any
     // The displays' lines of --help.
     about_auto,
     about_window,

@@ -67,11 +67,9 @@ bool take_save(const std::string &value, Options &options, std::string &message)
 }
 
 // The sequence is judged by the run rule the whole command line asks for, whichever comes
-// first of --bits and --runs: runs_given is found before the options are read.
-Runs runs_given = Runs::rule;
-
+// first of --bits and --runs: the rule is taken before the options are read.
 bool take_bits(const std::string &value, Options &options, std::string &message) {
-    message = sequence_refused(value, "--bits", runs_given);
+    message = sequence_refused(value, "--bits", options.run.runs);
     if (!message.empty()) return false;
     options.run.bits = value;
     return true;
@@ -279,7 +277,7 @@ std::string sequence_refused(const std::string &bits, const char *where, Runs ru
 Parsed parse_options(int argc, const char *const *argv, Options &options, std::string &message) {
     choose_language(argc, argv);
     options.run.lang = lang();
-    runs_given = choose_runs(argc, argv);
+    options.run.runs = choose_runs(argc, argv);
     bool given[std::size(value_options)] = {};
     bool quiz_given = false;
     Asked asked;

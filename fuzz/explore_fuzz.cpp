@@ -273,7 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // which only the twenty 0 bits lead to, is not one --bits takes, and is drawn as the menu
     // draws its twenty 0 bits.
     fresh_platform("", {});
-    if (secventa_gresita(bits.c_str()) == nullptr) {
+    if (secventa_gresita(bits.c_str(), Runs::rule) == nullptr) {
         program({.bits = bits, .texts = {.print = true}});
     } else {
         clear_stores();

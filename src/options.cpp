@@ -66,8 +66,10 @@ bool take_save(const std::string &value, Options &options, std::string &message)
     return true;
 }
 
+// The sequence is judged by the run rule the whole command line asks for, whichever comes
+// first of --bits and --runs: the rule is taken before the options are read.
 bool take_bits(const std::string &value, Options &options, std::string &message) {
-    message = sequence_refused(value, "--bits");
+    message = sequence_refused(value, "--bits", options.run.runs);
     if (!message.empty()) return false;
     options.run.bits = value;
     return true;
@@ -88,6 +90,12 @@ bool take_lang(const std::string &value, Options &options, std::string &message)
 bool take_theme(const std::string &value, Options &options, std::string &message) {
     if (pc::theme_named(value, options.run.theme)) return true;
     message = theme_refused(value, "--theme");
+    return false;
+}
+
+bool take_runs(const std::string &value, Options &options, std::string &message) {
+    if (runs_named(value, options.run.runs)) return true;
+    message = runs_refused(value, "--runs");
     return false;
 }
 
@@ -150,6 +158,7 @@ const ValueOption value_options[] = {
     {"--seed", Text::name_number, true, take_seed},
     {"--lang", Text::name_lang, true, take_lang},
     {"--theme", Text::name_theme, true, take_theme},
+    {"--runs", Text::name_runs, true, take_runs},
     // How the bands are read back: with --read only.
     {"--pw50", Text::name_number, true, take_pw50},
     {"--noise", Text::name_number, true, take_noise},
@@ -197,6 +206,20 @@ void choose_language(int argc, const char *const *argv) {
     }
 }
 
+// The run rule the command line asks for: Runs::any where a --runs names it.
+Runs choose_runs(int argc, const char *const *argv) {
+    for (int k = 1; k < argc; ++k) {
+        const char *value = nullptr;
+        const ValueOption *option = value_option(argv[k], value);
+        if (!option) continue;
+        if (!value && k + 1 < argc) value = argv[++k];
+        Runs runs = Runs::rule;
+        if (value && std::strcmp(option->name, "--runs") == 0 && runs_named(value, runs))
+            return runs;
+    }
+    return Runs::rule;
+}
+
 // The views that cannot go together, as their table says: the first pair given is said.
 bool views_refused(const Asked &asked, const Run &run, std::string &message) {
     std::string first, second;
@@ -236,14 +259,25 @@ std::string theme_refused(const std::string &value, const char *where) {
                 {where, shown_value(value), listed(names, Text::list_or)});
 }
 
-std::string sequence_refused(const std::string &bits, const char *where) {
-    const char *fault = secventa_gresita(bits.c_str());
+bool runs_named(const std::string &value, Runs &runs) {
+    if (value != "any") return false;
+    runs = Runs::any;
+    return true;
+}
+
+std::string runs_refused(const std::string &value, const char *where) {
+    return text(Text::option_unknown_value, {where, shown_value(value), "any"});
+}
+
+std::string sequence_refused(const std::string &bits, const char *where, Runs runs) {
+    const char *fault = secventa_gresita(bits.c_str(), runs);
     return fault ? text(Text::sequence_refused, {where, shown_value(bits), fault}) : "";
 }
 
 Parsed parse_options(int argc, const char *const *argv, Options &options, std::string &message) {
     choose_language(argc, argv);
     options.run.lang = lang();
+    options.run.runs = choose_runs(argc, argv);
     bool given[std::size(value_options)] = {};
     bool quiz_given = false;
     Asked asked;

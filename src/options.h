@@ -24,8 +24,13 @@ enum class Parsed {
 // from then on, its messages' too.
 Parsed parse_options(int argc, const char *const *argv, Options &options, std::string &message);
 // Why a sequence given beforehand (bits, from where: "--bits") breaks a rule of the typed entry,
-// as one line without its end; empty when it breaks none.
-std::string sequence_refused(const std::string &bits, const char *where);
+// as one line without its end; empty when it breaks none. With Runs::any, runs of equal bits
+// break none.
+std::string sequence_refused(const std::string &bits, const char *where, Runs runs);
+// Whether value names a run rule (only "any", as --runs takes it), set in runs.
+bool runs_named(const std::string &value, Runs &runs);
+// The line that refuses value as a run rule, given as where names it ("--runs", "#runs").
+std::string runs_refused(const std::string &value, const char *where);
 // Whether text is digits alone (leading zeros too) for a number from 0 to most, set in number.
 bool whole_number(const std::string &text, long most, long &number);
 // Whether text names a seed, 0 to 65535 as --seed takes it, set in seed.

@@ -32,13 +32,22 @@ bool address_part(const char *name, std::string &value) {
 
 // The sequence the address gives, when it breaks no rule; else the page says why, and the
 // run starts from the menu.
-std::string bits_of_address() {
+std::string bits_of_address(Runs runs) {
     std::string bits;
     if (!address_part("bits", bits)) return "";
-    std::string refused = sequence_refused(bits, "#bits");
+    std::string refused = sequence_refused(bits, "#bits", runs);
     if (refused.empty()) return bits;
     page_note(refused.c_str());
     return "";
+}
+
+// The run rule the address gives: #runs=any, else the rule; another value is said on the page.
+Runs runs_of_address() {
+    std::string value;
+    Runs runs = Runs::rule;
+    if (address_part("runs", value) && !runs_named(value, runs))
+        page_note(runs_refused(value, "#runs").c_str());
+    return runs;
 }
 
 // The seed the address gives (#seed=N, as --seed), -1 for the clock when it gives none; one
@@ -101,7 +110,8 @@ pc::Theme theme_of_address() {
 // Exercises of a count they cannot have are not asked for. Each part left out for a view taken
 // is said, the sequence first, then the views in the table's order.
 Asked run_of_address(Run &run) {
-    run.bits = bits_of_address();
+    run.runs = runs_of_address();
+    run.bits = bits_of_address(run.runs);
     run.seed = seed_of_address();
     Asked asked;
     for (const ViewRow &row : views())

@@ -47,6 +47,9 @@ EM_JS(void, page_touch_help, (const char *id, const char *text), {
 EM_JS(void, theme_shown, (bool light, const char *other, const char *other_name), {
     page_texts.theme(light, UTF8ToString(other), UTF8ToString(other_name));
 });
+EM_JS(void, runs_shown, (bool free, const char *other), {
+    page_texts.runs(free, UTF8ToString(other));
+});
 EM_JS(void, code_explained, (const char *code, const char *text), {
     page_texts.explained(UTF8ToString(code), UTF8ToString(text));
 });
@@ -235,6 +238,8 @@ Run first_run(Asked &on) {
     const bool light = run.theme == pc::Theme::light;
     theme_shown(light, text(light ? Text::page_theme_dark : Text::page_theme_light),
                 pc::theme_name(light ? pc::Theme::dark : pc::Theme::light));
+    const bool free = run.runs == Runs::any;
+    runs_shown(free, text(free ? Text::page_runs_rule : Text::page_runs_any));
     return run;
 }
 
@@ -244,6 +249,7 @@ Run next_run(const Run &last, Asked &on) {
     views_on(names_of(on).c_str());
     address_follow(names_of(on).c_str());
     Run run{.seed = last.seed, .lang = last.lang, .theme = last.theme};
+    run.runs = last.runs;
     ask_views(on, run);
     return run;
 }

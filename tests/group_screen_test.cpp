@@ -224,12 +224,12 @@ TEST(GroupScreen, ItsCostsAreCountedInDataCells) {
     RunResult r =
         run_linecodes({"--bits=10110001", "--group", "--display=none", "--stats", "--lang=en"}, "");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "code  events per_bit min max gap mean\n"
-                     "NRZI  4      0.50    1.0 4.0 4.0 0.50\n"
-                     "MFM   6      0.75    1.0 2.0 2.0 0.25\n"
-                     "GCR   7      0.88    0.8 1.6 1.6 0.10\n"
-                     "RLL27 4      0.44    1.5 3.5 3.5 -0.22\n"
-                     "RLL17 3      0.38    1.3 1.3 3.7 0.25\n");
+    EXPECT_EQ(r.out, "code  events per_bit min max gap mean  rds_min rds_max\n"
+                     "NRZI  4      0.50    1.0 4.0 4.0 0.50  -1      9\n"
+                     "MFM   6      0.75    1.0 2.0 2.0 0.25  -1      5\n"
+                     "GCR   7      0.88    0.8 1.6 1.6 0.10  -1      2\n"
+                     "RLL27 4      0.44    1.5 3.5 3.5 -0.22 -5      2\n"
+                     "RLL17 3      0.38    1.3 1.3 3.7 0.25  -2      4\n");
 }
 
 // The group screen is explored, but never stepped through, asked about or left empty: such a

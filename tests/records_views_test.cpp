@@ -125,11 +125,12 @@ TEST(RecordsViews, TheTableOfAListIsTheTableOfTheScreen) {
         without.erase(without.begin());
         EXPECT_EQ(stats_text(without, bits), stats_text(first_screen_codes(), bits));
     }
-    // 101 padded to 1010, two pairs: 100 100, changes at a third of a data cell and at 2.33.
+    // 101 padded to 1010, two pairs: 001 001, changes at 1.67 and 3.67 data cells; the level
+    // after each channel bit low, low, high, high, high, low.
     const Code *one[] = {code_named("RLL17")};
     EXPECT_EQ(stats_text(one, std::vector<short>{1, 0, 1}),
-              "cod   evenimente pe_bit min max pauza medie\n"
-              "RLL17 2          0.50   2.0 2.0 2.0   0.00\n");
+              "cod   evenimente pe_bit min max pauza medie rds_min rds_max\n"
+              "RLL17 2          0.50   2.0 2.0 2.0   0.00  -2      1\n");
 }
 
 TEST(RecordsViews, AQuestionsCodeIsARecordThatAQuestionMayBeOn) {

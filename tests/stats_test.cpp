@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/entry.h"
 #include "flow/program.h"
 #include "support/fakes.h"
 #include "support/run.h"
@@ -40,11 +41,13 @@ std::string fixed(double v, int decimals) {
 
 // The row a band's --print symbols call for: a level code's events are the places where two
 // neighbouring half cells differ, at the boundary between them; an impulse code's are its + and -,
-// at the cell's start or, for BIP, in its middle.
+// at the cell's start or, for BIP, in its middle. The running sum is taken after each half cell
+// or symbol.
 std::vector<std::string> expected_row(const std::string &label, const std::string &symbols, int n) {
     bool levels = symbols.size() == size_t(2 * n);
     std::vector<double> at;
     double sum = 0;
+    std::vector<int> sums;
     for (size_t i = 0; i < symbols.size(); i++) {
         char c = symbols[i];
         if (levels) {
@@ -54,6 +57,7 @@ std::vector<std::string> expected_row(const std::string &label, const std::strin
             sum += c == '+' ? 1 : c == '-' ? -1 : 0;
             if (c != '0') at.push_back(i + (label == "BIP" ? 0.5 : 0.0));
         }
+        sums.push_back(int(sum));
     }
     std::vector<double> apart;
     for (size_t k = 1; k < at.size(); k++) apart.push_back(at[k] - at[k - 1]);
@@ -67,11 +71,14 @@ std::vector<std::string> expected_row(const std::string &label, const std::strin
             apart.empty() ? "-" : fixed(*std::min_element(apart.begin(), apart.end()), 1),
             apart.empty() ? "-" : fixed(*std::max_element(apart.begin(), apart.end()), 1),
             fixed(*std::max_element(stretches.begin(), stretches.end()), 1),
-            fixed(sum / symbols.size(), 2)};
+            fixed(sum / symbols.size(), 2),
+            std::to_string(*std::min_element(sums.begin(), sums.end())),
+            std::to_string(*std::max_element(sums.begin(), sums.end()))};
 }
 
-// Every sequence of 1 to 12 bits with no four equal in a row.
-std::vector<std::vector<short>> valid_sequences() {
+// Every sequence of 1 to 12 bits with no four equal in a row, or, without the run rule, every
+// one.
+std::vector<std::vector<short>> sequences(Runs runs) {
     std::vector<std::vector<short>> all;
     for (int n = 1; n <= 12; n++)
         for (int v = 0; v < (1 << n); v++) {
@@ -80,28 +87,61 @@ std::vector<std::vector<short>> valid_sequences() {
             bool run = false;
             for (int i = 3; i < n; i++)
                 run |= bits[i] == bits[i - 1] && bits[i] == bits[i - 2] && bits[i] == bits[i - 3];
-            if (!run) all.push_back(bits);
+            if (!run || runs == Runs::any) all.push_back(bits);
         }
     return all;
 }
 
+// Under the run rule the bands are the stores' encoders', without it the records' rules'.
 TEST(Stats, AgreeWithWhatTheBandsDrawForEverySequenceUpToTwelveBits) {
     FakePlatform fake("");
     open_screen();
-    for (const std::vector<short> &bits : valid_sequences()) {
-        fresh_stores(bits);
-        open_screen();
-        short n = short(bits.size());
-        draw_screen(n);
-        std::vector<std::string> printed = lines(codes_text(n)),
-                                 table = lines(stats_text(first_screen_codes(), bits));
-        ASSERT_EQ(table.size(), 9u);
-        ASSERT_EQ(words(table[0]), (std::vector<std::string>{"cod", "evenimente", "pe_bit", "min",
-                                                             "max", "pauza", "medie"}));
-        for (size_t k = 1; k < printed.size(); k++) {
-            std::vector<std::string> band = words(printed[k]);
-            ASSERT_EQ(words(table[k]), expected_row(band[0], band[1], n)) << printed[0];
+    for (Runs runs : {Runs::rule, Runs::any}) {
+        follow_runs(runs);
+        for (const std::vector<short> &bits : sequences(runs)) {
+            fresh_stores(bits);
+            open_screen();
+            short n = short(bits.size());
+            draw_screen(n);
+            std::vector<std::string> printed = lines(codes_text(n)),
+                                     table = lines(stats_text(first_screen_codes(), bits));
+            ASSERT_EQ(table.size(), 9u);
+            ASSERT_EQ(words(table[0]),
+                      (std::vector<std::string>{"cod", "evenimente", "pe_bit", "min", "max",
+                                                "pauza", "medie", "rds_min", "rds_max"}));
+            for (size_t k = 1; k < printed.size(); k++) {
+                std::vector<std::string> band = words(printed[k]);
+                ASSERT_EQ(words(table[k]), expected_row(band[0], band[1], n)) << printed[0];
+            }
         }
+    }
+    follow_runs(Runs::rule);
+}
+
+// The running sum from its definition: a level code's half cells as -1 and +1, an impulse
+// code's symbols, a channel code's level after each channel bit; the least and the most after
+// each step, the starting 0 not counted.
+TEST(Stats, RunningSumStaysWhereTheCodesDcGoes) {
+    struct Case {
+        const char *code, *bits;
+        int least, most;
+    } cases[] = {
+        {"NRZI", "00000000", -16, -1}, // low throughout: the sum only falls
+        {"NRZI", "11111111", -1, 1},   // a change in every cell's middle
+        {"NRZI", "10000000", -1, 14},  // high after the first bit's middle, for good
+        {"PE", "00000000", -1, 0},     // low then high: back to 0 every bit
+        {"PE", "11111111", 0, 1},      {"PE", "10110001", -1, 1}, {"FM", "1", -1, 0},
+        {"DUO", "00000000", -7, 0}, // -1 for each 0 after a 0, none for the first
+        {"BIP", "1111", 0, 1},      // marks alternate: +1 then back to 0
+        {"TB", "0101", 0, 1},          {"GCR", "0000", -2, 1}, // channel 11001: after each bit
+                                                               // high, low, low, low, high
+    };
+    for (const Case &c : cases) {
+        std::vector<short> bits;
+        for (const char *b = c.bits; *b; b++) bits.push_back(short(*b - '0'));
+        Costs costs = costs_of(*code_named(c.code), bits);
+        EXPECT_EQ(costs.rds_min, c.least) << c.code << " " << c.bits;
+        EXPECT_EQ(costs.rds_max, c.most) << c.code << " " << c.bits;
     }
 }
 
@@ -118,7 +158,8 @@ TEST(Stats, AreWrittenAfterTheCodesInTheRunsLanguage) {
     }
     RunResult en = run_linecodes({"--bits=0110", "--stats", "--lang=en", "--display=none"}, "");
     EXPECT_EQ(words(lines(en.out)[0]),
-              (std::vector<std::string>{"code", "events", "per_bit", "min", "max", "gap", "mean"}));
+              (std::vector<std::string>{"code", "events", "per_bit", "min", "max", "gap", "mean",
+                                        "rds_min", "rds_max"}));
     EXPECT_EQ(lines(en.out).size(), 9u);
 }
 

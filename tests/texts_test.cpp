@@ -71,8 +71,10 @@ TEST(Catalogue, EveryTextIsPlainAsciiInEveryLanguage) {
 
 TEST(Catalogue, EnglishIsWrittenForEveryEntryNotCopied) {
     for (Text t : all_texts()) {
-        // N, a number, and the abbreviations min and max are the same in both.
-        if (t == Text::name_number || t == Text::stats_min || t == Text::stats_max) continue;
+        // N, a number, and the abbreviations min, max, rds_min and rds_max are the same in both.
+        if (t == Text::name_number || t == Text::stats_min || t == Text::stats_max ||
+            t == Text::stats_rds_min || t == Text::stats_rds_max)
+            continue;
         EXPECT_NE(std::string(text(t, Lang::ro)), text(t, Lang::en)) << shown(t, Lang::en);
     }
 }

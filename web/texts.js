@@ -33,6 +33,18 @@ var page_texts = {
         button.textContent = other;
         page_address.reopens(button, 'theme', other_name);
     },
+    // The run rule's button names the other rule and opens the page afresh with #runs=any
+    // added or taken out, the rest of the address kept.
+    runs: function (free, other) {
+        var button = document.getElementById('runs');
+        button.textContent = other;
+        button.hidden = false;
+        no_focus(button);
+        button.addEventListener('click', function () {
+            page_address.reopen(function (part) { return part !== 'runs'; },
+                                free ? [] : ['runs=any']);
+        });
+    },
     // What a code is, under the screen: its paragraph as the program says it, as plain text.
     explained: function (code, text) {
         var p = document.createElement('p');

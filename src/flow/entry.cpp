@@ -6,8 +6,21 @@
 #include "sound/speaker.h"
 #include "texts/texts.h"
 
+namespace {
+Runs followed = Runs::rule;
+} // namespace
+
+void follow_runs(Runs runs) {
+    followed = runs;
+}
+
+Runs runs_followed() {
+    return followed;
+}
+
 bool fourth_equal(short i) {
-    return i >= 3 && secv[i] == secv[i - 3] && secv[i] == secv[i - 2] && secv[i] == secv[i - 1];
+    return followed == Runs::rule && i >= 3 && secv[i] == secv[i - 3] && secv[i] == secv[i - 2] &&
+           secv[i] == secv[i - 1];
 }
 
 namespace {
@@ -64,12 +77,13 @@ void secventa_oarecare(short n) {
     }
 }
 
-const char *secventa_gresita(const char *bits) {
+const char *secventa_gresita(const char *bits, Runs runs) {
     short n = 0;
     for (; bits[n]; n++) {
         if (n == 20) return text(Text::bits_too_long);
         if (bits[n] != '0' && bits[n] != '1') return text(Text::bits_not_binary);
-        if (n >= 3 && bits[n] == bits[n - 1] && bits[n] == bits[n - 2] && bits[n] == bits[n - 3])
+        if (runs == Runs::rule && n >= 3 && bits[n] == bits[n - 1] && bits[n] == bits[n - 2] &&
+            bits[n] == bits[n - 3])
             return text(Text::bits_too_many_equal);
     }
     return n == 0 ? text(Text::bits_empty) : nullptr;

@@ -10,6 +10,7 @@
 #include "draw/layout.h"
 #include "flow/bands.h"
 #include "flow/entry.h"
+#include "flow/runs_note.h"
 
 void seed_generator(long seed) {
     pc::srand(seed >= 0 ? static_cast<unsigned short>(seed) : pc::time(nullptr) & 0xFFFF);
@@ -88,11 +89,22 @@ void draw_screen(short n, short shown) {
     // Each band's encoder fills its store, then the band is drawn from it.
     for (const Band &b : bands) {
         short count = static_cast<short>(b.per_bit * n);
-        if (b.encode) b.encode(count);
+        if (b.encode) fill_store(*b.code, count);
         if (b.encode && shown < n) pc::setviewport(0, 0, cut, maxy, 1);
         draw_band(label(b), b.store.data(), count, b.row, maxx + 1, b.dot, b.tip, b.dfz);
         if (b.encode && shown < n) pc::setviewport(0, 0, maxx, maxy, 1);
     }
+    draw_runs_note(layout_of(n).centre_x(), layout_of(n).note_y());
+}
+
+short fill_store(const Code &code, short count) {
+    if (runs_followed() == Runs::rule) return code.fill(count);
+    const short n = code.kind == Kind::channel ? count : static_cast<short>(count / code.per_bit);
+    const std::vector<short> entries = code.encode(bits_of(n));
+    std::copy(entries.begin(), entries.end(), code.store.begin());
+    if (code.kind == Kind::level && n > 0)
+        std::fill(code.store.begin() + 2 * n, code.store.begin() + 2 * n + 2, entries.back());
+    return static_cast<short>(entries.size());
 }
 
 std::vector<short> bits_of(short n) {

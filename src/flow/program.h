@@ -50,6 +50,13 @@ std::string band_text(const Band &b, short n);
 // bands as text (codes) and their costs (stats) as that screen writes them.
 pc::Caption screen_caption(short n, const std::string &codes, const std::string &stats);
 
+// The code's store filled from secv, given the store's count (a channel code's: the bits), as
+// the band draws it; the count written. Under the run rule the store's encoder fills it, as the
+// screen always was; with Runs::any the record's rule does, every code then drawn by the rule
+// its record defines (M2FM's clock every other boundary of a run of 0 bits), and a level code's
+// half cell after the last bit, which stands for no bit, holds the last level.
+short fill_store(const Code &code, short count);
+
 // The first n bits of secv, as the records' encoders take them.
 std::vector<short> bits_of(short n);
 

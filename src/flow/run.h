@@ -36,6 +36,10 @@ struct ReadAsked {
     int drop = 0;
 };
 
+// Which sequences are taken: those of the typed entry's run rule (never four equal bits in a
+// row), or any (--runs=any), every band then drawn by its record's rule.
+enum class Runs { rule, any };
+
 // How a run goes, as the command line or the page asks for it.
 struct Run {
     std::string bits; // a sequence given beforehand, which breaks no rule of the typed entry:
@@ -48,6 +52,7 @@ struct Run {
     Texts texts = {};
     short questions = 0; // with Mode::quiz, how many (1 to 20)
     ReadAsked read = {};
+    Runs runs = Runs::rule;
 };
 
 // The views, one a row of the table of views and numbered as its rows are.

@@ -235,7 +235,12 @@ constexpr Row rows[] = {
     {Text::stats_max, {"max", "max"}},
     {Text::stats_gap, {"pauza", "gap"}},
     {Text::stats_mean, {"medie", "mean"}},
+    {Text::stats_rds_min, {"rds_min", "rds_min"}},
+    {Text::stats_rds_max, {"rds_max", "rds_max"}},
     {Text::stats_back, {"o tasta: inapoi la ecran", "a key: back to the screen"}},
+    {Text::runs_off,
+     {"Regula sirurilor este oprita: oricati biti egali la rand",
+      "The run rule is off: any number of equal bits in a row"}},
 
     {Text::explain_read,
      {"Citirea inapoi: capul de citire vede fiecare schimbare a magnetizarii ca un impuls (o "
@@ -408,7 +413,9 @@ constexpr Row rows[] = {
       "                  65535), aceeasi la fiecare rulare, in loc de ceas\n"
       "  --lang=LIMBA    limba textelor: ro (romana, implicit) sau en (engleza)\n"
       "  --theme=TEMA    culorile ecranului: dark (alb pe negru, implicit) sau light\n"
-      "                  (negru pe alb, pentru hartie si proiector)\n",
+      "                  (negru pe alb, pentru hartie si proiector)\n"
+      "  --runs=any      orice secventa, fara regula: si patru sau mai multi biti la\n"
+      "                  fel la rand, in --bits, in dialog, la explorare si exercitii\n",
       "Usage: linecodes [OPTIONS]\n"
       "Asks for a bit sequence and shows how it is recorded on magnetic media in the\n"
       "codes %s.\n"
@@ -422,17 +429,21 @@ constexpr Row rows[] = {
       "                  same on every run, instead of from the clock\n"
       "  --lang=LANG     the language: ro (Romanian, the default) or en (English)\n"
       "  --theme=THEME   the screen's colours: dark (white on black, the default) or\n"
-      "                  light (black on white, for paper and projectors)\n"}},
+      "                  light (black on white, for paper and projectors)\n"
+      "  --runs=any      any sequence, with no run rule: four or more equal bits in a\n"
+      "                  row too, in --bits, the dialogue, exploring and the exercises\n"}},
     {Text::help_print,
      {"  --print         scrie codurile ca text la iesirea standard, dupa desen\n",
       "  --print         writes the codes as text on standard output, once drawn\n"}},
     {Text::help_stats,
      {"  --stats         scrie, dupa desen, cat costa fiecare cod: schimbari (pe bit),\n"
       "                  cea mai mica si cea mai mare distanta intre ele, cea mai\n"
-      "                  lunga pauza, media; tasta T il arata pe ecran\n",
+      "                  lunga pauza, media, suma curenta (rds_min, rds_max); tasta\n"
+      "                  T il arata pe ecran\n",
       "  --stats         writes, once drawn, what each code costs: its changes (per\n"
       "                  bit), the least and the most distance between them, the\n"
-      "                  longest gap, the mean; the key T shows it on the screen\n"}},
+      "                  longest gap, the mean, the running sum (rds_min, rds_max);\n"
+      "                  the key T shows it on the screen\n"}},
     {Text::help_group,
      {"  --group         al doilea ecran: NRZI si MFM langa codurile de grup GCR,\n"
       "                  RLL(2,7) si RLL(1,7), care iau bitii cuvant cu cuvant\n",
@@ -510,6 +521,7 @@ constexpr Row rows[] = {
     {Text::name_number, {"N", "N"}},
     {Text::name_lang, {"LIMBA", "LANG"}},
     {Text::name_theme, {"TEMA", "THEME"}},
+    {Text::name_runs, {"REGULA", "RULE"}},
 
     {Text::about_auto,
      {"fereastra daca se poate, altfel terminalul, altfel nimic (implicit)",
@@ -689,6 +701,7 @@ constexpr Row rows[] = {
     {Text::read_footer,
      {"PW50 %s  zgomot %s  (sub el, fiecare cod: marja cea mai mica/erori)",
       "PW50 %s  noise %s  (under it, each code: its least margin/errors)"}},
+    {Text::read_runs_off, {"  fara regula sirurilor", "  no run rule"}},
     {Text::option_read_range,
      {"linecodes: %s cere un numar intre %s si %s, nu \"%s\"",
       "linecodes: %s needs a number from %s to %s, not \"%s\""}},
@@ -752,6 +765,8 @@ constexpr Row rows[] = {
     {Text::page_lang, {"English", "Romana"}},
     {Text::page_theme_light, {"Fundal alb", "White background"}},
     {Text::page_theme_dark, {"Fundal negru", "Black background"}},
+    {Text::page_runs_any, {"Orice siruri", "Any runs"}},
+    {Text::page_runs_rule, {"Cu regula sirurilor", "With the run rule"}},
     {Text::page_no_webassembly,
      {"Acest browser nu are WebAssembly: programul nu poate rula in el.",
       "This browser has no WebAssembly: the program cannot run in it."}},

@@ -72,7 +72,10 @@ enum class Text {
     stats_max,
     stats_gap,
     stats_mean,
+    stats_rds_min, // the running digital sum's least and most
+    stats_rds_max,
     stats_back, // under the table on the graphics screen
+    runs_off,   // the note above the footer of every screen drawn with --runs=any
     // Reading a band back (--read): what --explain says of it and of its tables' columns, and
     // the columns' words (a blank between two) of the reading's table and of the codes' figures
     // of merit.
@@ -158,6 +161,7 @@ enum class Text {
     name_number,
     name_lang,
     name_theme,
+    name_runs,
     // The displays' lines of --help.
     about_auto,
     about_window,
@@ -253,6 +257,7 @@ enum class Text {
     read_help,
     read_help_narrow,
     read_footer,       // %s: PW50, the noise
+    read_runs_off,     // the footer's note without the run rule, after its first line
     option_read_range, // %s: the option, the least, the most, the value
     option_read_only,  // %s: the option
     // What in a code's band tells it from the others, ending in its name: a wrong name's reason.
@@ -286,6 +291,8 @@ enum class Text {
     page_lang,
     page_theme_light, // the button that opens the page in that theme
     page_theme_dark,
+    page_runs_any, // the button that opens the page without the run rule, or with it
+    page_runs_rule,
     page_no_webassembly,
     page_no_webaudio,
     page_screen_label, // %s: the sequence

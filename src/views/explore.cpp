@@ -39,8 +39,10 @@ Before before_change(short n) {
 // Whether the changed sequence of n bits holds a run of four or more equal bits that the one
 // before did not hold whole: a new run, or one made longer. A run that was there already may
 // stay or be shortened, so that a sequence that holds one (twenty 0 bits, for a menu answer
-// other than 1 or 2) can still be edited; one that held none never gets one.
+// other than 1 or 2) can still be edited; one that held none never gets one. Without the run
+// rule every change is taken.
 bool run_lengthened(const Before &b, short n) {
+    if (runs_followed() == Runs::any) return false;
     for (short first = 0, last; first < n; first = static_cast<short>(last + 1)) {
         for (last = first; last + 1 < n && secv[last + 1] == secv[first];) last++;
         if (last - first + 1 < 4) continue;

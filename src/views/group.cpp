@@ -9,6 +9,7 @@
 #include "draw/layout.h"
 #include "flow/bands.h"
 #include "flow/program.h"
+#include "flow/runs_note.h"
 #include "graphics/graphics.h"
 
 namespace {
@@ -45,7 +46,7 @@ struct Encoded {
 Encoded encoded(short n) {
     Encoded e{{}, n};
     for (size_t k = 0; k < std::size(group_bands); k++) {
-        e.count[k] = group_bands[k].encode(n);
+        e.count[k] = fill_store(*group_bands[k].code, n);
         e.longest = std::max(e.longest, data_cells(group_bands[k], e.count[k]));
     }
     return e;
@@ -97,7 +98,7 @@ void draw_group_screen(short n, short) {
     pc::setviewport(0, 0, end, maxy, 1);
     for (const Compared &c : compared()) {
         const Band &b = band_for(*c.code);
-        b.encode(static_cast<short>(2 * n));
+        fill_store(*b.code, static_cast<short>(2 * n));
         draw_band(label(b), b.store.data(), static_cast<short>(2 * n), c.row, end, 0, 0, 0);
     }
     pc::setviewport(0, 0, maxx, maxy, 1);
@@ -113,6 +114,7 @@ void draw_group_screen(short n, short) {
                       text(Text::group_padding, {padding_said(n, e)}).c_str());
         pc::settextjustify(0, 1);
     }
+    draw_runs_note(at.centre_x(), at.note_y());
 }
 
 std::string group_codes_text(short n) {

@@ -13,6 +13,7 @@ int program(const Run &run) {
     short mod = 0, n = 20;
 
     set_lang(run.lang);
+    follow_runs(run.runs);
     pc::set_theme(run.theme);
     clear_stores();
     for (const ViewRow &row : views())

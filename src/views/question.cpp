@@ -43,17 +43,18 @@ std::vector<const Code *> question_codes() {
     return list;
 }
 
-// Whether no other code draws the same band for any sequence of as many bits: shown the band
-// alone, a student could not tell the two codes apart.
+// Whether no other code draws the same band for any sequence of as many bits that the run rule
+// followed takes: shown the band alone, a student could not tell the two codes apart.
 bool told_apart(const Code &code, const std::string &band, short n) {
+    const bool any = runs_followed() == Runs::any;
     for (const Code *other : codes()) {
         if (!other->nameable || other == &code || other->kind != code.kind) continue;
         for (unsigned v = 0; v < 1u << n; v++) {
             std::string bits;
             for (short i = 0; i < n; i++) bits += (v >> i) & 1 ? '1' : '0';
-            if (bits.find("0000") == std::string::npos && bits.find("1111") == std::string::npos &&
-                band_of(*other, bits) == band)
-                return false;
+            bool taken = any || (bits.find("0000") == std::string::npos &&
+                                 bits.find("1111") == std::string::npos);
+            if (taken && band_of(*other, bits) == band) return false;
         }
     }
     return true;
@@ -139,7 +140,7 @@ void put_in_stores(const Question &q) {
     std::fill(std::begin(secv), std::end(secv), 0);
     for (short i = 0; i < n; i++) secv[i] = q.bits[i] == '1' ? 1 : 0;
     clear_code_stores();
-    if (q.code->fill) q.code->fill(static_cast<short>(q.code->per_bit * n));
+    if (q.code->fill) fill_store(*q.code, static_cast<short>(q.code->per_bit * n));
 }
 
 Said said_of(const Question &q, short k) {

@@ -16,7 +16,7 @@ enum class Ask {
 struct Question {
     Ask ask;
     const Code *code; // one of the codes a question may be on (nameable): the eight codes
-    std::string bits; // 4 to 12 bits, never four equal in a row
+    std::string bits; // 4 to 12 bits, never four equal in a row under the run rule
     std::string band; // what the code draws for them, as --print writes it after the label
 };
 
@@ -31,7 +31,7 @@ std::string band_of(const Code &code, const std::string &bits);
 // The bits of a question as entries 0 and 1.
 std::vector<short> bits_of(const std::string &bits);
 // For a view that draws the question from the stores: its bits in secv (20 at most), zeros
-// after them, the code stores cleared and its code's store filled by the code's fill.
+// after them, the code stores cleared and its code's store filled as the screen fills it.
 void put_in_stores(const Question &q);
 // What bit k's cell of the question's band shows and why, as the lesson says it.
 Said said_of(const Question &q, short k);

@@ -11,6 +11,7 @@
 #include "draw/marks.h"
 #include "flow/bands.h"
 #include "flow/program.h"
+#include "flow/runs_note.h"
 #include "flow/view.h"
 #include "graphics/graphics.h"
 #include "texts/shown_value.h"
@@ -182,6 +183,7 @@ void draw(const State &s, bool typing, bool keys = true) {
         }
         text_line(at, 7, score_line(s.right, s.answered));
     }
+    draw_runs_note(at.centre_x(), at.note_y());
     if (!keys) return;
     pc::settextjustify(1, 1);
     Text help = typing                ? Text::quiz_help_answer

@@ -102,11 +102,11 @@ double next_noise(double sigma) {
 void draw_code_band(const Code &code, short n, const ReadLayout &at, short k) {
     short top = at.band_top(k), bottom = at.band_bottom(k);
     if (code.kind == Kind::channel) {
-        draw_channel_band(code, code.fill(n), at.cells, top, bottom);
+        draw_channel_band(code, fill_store(code, n), at.cells, top, bottom);
         return;
     }
     const Band &b = band_for(code);
-    b.encode(static_cast<short>(2 * n));
+    fill_store(code, static_cast<short>(2 * n));
     // On the group screen the padding follows the bits: the level codes end where they do.
     short end = at.cells.padding() > 0 ? at.cells.bits_end() : at.cells.cells_right();
     pc::setviewport(0, 0, end, at.cells.maxy, 1);
@@ -197,8 +197,11 @@ std::string worst_margin(const Reading &r) {
 }
 
 // The footer's two lines: PW50 and the noise, then each code's worst margin and errors.
+// Without the run rule the first line ends in the note that says so.
 std::string settings_line(const ReadState &state) {
-    return text(Text::read_footer, {fixed(state.pw50, 2), fixed(state.noise, 2)});
+    std::string line = text(Text::read_footer, {fixed(state.pw50, 2), fixed(state.noise, 2)});
+    if (runs_followed() == Runs::any) line += text(Text::read_runs_off);
+    return line;
 }
 std::string figures_line(const std::vector<const Code *> &codes, const std::vector<Reading> &rs) {
     std::string line;

@@ -6,6 +6,7 @@
 
 #include "draw/graph.h"
 #include "draw/layout.h"
+#include "flow/runs_note.h"
 #include "graphics/graphics.h"
 
 namespace {
@@ -34,7 +35,8 @@ Table table_of(std::span<const Code *const> codes, std::span<const short> bits) 
     Table table;
     std::vector<std::string> header;
     for (Text t : {Text::stats_code, Text::stats_events, Text::stats_per_bit, Text::stats_min,
-                   Text::stats_max, Text::stats_gap, Text::stats_mean})
+                   Text::stats_max, Text::stats_gap, Text::stats_mean, Text::stats_rds_min,
+                   Text::stats_rds_max})
         header.push_back(text(t));
     table.push_back(header);
     for (const Code *code : codes) {
@@ -56,9 +58,17 @@ Table table_of(std::span<const Code *const> codes, std::span<const short> bits) 
         double gap = at.empty() ? c.cells : std::max(at.front(), c.cells - at.back());
         for (size_t k = 1; k < at.size(); k++) gap = std::max(gap, at[k] - at[k - 1]);
         table.push_back({c.label, std::to_string(at.size()), number(double(at.size()) / c.cells, 2),
-                         least, most, number(gap, 1), number(c.mean, 2)});
+                         least, most, number(gap, 1), number(c.mean, 2), std::to_string(c.rds_min),
+                         std::to_string(c.rds_max)});
     }
     return table;
+}
+
+// The running sum after one more step of value v: its least and most so far.
+void walk(Costs &c, int &sum, int v, bool first) {
+    sum += v;
+    c.rds_min = first ? sum : std::min(c.rds_min, sum);
+    c.rds_max = first ? sum : std::max(c.rds_max, sum);
 }
 
 } // namespace
@@ -69,10 +79,12 @@ Costs costs_of(const Code &code, std::span<const short> bits) {
     if (code.kind == Kind::bits) return {c.label, {}, 0, 0};
     const std::vector<short> entries = code.encode(bits);
     double sum = 0;
+    int rds = 0;
     if (code.kind == Kind::impulse) {
         for (short k = 0; k < n; k++) {
             if (entries[k] != 0) c.at.push_back(k + (code.mid_cell ? 0.5 : 0.0));
             sum += entries[k];
+            walk(c, rds, entries[k], k == 0);
         }
         c.mean = sum / n;
         return c;
@@ -89,13 +101,17 @@ Costs costs_of(const Code &code, std::span<const short> bits) {
                 high = !high;
             }
             sum += high ? 1 : -1;
+            walk(c, rds, high ? 1 : -1, j == 0);
         }
         c.mean = count > 0 ? sum / (2 * count) : 0;
         return c;
     }
     for (short i = 0; i + 1 < 2 * n; i++)
         if (entries[i] != entries[i + 1]) c.at.push_back((i + 1) / 2.0);
-    for (short i = 0; i < 2 * n; i++) sum += entries[i] == 1 ? 1 : -1;
+    for (short i = 0; i < 2 * n; i++) {
+        sum += entries[i] == 1 ? 1 : -1;
+        walk(c, rds, entries[i] == 1 ? 1 : -1, i == 0);
+    }
     c.mean = sum / (2 * n);
     return c;
 }
@@ -134,6 +150,7 @@ void StatsOnScreen::show(std::span<const Code *const> codes, std::span<const sho
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
     pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::stats_back));
+    draw_runs_note(at.centre_x(), at.note_y());
 }
 
 void StatsOnScreen::hide() {

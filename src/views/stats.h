@@ -10,19 +10,24 @@
 
 // One code's row of the table: its label, where its changes or impulses stand, in data-bit
 // cells from the band's start, how many data cells the band spans, and its mean: high as +1
-// and low as -1 over the band, or its symbols' sum over their count.
+// and low as -1 over the band, or its symbols' sum over their count; and the least and the
+// most of its running digital sum, taken after each half cell, symbol or channel bit (the
+// starting 0 not counted).
 struct Costs {
     const char *label;
     std::vector<double> at;
     short cells;
     double mean;
+    int rds_min = 0, rds_max = 0;
 };
 
 // The row of a code for the bits, from its entries (its encode): a level code's changes
 // between neighbouring half cells, on the half-cell boundary; an impulse at its cell's start,
 // or in its middle for a mid-cell code (BIP); a channel code's changes at the middle of its
 // channel 1s, in data cells over its padded data, its mean over the channel cells' halves, the
-// level starting low. The sequence's own record has no row: cells 0.
+// level starting low. The running sum adds a level code's half cells as -1 and +1, an impulse
+// code's symbols, and a channel code's level after each channel bit's change (where it has
+// one) as -1 and +1. The sequence's own record has no row: cells 0.
 Costs costs_of(const Code &code, std::span<const short> bits);
 
 // The table of a list of codes for the bits: a header naming the columns in the program's

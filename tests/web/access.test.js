@@ -112,8 +112,8 @@ test('Tab goes round the shown buttons in order, each with a focus ring; Enter p
         return {id: el.id, ring: getComputedStyle(el).outlineStyle,
                 visible: el.matches(':focus-visible')};
     });
-    const order = ['lang', 'theme', 'save-png', 'save-svg', 'copy', 'quiz', 'explore', 'step',
-                   'worksheet', 'stats', 'group', 'read', 'lang'];
+    const order = ['lang', 'theme', 'runs', 'save-png', 'save-svg', 'copy', 'quiz', 'explore',
+                   'step', 'worksheet', 'stats', 'group', 'read', 'lang'];
     for (const id of order) {
         await p.page.keyboard.press('Tab');
         const now = await focused();

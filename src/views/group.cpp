@@ -45,7 +45,7 @@ struct Encoded {
 Encoded encoded(short n) {
     Encoded e{{}, n};
     for (size_t k = 0; k < std::size(group_bands); k++) {
-        e.count[k] = group_bands[k].encode(n);
+        e.count[k] = group_bands[k].code->fill(n);
         e.longest = std::max(e.longest, data_cells(group_bands[k], e.count[k]));
     }
     return e;
@@ -86,6 +86,7 @@ void draw_group_screen(short n, short) {
     short end = at.bits_end();
 
     draw_title();
+    draw_footer_note();
 
     // The bits and the level codes end on that line, clear of the half cell graph draws after
     // the last bit.
@@ -97,7 +98,7 @@ void draw_group_screen(short n, short) {
     pc::setviewport(0, 0, end, maxy, 1);
     for (const Compared &c : compared()) {
         const Band &b = band_for(*c.code);
-        b.encode(static_cast<short>(2 * n));
+        b.code->fill(static_cast<short>(2 * n));
         draw_band(label(b), b.store.data(), static_cast<short>(2 * n), c.row, end, 0, 0, 0);
     }
     pc::setviewport(0, 0, maxx, maxy, 1);

@@ -149,6 +149,7 @@ void draw(const State &s, bool typing, bool keys = true) {
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_title();
+    draw_footer_note();
 
     const Band &sequence = sequence_band();
     bool bits_shown = q.ask == Ask::encode || s.judged;
@@ -187,7 +188,8 @@ void draw(const State &s, bool typing, bool keys = true) {
     Text help = typing                ? Text::quiz_help_answer
                 : s.number == s.count ? Text::quiz_help_last
                                       : Text::quiz_help_next;
-    pc::outtextxy(at.centre_x(), at.footer_y(), s.refusal.empty() ? text(help) : s.refusal.c_str());
+    pc::outtextxy(at.centre_x(), footer_line_y(at),
+                  s.refusal.empty() ? text(help) : s.refusal.c_str());
 }
 
 void shown(const State &s, bool typing) {

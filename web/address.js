@@ -17,13 +17,15 @@ var page_address = {
         return name in (Module.address || {});
     },
     // What is shown, replaced in place (no entry in the history, no reload): the sequence,
-    // the run's language, the theme as it was given, the seed the screen was drawn from or
+    // the run's language, the theme and the conventions as they were given, the seed the screen was drawn from or
     // else the one given, then the names of the views shown.
     follow: function (bits, seed, views) {
         var given = Module.address || {}, parts = [];
         if (bits) parts.push('bits=' + bits);
         parts.push('lang=' + page_address.lang);
         if (typeof given.theme === 'string') parts.push('theme=' + encodeURIComponent(given.theme));
+        if (typeof given.convention === 'string')
+            parts.push('convention=' + encodeURIComponent(given.convention));
         if (seed) parts.push('seed=' + seed);
         else if (typeof given.seed === 'string') parts.push('seed=' + encodeURIComponent(given.seed));
         history.replaceState(history.state, '', '#' + parts.concat(views).join('&'));

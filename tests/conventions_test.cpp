@@ -100,6 +100,11 @@ TEST_F(Conventions, SeveralAtOnceEachChangeTheirOwnCode) {
     for (const BandCase &c : band_cases)
         EXPECT_EQ(band_of(*code_named(c.code), c.bits), c.variant) << c.convention << " " << c.bits;
     EXPECT_EQ(band_of(*code_named("MFM"), "0010"), mfm) << "MFM follows none";
+    // A wrong name's reason says what tells the variant's band.
+    EXPECT_EQ(code_named("NRZI")->mark, Text::mark_nrzi_space);
+    EXPECT_EQ(code_named("PE")->mark, Text::mark_pe_ieee);
+    apply_conventions({});
+    EXPECT_EQ(code_named("NRZI")->mark, Text::mark_nrzi);
 }
 
 // The lesson's reason for bit k, as the variant words it.

@@ -24,8 +24,8 @@ var page_address = {
         if (bits) parts.push('bits=' + bits);
         parts.push('lang=' + page_address.lang);
         if (typeof given.theme === 'string') parts.push('theme=' + encodeURIComponent(given.theme));
-        if (typeof given.convention === 'string')
-            parts.push('convention=' + encodeURIComponent(given.convention));
+        if (typeof given.convention === 'string') // its commas kept, for an address to read
+            parts.push('convention=' + given.convention.split(',').map(encodeURIComponent).join(','));
         if (seed) parts.push('seed=' + seed);
         else if (typeof given.seed === 'string') parts.push('seed=' + encodeURIComponent(given.seed));
         history.replaceState(history.state, '', '#' + parts.concat(views).join('&'));

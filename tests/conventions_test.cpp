@@ -8,6 +8,7 @@
 
 #include "codes/code.h"
 #include "codes/conventions.h"
+#include "codes/merit.h"
 #include "codes/read.h"
 #include "picture/font.h"
 #include "support/stores_fixture.h"
@@ -153,6 +154,19 @@ TEST_F(Conventions, ReadingBackReadsByTheVariantsRule) {
             EXPECT_EQ(r.errors, 0) << convention << " " << bits;
         }
     }
+}
+
+// The other RLL(2,7) table is an RLL(2,7) code too, measured so from its rule; NRZ-S, like
+// NRZ-M, has no k: a run of 1s changes nothing.
+TEST_F(Conventions, TheFiguresOfMeritAreMeasuredFromTheVariant) {
+    apply("rll27-wd");
+    Runs rll27 = measured_runs(*code_named("RLL27"));
+    EXPECT_EQ(rll27.d, 2);
+    EXPECT_EQ(rll27.k, 7);
+    apply("nrzi-space");
+    Runs nrzi = measured_runs(*code_named("NRZI"));
+    EXPECT_EQ(nrzi.d, 0);
+    EXPECT_EQ(nrzi.k, unbounded);
 }
 
 // The exercises judge an answer by the band the variant draws.

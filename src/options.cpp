@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "codes/conventions.h"
 #include "export/export.h"
 #include "flow/entry.h"
 #include "texts/shown_value.h"
@@ -39,6 +40,9 @@ std::string help_text() {
     std::sort(placed.begin(), placed.end(),
               [](const ViewRow *a, const ViewRow *b) { return a->help_place < b->help_place; });
     for (const ViewRow *row : placed) help += text(row->about);
+    std::vector<const char *> names;
+    for (const Convention &c : conventions()) names.push_back(c.name);
+    help += text(Text::help_convention, {listed(names, Text::list_or)});
     help += text(Text::help_end);
     for (const pc::Display *d : pc::displays()) {
         std::string name = d->name;
@@ -135,6 +139,11 @@ bool take_drop(const std::string &value, Options &options, std::string &message)
     return false;
 }
 
+bool take_conventions(const std::string &value, Options &options, std::string &message) {
+    message = conventions_refused(value, "--convention", options.run.conventions);
+    return message.empty();
+}
+
 // The view that arg switches on, when it is one that takes no value ("--explore"); null for none.
 const ViewRow *flag_option(const char *arg) {
     if (std::strncmp(arg, "--", 2) != 0) return nullptr;
@@ -163,6 +172,7 @@ const ValueOption value_options[] = {
     {"--pw50", Text::name_number, true, take_pw50},
     {"--noise", Text::name_number, true, take_noise},
     {"--drop", Text::name_number, true, take_drop},
+    {"--convention", Text::name_conventions, true, take_conventions},
 };
 
 // The row that arg names, as --name=VALUE or as --name alone (its value the next word);
@@ -190,42 +200,49 @@ std::string label_of(std::string code) {
     return code;
 }
 
-// The language the command line asks for, taken before the rest so that every message is in
-// it: the first --lang of a known language, its value as the word after it or after '='.
-void choose_language(int argc, const char *const *argv) {
+// Each option with a value on the command line, its name and its value as the word after it or
+// after '=', in order, until visit takes one (returns true).
+template <class Visit> void each_value(int argc, const char *const *argv, Visit visit) {
     for (int k = 1; k < argc; ++k) {
         const char *value = nullptr;
         const ValueOption *option = value_option(argv[k], value);
         if (!option) continue;
         if (!value && k + 1 < argc) value = argv[++k];
-        Lang l;
-        if (value && std::strcmp(option->name, "--lang") == 0 && lang_named(value, l)) {
-            set_lang(l);
-            return;
-        }
+        if (value && visit(option->name, value)) return;
     }
+}
+
+// The language the command line asks for, taken before the rest so that every message is in
+// it: the first --lang of a known language.
+void choose_language(int argc, const char *const *argv) {
+    each_value(argc, argv, [](const char *name, const char *value) {
+        Lang l;
+        if (std::strcmp(name, "--lang") != 0 || !lang_named(value, l)) return false;
+        set_lang(l);
+        return true;
+    });
 }
 
 // The run rule the command line asks for: Runs::any where a --runs names it.
 Runs choose_runs(int argc, const char *const *argv) {
-    for (int k = 1; k < argc; ++k) {
-        const char *value = nullptr;
-        const ValueOption *option = value_option(argv[k], value);
-        if (!option) continue;
-        if (!value && k + 1 < argc) value = argv[++k];
-        Runs runs = Runs::rule;
-        if (value && std::strcmp(option->name, "--runs") == 0 && runs_named(value, runs))
-            return runs;
-    }
-    return Runs::rule;
+    Runs runs = Runs::rule;
+    each_value(argc, argv, [&runs](const char *name, const char *value) {
+        return std::strcmp(name, "--runs") == 0 && runs_named(value, runs);
+    });
+    return runs;
 }
 
-// The views that cannot go together, as their table says: the first pair given is said.
-bool views_refused(const Asked &asked, const Run &run, std::string &message) {
-    std::string first, second;
-    if (!views_clash(asked, !run.bits.empty(), first, second)) return false;
-    message = text(Text::option_together, {first.c_str(), second.c_str()});
-    return true;
+// The conventions the command line asks for, applied before the rest so that --explain follows
+// them: those of the first --convention whose names are all known.
+void choose_conventions(int argc, const char *const *argv) {
+    each_value(argc, argv, [](const char *name, const char *value) {
+        std::vector<std::string> names;
+        if (std::strcmp(name, "--convention") != 0 ||
+            !conventions_refused(value, "--convention", names).empty())
+            return false;
+        apply_conventions(names);
+        return true;
+    });
 }
 
 } // namespace
@@ -269,6 +286,28 @@ std::string runs_refused(const std::string &value, const char *where) {
     return text(Text::option_unknown_value, {where, shown_value(value), "any"});
 }
 
+std::string conventions_refused(const std::string &list, const char *where,
+                                std::vector<std::string> &names) {
+    std::vector<const char *> known;
+    for (const Convention &c : conventions()) known.push_back(c.name);
+    names.clear();
+    for (size_t from = 0;;) {
+        const size_t comma = std::min(list.find(',', from), list.size());
+        const std::string name = list.substr(from, comma - from);
+        Text fault = !convention_named(name) ? Text::option_unknown_convention
+                     : std::find(names.begin(), names.end(), name) != names.end()
+                         ? Text::option_convention_twice
+                         : Text::count;
+        if (fault != Text::count) {
+            names.clear();
+            return text(fault, {shown_value(name), where, listed(known, Text::list_or)});
+        }
+        names.push_back(name);
+        if (comma == list.size()) return "";
+        from = comma + 1;
+    }
+}
+
 std::string sequence_refused(const std::string &bits, const char *where, Runs runs) {
     const char *fault = secventa_gresita(bits.c_str(), runs);
     return fault ? text(Text::sequence_refused, {where, shown_value(bits), fault}) : "";
@@ -278,6 +317,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
     choose_language(argc, argv);
     options.run.lang = lang();
     options.run.runs = choose_runs(argc, argv);
+    choose_conventions(argc, argv);
     bool given[std::size(value_options)] = {};
     bool quiz_given = false;
     Asked asked;

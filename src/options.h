@@ -31,6 +31,11 @@ std::string sequence_refused(const std::string &bits, const char *where, Runs ru
 bool runs_named(const std::string &value, Runs &runs);
 // The line that refuses value as a run rule, given as where names it ("--runs", "#runs").
 std::string runs_refused(const std::string &value, const char *where);
+// Why a list of conventions ("pe-ieee,nrzi-space") given at where ("--convention") is refused,
+// one line naming those there are: a name there is not (an empty one too) or one given twice;
+// empty when taken, its names in names.
+std::string conventions_refused(const std::string &list, const char *where,
+                                std::vector<std::string> &names);
 // Whether text is digits alone (leading zeros too) for a number from 0 to most, set in number.
 bool whole_number(const std::string &text, long most, long &number);
 // Whether text names a seed, 0 to 65535 as --seed takes it, set in seed.

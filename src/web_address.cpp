@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "options.h"
 #include "texts/shown_value.h"
@@ -77,6 +78,17 @@ bool questions_of_address(short &questions) {
     return true;
 }
 
+// The conventions the address gives (#convention=pe-ieee,nrzi-space, as --convention); a list
+// with a name it cannot take is said on the page and left out whole.
+std::vector<std::string> conventions_of_address() {
+    std::string list;
+    std::vector<std::string> names;
+    if (!address_part("convention", list)) return names;
+    std::string refused = conventions_refused(list, "#convention", names);
+    if (!refused.empty()) page_note(refused.c_str());
+    return names;
+}
+
 // The views whose buttons open them on the page have a key in its address.
 bool in_address(const ViewRow &row) {
     return row.page == PageButton::asks || row.page == PageButton::reopens;
@@ -113,6 +125,7 @@ Asked run_of_address(Run &run) {
     run.runs = runs_of_address();
     run.bits = bits_of_address(run.runs);
     run.seed = seed_of_address();
+    run.conventions = conventions_of_address();
     Asked asked;
     for (const ViewRow &row : views())
         if (in_address(row) && address_has(row.name)) asked[size_t(row.id)] = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codes/code.h"
+#include "codes/conventions.h"
 #include "console/console.h"
 #include "display/display.h"
 #include "export/export.h"
@@ -232,8 +233,9 @@ Run first_run(Asked &on) {
     ask_views(taken, run);
     on = views_on_page(taken);
     views_on(names_of(on).c_str());
+    apply_conventions(run.conventions);
     for (const char *code : codes_of_screen(run.screen == ScreenId::group))
-        code_explained(code, explanation(code));
+        code_explained(code, explanation_line(code).c_str());
     run.theme = theme_of_address();
     const bool light = run.theme == pc::Theme::light;
     theme_shown(light, text(light ? Text::page_theme_dark : Text::page_theme_light),
@@ -250,6 +252,7 @@ Run next_run(const Run &last, Asked &on) {
     address_follow(names_of(on).c_str());
     Run run{.seed = last.seed, .lang = last.lang, .theme = last.theme};
     run.runs = last.runs;
+    run.conventions = last.conventions;
     ask_views(on, run);
     return run;
 }

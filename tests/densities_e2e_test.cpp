@@ -98,6 +98,30 @@ TEST(SpectrumPrint, AgreesWithTheTheory) {
     }
 }
 
+// The conventions leave each code's theory as it is: for independent, equiprobable bits NRZ-S,
+// PE inverted, dicode (the default TB up to its sign) and precoded duobinary (its precoded bits
+// as independent) have the default's density. Their estimates are their own, and agree.
+TEST(SpectrumPrint, ByTheConventionsAgreesWithTheSameTheory) {
+    RunResult plain = spectrum_run("7");
+    RunResult r = spectrum_run("7", {"--convention=nrzi-space,pe-ieee,tb-dicode,duo-precoded"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto rows = table_of(r.out), plain_rows = table_of(plain.out);
+    ASSERT_EQ(rows.size(), 129u);
+    ASSERT_EQ(plain_rows.size(), 129u);
+    for (int column : {1, 5, 6, 7}) {
+        double peak = 0, sum = 0;
+        bool own = false;
+        for (size_t k = 0; k < rows.size(); k++) {
+            peak = std::max(peak, theory(column, rows[k][0]));
+            sum += std::abs(rows[k][column] - theory(column, rows[k][0]));
+            own = own || rows[k][column] != plain_rows[k][column];
+        }
+        EXPECT_LT(sum / rows.size(), 0.03 * peak) << "column " << column;
+        // PE inverted and dicode, the default's signal turned over, have the very same estimate.
+        EXPECT_EQ(own, column == 1 || column == 7) << "column " << column;
+    }
+}
+
 std::vector<double> m2fm_of(const std::string &out) {
     std::vector<double> column;
     for (const auto &row : table_of(out)) column.push_back(row.at(4));

@@ -190,16 +190,12 @@ TEST(Runs, EveryScreenSaysTheRuleIsOff) {
                 program(run);
                 const std::vector<std::string> &texts = FakePlatform::texts_shown;
                 bool said = std::any_of(texts.begin(), texts.end(), [&](const std::string &t) {
-                    return t.find(note) != std::string::npos ||
-                           t.find(text(Text::read_runs_off, l)) != std::string::npos;
+                    return t.find(note) != std::string::npos;
                 });
                 EXPECT_EQ(said, runs == Runs::any);
             }
         // At the footer's small font, within the screen.
         EXPECT_LE(pc::text_width(note.c_str()) * 4 / 10, 640) << note;
-        std::string read_line =
-            std::string(text(Text::read_footer, l)) + text(Text::read_runs_off, l);
-        EXPECT_LE(pc::text_width(read_line.c_str()) * 4 / 10, 640) << read_line;
     }
     set_lang(Lang::ro);
 }

@@ -114,6 +114,7 @@ TEST(Catalogue, TheWordListFindsRomanianWhereItIs) {
                    Text::why_no_folder, Text::page_copy, Text::explore_help})
         EXPECT_FALSE(romanian_in(text(t, Lang::ro)).empty()) << shown(t, Lang::ro);
     EXPECT_EQ(romanian_in("PE and pe, Si"), (std::vector<std::string>{"pe", "Si"}));
+    EXPECT_EQ(romanian_in("pe-ieee, pe"), (std::vector<std::string>{"pe"}));
     EXPECT_EQ(romanian_in("bitului salveaza NRZI useful"),
               (std::vector<std::string>{"bitului", "salveaza"}));
 }

@@ -17,7 +17,8 @@ var page_address = {
         return name in (Module.address || {});
     },
     // What is shown, replaced in place (no entry in the history, no reload): the sequence,
-    // the run's language, the theme and the run rule as they were given, the seed the screen was drawn from or
+    // the run's language, the theme, the run rule and the conventions as they were given, the
+    // seed the screen was drawn from or
     // else the one given, then the names of the views shown.
     follow: function (bits, seed, views) {
         var given = Module.address || {}, parts = [];
@@ -25,6 +26,8 @@ var page_address = {
         parts.push('lang=' + page_address.lang);
         if (typeof given.theme === 'string') parts.push('theme=' + encodeURIComponent(given.theme));
         if (typeof given.runs === 'string') parts.push('runs=' + encodeURIComponent(given.runs));
+        if (typeof given.convention === 'string') // its commas kept, for an address to read
+            parts.push('convention=' + given.convention.split(',').map(encodeURIComponent).join(','));
         if (seed) parts.push('seed=' + seed);
         else if (typeof given.seed === 'string') parts.push('seed=' + encodeURIComponent(given.seed));
         history.replaceState(history.state, '', '#' + parts.concat(views).join('&'));

@@ -29,48 +29,52 @@ template <void (*encoder)(short)> short filled(short count) {
 const Code sequence{
     "SECV.", Text::band_sequence, Kind::bits, 1, 0, 0, false,
     bits_rule, nullptr, secv, nullptr, nullptr, Text::count, false, -1};
-const Code nrzi_code{
+Code nrzi_code{
     "NRZI", Text::count, Kind::level, 2, 0, 0, false,
     nrzi_rule, filled<NRZI>, nrzi, why_nrzi, nrzi_density, Text::explain_nrzi,
     true, 0, true, Text::mark_nrzi};
-const Code fm_code{
+Code fm_code{
     "FM", Text::count, Kind::level, 2, 0, 0, false,
     fm_rule, filled<FM>, fm, why_fm, biphase_density, Text::explain_fm,
     true, 1, true, Text::mark_fm};
-const Code mfm_code{
+Code mfm_code{
     "MFM", Text::count, Kind::level, 2, 0, 0, false,
     mfm_rule, filled<MFM>, mfm, why_mfm, miller_density, Text::explain_mfm,
     true, 2, true, Text::mark_mfm};
-const Code m2fm_code{
+Code m2fm_code{
     "M2FM", Text::count, Kind::level, 2, 0, 0, false,
     m2fm_rule, filled<M2FM>, m2fm, why_m2fm, nullptr, Text::explain_m2fm,
     true, 3, true, Text::mark_m2fm};
-const Code pe_code{
+Code pe_code{
     "PE", Text::count, Kind::level, 2, 0, 0, false,
     pe_rule, filled<PE>, pe, why_pe, biphase_density, Text::explain_pe,
     true, 4, false, Text::mark_pe};
-const Code tb_code{
+Code tb_code{
     "TB", Text::count, Kind::impulse, 1, 0, 0, false,
     tb_rule, filled<TB>, tb, why_tb, bipolar_density, Text::explain_tb,
     true, 7, false, Text::mark_tb};
-const Code duo_code{
+Code duo_code{
     "DUO", Text::count, Kind::impulse, 1, 0, 0, false,
     duo_rule, filled<DUO>, duo, why_duo, duobinary_density, Text::explain_duo,
     true, 5, false, Text::mark_duo};
-const Code bip_code{
+Code bip_code{
     "BIP", Text::count, Kind::impulse, 1, 0, 0, true,
     bip_rule, filled<BIP>, bip, why_bip, bipolar_density, Text::explain_bip,
     true, 6, false, Text::mark_bip};
-const Code gcr_code{
+Code gcr_code{
     "GCR", Text::count, Kind::channel, 0, 4, 5, false,
     gcr_rule, GCR, gcr, nullptr, nullptr, Text::explain_gcr, false, -1, true};
-const Code rll27_code{
+Code rll27_code{
     "RLL27", Text::count, Kind::channel, 0, 1, 2, false,
     rll27_rule, RLL27, rll27, nullptr, nullptr, Text::explain_rll27, false, -1, true};
-const Code rll17_code{
+Code rll17_code{
     "RLL17", Text::count, Kind::channel, 0, 2, 3, false,
     rll17_rule, RLL17, rll17, nullptr, nullptr, Text::explain_rll17, false, -1, true};
 // clang-format on
+
+// The records a convention may change (conventions.cpp); the sequence's never changes.
+Code *const own_records[] = {&nrzi_code, &fm_code,  &mfm_code, &m2fm_code,  &pe_code,   &tb_code,
+                             &duo_code,  &bip_code, &gcr_code, &rll27_code, &rll17_code};
 
 std::vector<const Code *> &registry() {
     static std::vector<const Code *> all = {&nrzi_code, &fm_code,    &mfm_code,  &m2fm_code,
@@ -106,6 +110,12 @@ const Code *code_named(std::string_view name) {
     if (same_in_any_case(name, sequence.name)) return &sequence;
     for (const Code *c : registry())
         if (same_in_any_case(name, c->name)) return c;
+    return nullptr;
+}
+
+Code *record_to_vary(std::string_view name) {
+    for (Code *c : own_records)
+        if (name == c->name) return c;
     return nullptr;
 }
 

@@ -68,6 +68,10 @@ const Code *code_named(std::string_view name);
 // one this way); a span codes() gave before it is then no longer to be read.
 void add_code(const Code &code);
 
+// The program's own record of that name, exactly as written, for a convention to change in
+// place (conventions.cpp), so that every view reading codes() follows it; null for none.
+Code *record_to_vary(std::string_view name);
+
 // Its label in the program's language.
 const char *label(const Code &code);
 // Whether it has a spectrum to estimate: a level or impulse code.

@@ -49,16 +49,20 @@ std::string gcr_decoded(std::span<const short> channel) {
     return filled(out, channel.size(), 4, 5);
 }
 
-std::string rll27_decoded(std::span<const short> channel) {
+std::string rll27_decoded(std::span<const short> channel, std::span<const Rll27Word> table) {
     std::string out;
     for (size_t j = 0; j + 4 <= channel.size();) {
         const Rll27Word *found = nullptr;
-        for (const Rll27Word &w : rll27_words)
+        for (const Rll27Word &w : table)
             if (matches(channel, j, w.channel)) found = &w;
         out += found ? found->data : "??";
         j += found ? std::strlen(found->channel) : 4;
     }
     return filled(out, channel.size(), 1, 2);
+}
+
+std::string rll27_decoded(std::span<const short> channel) {
+    return rll27_decoded(channel, rll27_words);
 }
 
 std::string rll17_decoded(std::span<const short> channel) {

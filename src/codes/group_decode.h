@@ -8,8 +8,11 @@
 // 1 for 2, 2 for 3), the padding's included.
 // GCR: five channel bits a word; a word in no table makes its four bits '?'.
 std::string gcr_decoded(std::span<const short> channel);
-// RLL(2,7): the word that matches at each place; where none does, two '?' and four channel
-// bits passed over.
+// RLL(2,7) by one of its tables (group_tables.h): the word that matches at each place; where
+// none does, two '?' and four channel bits passed over.
+struct Rll27Word;
+std::string rll27_decoded(std::span<const short> channel, std::span<const Rll27Word> table);
+// The same by the IBM table.
 std::string rll27_decoded(std::span<const short> channel);
 // RLL(1,7): three channel bits a pair, six for x00y where the next three are 000; a triple
 // that no pair encodes to makes its two bits '?'.

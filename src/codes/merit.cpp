@@ -64,11 +64,15 @@ Runs measured_runs(const Code &code) {
     bits.resize(1 << 14);
     for (short &b : bits) b = random.next() < 0 ? 1 : 0;
     count_runs(code, bits, runs);
-    // A bounded k is reached by runs of some length: twice as long a run gives no more.
+    // A bounded k is reached by runs of some length: twice as long a run gives no more. Runs
+    // of twelve lengths side by side, so that words of 2, 3 and 4 data bits end the run at
+    // every place they can (RLL(2,7) by either table).
     for (short b : {0, 1}) {
         Runs shorter{INT_MAX, 0}, longer{INT_MAX, 0};
-        count_runs(code, run_between(b, 64), shorter);
-        count_runs(code, run_between(b, 128), longer);
+        for (int m = 0; m < 12; m++) {
+            count_runs(code, run_between(b, 64 + m), shorter);
+            count_runs(code, run_between(b, 128 + m), longer);
+        }
         if (longer.k > shorter.k) return {runs.d, unbounded};
         runs.k = std::max(runs.k, longer.k);
     }

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "codes/conventions.h"
 #include "codes/group_decode.h"
+#include "codes/group_tables.h"
 #include "codes/noise.h"
 
 namespace {
@@ -140,16 +142,24 @@ void pair_up(Reading &r) {
     }
 }
 
+// Whether the record follows the convention of that name now.
+bool follows(const Code &code, const char *name) {
+    const Convention *c = convention_of(code);
+    return c && std::strcmp(c->name, name) == 0;
+}
+
 // The data bits the windows give back by the code's rule: a window's strongest peak, -1 for
-// a window with none.
-std::string bits_from(Way way, const std::vector<int> &strongest, const std::vector<Peak> &peaks,
-                      size_t n) {
+// a window with none. A convention reads by its own rule: NRZ-S a 1 where there is no change,
+// IEEE 802.3's PE a 1 from low to high, the other RLL(2,7) table by that table.
+std::string bits_from(const Code &code, Way way, const std::vector<int> &strongest,
+                      const std::vector<Peak> &peaks, size_t n) {
     std::string bits;
     std::vector<short> channel;
     for (int p : strongest) channel.push_back(p >= 0 ? 1 : 0);
+    const bool space = follows(code, "nrzi-space"), ieee = follows(code, "pe-ieee");
     switch (way) {
     case Way::nrzi:
-        for (short c : channel) bits += c ? '1' : '0';
+        for (short c : channel) bits += (c != 0) != space ? '1' : '0';
         break;
     case Way::clocked: // the middle of cell i is window 2i, the boundaries' clocks not read
         for (size_t i = 0; i < n; i++) bits += channel[2 * i] ? '1' : '0';
@@ -157,14 +167,15 @@ std::string bits_from(Way way, const std::vector<int> &strongest, const std::vec
     case Way::phase: // high to low in the middle is a 1
         for (size_t i = 0; i < n; i++) {
             const int p = strongest[2 * i];
-            bits += p < 0 ? '?' : peaks[p].v < 0 ? '1' : '0';
+            bits += p < 0 ? '?' : (peaks[p].v < 0) != ieee ? '1' : '0';
         }
         break;
     case Way::gcr:
         bits = gcr_decoded(channel);
         break;
     case Way::rll27:
-        bits = rll27_decoded(channel);
+        bits = follows(code, "rll27-wd") ? rll27_decoded(channel, rll27_wd_words)
+                                         : rll27_decoded(channel);
         break;
     case Way::rll17:
         bits = rll17_decoded(channel);
@@ -286,7 +297,7 @@ Reading read_back(const Code &code, std::span<const short> bits, std::vector<Cha
         int &s = strongest[nearest(r.centres, r.peaks[p].t)];
         if (s < 0 || std::fabs(r.peaks[p].v) > std::fabs(r.peaks[s].v)) s = static_cast<int>(p);
     }
-    r.bits = bits_from(way, strongest, r.peaks, bits.size());
+    r.bits = bits_from(code, way, strongest, r.peaks, bits.size());
     for (size_t i = 0; i < bits.size(); i++)
         if (i >= r.bits.size() || r.bits[i] != (bits[i] == 1 ? '1' : '0')) r.errors++;
     return r;

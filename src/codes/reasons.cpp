@@ -55,3 +55,27 @@ Text why_bip(std::span<const short>, std::span<const short> entries, short k, co
     if (f.impulse == 0) return Text::why_bip_zero;
     return impulse_before(entries, k) ? Text::why_bip_next : Text::why_bip_first;
 }
+
+// The conventions' reasons: the same choice by what the cell shows, in the variant's words.
+
+Text why_pe_ieee(std::span<const short> bits, std::span<const short>, short k, const Seen &f) {
+    bool one = bits[k] == 1;
+    if (f.start) return one ? Text::why_pe_ieee_one_again : Text::why_pe_ieee_zero_again;
+    return one ? Text::why_pe_ieee_one : Text::why_pe_ieee_zero;
+}
+
+Text why_nrzi_space(std::span<const short>, std::span<const short>, short, const Seen &f) {
+    return f.middle ? Text::why_nrzi_space_zero : Text::why_nrzi_space_one;
+}
+
+Text why_tb_dicode(std::span<const short>, std::span<const short>, short k, const Seen &f) {
+    if (f.impulse > 0) return Text::why_tb_dicode_up;
+    if (f.impulse < 0) return Text::why_tb_dicode_down;
+    return k == 0 ? Text::why_first_bit : Text::why_tb_same;
+}
+
+Text why_duo_precoded(std::span<const short>, std::span<const short>, short k, const Seen &f) {
+    if (f.impulse > 0) return Text::why_duo_precoded_ones;
+    if (f.impulse < 0) return Text::why_duo_precoded_zeros;
+    return k == 0 ? Text::why_first_bit : Text::why_duo_precoded_one;
+}

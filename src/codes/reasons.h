@@ -11,3 +11,5 @@ using Reason = Text(std::span<const short> bits, std::span<const short> entries,
                     const Seen &seen);
 
 Reason why_nrzi, why_fm, why_mfm, why_m2fm, why_pe, why_tb, why_duo, why_bip;
+// The conventions' variants (conventions.cpp).
+Reason why_pe_ieee, why_nrzi_space, why_tb_dicode, why_duo_precoded;

@@ -148,16 +148,20 @@ std::vector<short> gcr_rule(std::span<const short> bits) {
 }
 
 // RLL(2,7): exactly one of the prefix-free data words starts the data at each place.
-std::vector<short> rll27_rule(std::span<const short> bits) {
+std::vector<short> rll27_by(std::span<const short> bits, std::span<const Rll27Word> table) {
     std::vector<short> out;
     for (size_t i = 0; i < bits.size();)
-        for (const Rll27Word &w : rll27_words)
+        for (const Rll27Word &w : table)
             if (starts_with(bits, i, w.data)) {
                 put(out, w.channel);
                 i += std::strlen(w.data);
                 break;
             }
     return out;
+}
+
+std::vector<short> rll27_rule(std::span<const short> bits) {
+    return rll27_by(bits, rll27_words);
 }
 
 // RLL(1,7): pairs of data bits, four of the form x00y together, over the bits made even.

@@ -13,5 +13,10 @@ Rule nrzi_rule, fm_rule, mfm_rule, m2fm_rule, pe_rule;
 Rule tb_rule, duo_rule, bip_rule;
 // The channel bits, 0 or 1, of the bits padded with 0 bits until the last word is whole.
 Rule gcr_rule, rll27_rule, rll17_rule;
+// The conventions' variants of PE, NRZI, TB, DUO and RLL27 (variant_rules.cpp).
+Rule pe_ieee_rule, nrzi_space_rule, tb_dicode_rule, duo_precoded_rule, rll27_wd_rule;
+// RLL(2,7) by either of its tables.
+struct Rll27Word;
+std::vector<short> rll27_by(std::span<const short> bits, std::span<const Rll27Word> table);
 // The bits themselves: the sequence's own record.
 Rule bits_rule;

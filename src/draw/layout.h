@@ -36,8 +36,6 @@ struct Layout {
     short centre_x() const { return static_cast<short>(maxx / 2); }
     // The line under the last band, clear of the grid's end.
     short footer_y() const { return static_cast<short>(maxy - 13); }
-    // The line just above it: the note of a screen drawn without the run rule.
-    short note_y() const { return static_cast<short>(maxy - 24); }
     // Line k of text under a short screen of three bands (the exercises').
     short text_line_y(short k) const { return static_cast<short>(4 * row_height() + 16 + 26 * k); }
     // Row r of a table drawn in place of the bands (0 its header), and the right edge of its

@@ -14,8 +14,9 @@
 struct Band {
     const Code *code;         // the record
     const char *name;         // the code's name ("NRZI", ...), "SECV." for the sequence itself
-    short (*encode)(short n); // the record's fill: the store from secv, given the store's count;
-                              // none for secv
+    short (*encode)(short n); // the record's fill as the program starts: the store from secv,
+                              // given the store's count; none for secv (the screen calls
+                              // code->fill, which a convention may have changed)
     std::span<short> store;   // what the band draws
     short per_bit;            // entries per bit: 2 for a level code, 1 for bits and impulses
     short row;                // 1 to 9 from the top of the screen

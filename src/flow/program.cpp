@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "codes/conventions.h"
 #include "codes/stores.h"
 #include "console/clock.h"
 #include "console/console.h"
@@ -71,6 +72,30 @@ pc::Caption screen_caption(short n, const std::string &codes, const std::string 
             {{"codes", codes}, {"stats", stats}, {"bits", bits}}};
 }
 
+short footer_note_y() {
+    return static_cast<short>(maxy - 7);
+}
+
+std::string footer_note() {
+    Run run;
+    run.runs = runs_followed();
+    std::string runs = runs_note(run), conventions = conventions_note();
+    return runs + (runs.empty() || conventions.empty() ? "" : "; ") + conventions;
+}
+
+short footer_line_y(const Layout &at) {
+    return static_cast<short>(at.footer_y() - (footer_note().empty() ? 0 : 7));
+}
+
+void draw_footer_note() {
+    const std::string note = footer_note();
+    if (note.empty()) return;
+    pc::settextstyle(2, 0, 4);
+    pc::settextjustify(1, 1);
+    pc::outtextxy(layout_of(1).centre_x(), footer_note_y(), note.c_str());
+    pc::settextjustify(0, 1);
+}
+
 void draw_title() {
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
@@ -86,7 +111,8 @@ void draw_screen(short n, short shown) {
 
     draw_title();
 
-    // Each band's encoder fills its store, then the band is drawn from it.
+    // Each band's encoder fills its store, then the band is drawn from it: the record's own,
+    // which a convention may have made its variant's.
     for (const Band &b : bands) {
         short count = static_cast<short>(b.per_bit * n);
         if (b.encode) fill_store(*b.code, count);
@@ -94,7 +120,7 @@ void draw_screen(short n, short shown) {
         draw_band(label(b), b.store.data(), count, b.row, maxx + 1, b.dot, b.tip, b.dfz);
         if (b.encode && shown < n) pc::setviewport(0, 0, maxx, maxy, 1);
     }
-    draw_runs_note(layout_of(n).centre_x(), layout_of(n).note_y());
+    draw_footer_note();
 }
 
 short fill_store(const Code &code, short count) {

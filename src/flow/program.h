@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/graph.h"
 #include "flow/bands.h"
 #include "flow/run.h"
 #include "graphics/graphics.h"
@@ -16,6 +17,15 @@ inline void draw_screen(short n) {
     draw_screen(n, n);
 }
 
+// The footer's note under everything else on a screen, where it has one: the run rule off
+// (runs_note) and the conventions its codes follow, so that a figure says what it shows;
+// nothing for a screen of the defaults.
+std::string footer_note();
+void draw_footer_note();
+short footer_note_y();
+// The line in the footer where a view writes its own (its keys, its words): the layout's, or
+// over the note where there is one.
+short footer_line_y(const Layout &at);
 // The screen's title at its top; the texts drawn after it are the bands' size, left-justified.
 void draw_title();
 // One band drawn with graph in the screen's row (1 to 9), its count cells from the cells' left

@@ -3,6 +3,7 @@
 // (views/views.h) says which options and page buttons set each.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "picture/theme.h"
 #include "texts/texts.h"
@@ -53,6 +54,8 @@ struct Run {
     short questions = 0; // with Mode::quiz, how many (1 to 20)
     ReadAsked read = {};
     Runs runs = Runs::rule;
+    // The conventions its codes follow (--convention), by name; none for every default.
+    std::vector<std::string> conventions = {};
 };
 
 // The views, one a row of the table of views and numbered as its rows are.

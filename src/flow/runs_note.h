@@ -1,5 +1,5 @@
 // The footer's note of a screen drawn without the run rule, so that a figure says what it
-// shows.
+// shows (drawn with the conventions' note by draw_footer_note).
 #pragma once
 #include <string>
 
@@ -7,5 +7,3 @@
 
 // "The run rule is off: ..." with Runs::any; empty under the rule.
 std::string runs_note(const Run &run);
-// The note of the run rule followed now, centred at y in the small font; nothing under the rule.
-void draw_runs_note(short x, short y);

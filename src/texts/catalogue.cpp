@@ -462,6 +462,13 @@ constexpr Row rows[] = {
       "  --pw50=X        the pulse's width at half its height, in cells (0.2 - 3.0, 0.5)\n"
       "  --noise=S       the noise, against a pulse's height (0 - 0.5, 0)\n"
       "  --drop=K        drops the K-th written change of every band\n"}},
+    {Text::help_convention,
+     {"  --convention=NUME[,NUME...]\n"
+      "                  codurile dupa alte conventii (--explain=COD spune cum):\n"
+      "                  %s\n",
+      "  --convention=NAME[,NAME...]\n"
+      "                  the codes by other conventions (--explain=CODE says how):\n"
+      "                  %s\n"}},
     {Text::help_explore,
      {"  --explore       dupa desen, tastele schimba bitii si ecranul se redeseneaza:\n"
       "                  <- -> aleg bitul, spatiu, 0, 1 sau un clic il schimba, + si -\n"
@@ -522,6 +529,7 @@ constexpr Row rows[] = {
     {Text::name_lang, {"LIMBA", "LANG"}},
     {Text::name_theme, {"TEMA", "THEME"}},
     {Text::name_runs, {"REGULA", "RULE"}},
+    {Text::name_conventions, {"NUME[,NUME...]", "NAME[,NAME...]"}},
 
     {Text::about_auto,
      {"fereastra daca se poate, altfel terminalul, altfel nimic (implicit)",
@@ -701,7 +709,6 @@ constexpr Row rows[] = {
     {Text::read_footer,
      {"PW50 %s  zgomot %s  (sub el, fiecare cod: marja cea mai mica/erori)",
       "PW50 %s  noise %s  (under it, each code: its least margin/errors)"}},
-    {Text::read_runs_off, {"  fara regula sirurilor", "  no run rule"}},
     {Text::option_read_range,
      {"linecodes: %s cere un numar intre %s si %s, nu \"%s\"",
       "linecodes: %s needs a number from %s to %s, not \"%s\""}},
@@ -731,6 +738,81 @@ constexpr Row rows[] = {
     {Text::mark_bip,
      {"impulsuri in mijlocul celulelor de 1, alternante: BIP",
       "impulses in the middle of the 1s' cells, alternating: BIP"}},
+    {Text::why_pe_ieee_one, {"un 1 e jos, apoi sus", "a 1 is low, then high"}},
+    {Text::why_pe_ieee_zero, {"un 0 e sus, apoi jos", "a 0 is high, then low"}},
+    {Text::why_pe_ieee_one_again,
+     {"un 1 dupa un 1 coboara intai, ca sa urce la mijloc",
+      "a 1 after a 1 falls first, to rise in the middle"}},
+    {Text::why_pe_ieee_zero_again,
+     {"un 0 dupa un 0 urca intai, ca sa coboare la mijloc",
+      "a 0 after a 0 rises first, to fall in the middle"}},
+    {Text::why_nrzi_space_zero,
+     {"un 0 schimba nivelul in mijlocul celulei",
+      "a 0 changes the level in the middle of its cell"}},
+    {Text::why_nrzi_space_one, {"un 1 pastreaza nivelul", "a 1 keeps the level"}},
+    {Text::why_tb_dicode_up,
+     {"bitul urca de la 0 la 1: impuls in sus", "the bit goes from 0 to 1: upward"}},
+    {Text::why_tb_dicode_down,
+     {"bitul coboara de la 1 la 0: impuls in jos", "the bit goes from 1 to 0: downward"}},
+    {Text::why_duo_precoded_ones,
+     {"un 0 lasa bitul precodat 1: doi de 1", "a 0 keeps the precoded bit 1: two 1s"}},
+    {Text::why_duo_precoded_zeros,
+     {"un 0 lasa bitul precodat 0: doi de 0", "a 0 keeps the precoded bit 0: two 0s"}},
+    {Text::why_duo_precoded_one, {"un 1 schimba bitul precodat", "a 1 changes the precoded bit"}},
+    {Text::mark_pe_ieee,
+     {"o schimbare in mijlocul fiecarei celule: in sus la 1, in jos la 0: PE",
+      "a change in the middle of every cell: up for a 1, down for a 0: PE"}},
+    {Text::mark_nrzi_space,
+     {"schimbari doar in mijlocul celulelor de 0, niciuna la granite: NRZI",
+      "changes only in the middle of the 0s' cells, none at the boundaries: NRZI"}},
+    {Text::mark_tb_dicode,
+     {"impulsuri la granitele unde bitul se schimba, in sensul schimbarii: TB",
+      "impulses at the boundaries where the bit changes, the way it changes: TB"}},
+    {Text::mark_duo_precoded,
+     {"impulsuri la granita dinaintea fiecarui 0, dupa bitul precodat: DUO",
+      "impulses at the boundary before each 0, by the precoded bit: DUO"}},
+    {Text::convention_pe_ieee,
+     {"Aici cu conventia %s, a lui IEEE 802.3: un 1 trece de jos in sus, un 0 de sus in "
+      "jos, in locul conventiei lui G. E. Thomas de mai sus.",
+      "Shown here with the convention %s, that of IEEE 802.3: a 1 goes from low to high, a "
+      "0 from high to low, in place of G. E. Thomas's convention above."}},
+    {Text::convention_nrzi_space,
+     {"Aici cu conventia %s (NRZ-S, ca pe USB si in HDLC): un bit 0 schimba nivelul in "
+      "mijlocul celulei lui, un bit 1 il lasa cum este, in locul lui NRZ-M de mai sus; acum un "
+      "sir lung de 1 nu are nicio schimbare.",
+      "Shown here with the convention %s (NRZ-S, as in USB and HDLC): a 0 bit changes "
+      "the level in the middle of its cell, a 1 bit leaves it as it is, in place of NRZ-M above; "
+      "now a long run of 1s has no change."}},
+    {Text::convention_tb_dicode,
+     {"Aici cu conventia %s: semnul impulsului urmeaza sensul schimbarii, in sus de la 0 "
+      "la 1, in jos de la 1 la 0, cum il da capul de citire, in locul semnului alternant care "
+      "incepe in sus.",
+      "Shown here with the convention %s: the sign of the pulse follows the direction of "
+      "the change, up from 0 to 1, down from 1 to 0, as a read head's pulse does, in place of "
+      "the alternating sign starting upward."}},
+    {Text::convention_duo_precoded,
+     {"Aici cu conventia %s: bitii trec intai prin precodorul b_k = a_k XOR b_(k-1), "
+      "cu b_(-1) = 0, apoi prin duobinar; un bit 0 da un impuls (in sus unde b este 1, in jos "
+      "unde este 0), un bit 1 niciunul, asa ca fiecare bit se citeste singur; primul bit nu are "
+      "impuls.",
+      "Shown here with the convention %s: the bits go first through the precoder b_k "
+      "= a_k XOR b_(k-1), with b_(-1) = 0, then through duobinary; a 0 bit gives a pulse (up "
+      "where b is 1, down where it is 0), a 1 bit none, so that each bit can be read alone; the "
+      "first bit has no pulse."}},
+    {Text::convention_rll27_wd,
+     {"Aici cu conventia %s: tabelul celorlalte controlere, care schimba intre ele "
+      "cuvintele de canal ale lui 000 si 010 (000 da 100100, 010 da 000100), in locul tabelului "
+      "IBM.",
+      "Shown here with the convention %s: the other controllers' table, which swaps the "
+      "channel words of 000 and 010 (000 gives 100100, 010 gives 000100), in place of the IBM "
+      "table."}},
+    {Text::conventions_footer, {"conventii: %s", "conventions: %s"}},
+    {Text::option_unknown_convention,
+     {"linecodes: nu exista conventia \"%s\" pentru %s (se poate %s)",
+      "linecodes: there is no convention \"%s\" for %s (it can be %s)"}},
+    {Text::option_convention_twice,
+     {"linecodes: conventia \"%s\" este data de doua ori in %s (se poate %s)",
+      "linecodes: the convention \"%s\" is given twice in %s (it can be %s)"}},
 
     {Text::page_noscript,
      {"Pagina are nevoie de JavaScript ca sa ruleze programul.",

@@ -149,6 +149,7 @@ enum class Text {
     help_stats,
     help_group,
     help_read,
+    help_convention, // %s: the conventions there are
     help_explore,
     help_step,
     help_quiz,
@@ -162,6 +163,7 @@ enum class Text {
     name_lang,
     name_theme,
     name_runs,
+    name_conventions,
     // The displays' lines of --help.
     about_auto,
     about_window,
@@ -257,7 +259,6 @@ enum class Text {
     read_help,
     read_help_narrow,
     read_footer,       // %s: PW50, the noise
-    read_runs_off,     // the footer's note without the run rule, after its first line
     option_read_range, // %s: the option, the least, the most, the value
     option_read_only,  // %s: the option
     // What in a code's band tells it from the others, ending in its name: a wrong name's reason.
@@ -269,6 +270,32 @@ enum class Text {
     mark_tb,
     mark_duo,
     mark_bip,
+    // The conventions (--convention): the lesson's reasons, the name question's marks and the
+    // sentence --explain adds of each variant (%s: its name); the footer that names them (%s:
+    // the names); the refusals of a name (%s: the name, the option, the conventions there are).
+    why_pe_ieee_one,
+    why_pe_ieee_zero,
+    why_pe_ieee_one_again,
+    why_pe_ieee_zero_again,
+    why_nrzi_space_zero,
+    why_nrzi_space_one,
+    why_tb_dicode_up,
+    why_tb_dicode_down,
+    why_duo_precoded_ones,
+    why_duo_precoded_zeros,
+    why_duo_precoded_one,
+    mark_pe_ieee,
+    mark_nrzi_space,
+    mark_tb_dicode,
+    mark_duo_precoded,
+    convention_pe_ieee,
+    convention_nrzi_space,
+    convention_tb_dicode,
+    convention_duo_precoded,
+    convention_rll27_wd,
+    conventions_footer,
+    option_unknown_convention,
+    option_convention_twice,
     // The web page.
     page_noscript,
     page_help,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codes/code.h"
+#include "codes/conventions.h"
 #include "console/clock.h"
 #include "console/console.h"
 #include "console/terminal.h"
@@ -159,10 +160,14 @@ void draw_spectra(const Spectra &spectra, unsigned short seed) {
     pc::band("axes");
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(layout_of(1).centre_x(), 452, text(Text::spectrum_axes));
+    // Over the footer's note, where there is one.
+    const short lift = conventions_note().empty() ? 0 : 8;
+    pc::outtextxy(layout_of(1).centre_x(), static_cast<short>(452 - lift),
+                  text(Text::spectrum_axes));
     pc::outtextxy(
-        layout_of(1).centre_x(), 468,
+        layout_of(1).centre_x(), static_cast<short>(468 - lift),
         text(Text::spectrum_legend, {std::to_string(spectrum_bits), std::to_string(seed)}).c_str());
+    draw_footer_note();
 }
 
 int spectrum(long seed, bool print) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "codes/code.h"
+#include "codes/conventions.h"
 #include "flow/bands.h"
 #include "views/group.h"
 
@@ -42,9 +43,29 @@ const char *explanation(const char *code) {
     return nullptr;
 }
 
+namespace {
+
+// The sentence of the convention the code follows now, naming it; empty for none.
+std::string convention_said(const char *code) {
+    const Code *record = code_named(code);
+    const Convention *convention = record ? convention_of(*record) : nullptr;
+    return convention ? text(convention->explained, {convention->name}) : "";
+}
+
+} // namespace
+
+std::string explanation_line(const char *code) {
+    const char *paragraph = explanation(code);
+    if (!paragraph) return "";
+    const std::string said = convention_said(code);
+    return said.empty() ? paragraph : std::string(paragraph) + " " + said;
+}
+
 std::string explained(const char *code) {
     const char *paragraph = explanation(code);
-    return paragraph ? wrapped(paragraph, 78) : "";
+    if (!paragraph) return "";
+    const std::string said = convention_said(code);
+    return wrapped(paragraph, 78) + (said.empty() ? "" : wrapped(said, 78));
 }
 
 std::vector<const char *> explained_names() {

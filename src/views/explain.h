@@ -10,7 +10,11 @@
 const char *explanation(const char *code);
 // The same of a record: its paragraph in the program's language; null for none (the sequence).
 const char *explanation(const Code &code);
-// The same broken into lines for a terminal of 80 columns; empty for no such code.
+// The paragraph, then, where the code follows a convention now, the convention's sentence,
+// as one line (the page's); empty for no such code.
+std::string explanation_line(const char *code);
+// The same broken into lines for a terminal of 80 columns, the convention's sentence a
+// paragraph of its own; empty for no such code.
 std::string explained(const char *code);
 // The names of codes() that have a paragraph, in its order: the screen's bands from the top,
 // then the group codes'.

@@ -263,9 +263,9 @@ void Explore::redraw(bool marked) {
         pc::settextstyle(2, 0, 4);
         pc::settextjustify(1, 1);
         if (refusal != Text::count)
-            pc::outtextxy(at.centre_x(), at.footer_y(), text(refusal));
+            pc::outtextxy(at.centre_x(), footer_line_y(at), text(refusal));
         else
-            pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::explore_help),
+            pc::outtextxy(at.centre_x(), footer_line_y(at), text(Text::explore_help),
                           text(Text::explore_help_narrow));
     }
     pc::show_screen();

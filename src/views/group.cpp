@@ -9,7 +9,6 @@
 #include "draw/layout.h"
 #include "flow/bands.h"
 #include "flow/program.h"
-#include "flow/runs_note.h"
 #include "graphics/graphics.h"
 
 namespace {
@@ -87,6 +86,7 @@ void draw_group_screen(short n, short) {
     short end = at.bits_end();
 
     draw_title();
+    draw_footer_note();
 
     // The bits and the level codes end on that line, clear of the half cell graph draws after
     // the last bit.
@@ -114,7 +114,6 @@ void draw_group_screen(short n, short) {
                       text(Text::group_padding, {padding_said(n, e)}).c_str());
         pc::settextjustify(0, 1);
     }
-    draw_runs_note(at.centre_x(), at.note_y());
 }
 
 std::string group_codes_text(short n) {

@@ -17,8 +17,9 @@
 struct GroupBand {
     const Code *code;         // the record
     const char *name;         // the label on the screen and in --print ("GCR", ...)
-    short (*encode)(short n); // the record's fill: the store from secv's n bits; how many
-                              // channel bits
+    short (*encode)(short n); // the record's fill as the program starts: the store from
+                              // secv's n bits; how many channel bits (the screen calls
+                              // code->fill, which a convention may have changed)
     std::span<short> store;   // the channel bits, 0 or 1
     short data, channel;      // its words are whole units of data bits to channel bits
     short row;                // 4 to 6 from the top of the screen

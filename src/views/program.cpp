@@ -1,5 +1,6 @@
 #include "views/program.h"
 
+#include "codes/conventions.h"
 #include "codes/stores.h"
 #include "console/console.h"
 #include "console/terminal.h"
@@ -15,6 +16,7 @@ int program(const Run &run) {
     set_lang(run.lang);
     follow_runs(run.runs);
     pc::set_theme(run.theme);
+    apply_conventions(run.conventions);
     clear_stores();
     for (const ViewRow &row : views())
         if (row.instead && row.asked(run)) return row.instead(run);

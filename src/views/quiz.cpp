@@ -11,7 +11,6 @@
 #include "draw/marks.h"
 #include "flow/bands.h"
 #include "flow/program.h"
-#include "flow/runs_note.h"
 #include "flow/view.h"
 #include "graphics/graphics.h"
 #include "texts/shown_value.h"
@@ -150,6 +149,7 @@ void draw(const State &s, bool typing, bool keys = true) {
     pc::cleardevice();
     pc::setviewport(0, 0, maxx, maxy, 1);
     draw_title();
+    draw_footer_note();
 
     const Band &sequence = sequence_band();
     bool bits_shown = q.ask == Ask::encode || s.judged;
@@ -183,13 +183,13 @@ void draw(const State &s, bool typing, bool keys = true) {
         }
         text_line(at, 7, score_line(s.right, s.answered));
     }
-    draw_runs_note(at.centre_x(), at.note_y());
     if (!keys) return;
     pc::settextjustify(1, 1);
     Text help = typing                ? Text::quiz_help_answer
                 : s.number == s.count ? Text::quiz_help_last
                                       : Text::quiz_help_next;
-    pc::outtextxy(at.centre_x(), at.footer_y(), s.refusal.empty() ? text(help) : s.refusal.c_str());
+    pc::outtextxy(at.centre_x(), footer_line_y(at),
+                  s.refusal.empty() ? text(help) : s.refusal.c_str());
 }
 
 void shown(const State &s, bool typing) {

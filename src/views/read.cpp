@@ -45,7 +45,7 @@ struct ReadLayout {
     static constexpr short first_block = sequence_bottom + 8;
 
     short block() const {
-        return static_cast<short>((cells.footer_y() - 12 - first_block) /
+        return static_cast<short>((footer_line_y(cells) - 12 - first_block) /
                                   std::max<short>(count, 1));
     }
     // The height of a band, and of an isolated pulse's peak: the signal's two sides and the
@@ -200,7 +200,6 @@ std::string worst_margin(const Reading &r) {
 // Without the run rule the first line ends in the note that says so.
 std::string settings_line(const ReadState &state) {
     std::string line = text(Text::read_footer, {fixed(state.pw50, 2), fixed(state.noise, 2)});
-    if (runs_followed() == Runs::any) line += text(Text::read_runs_off);
     return line;
 }
 std::string figures_line(const std::vector<const Code *> &codes, const std::vector<Reading> &rs) {
@@ -323,6 +322,7 @@ void Read::redraw(bool marked) {
     ReadLayout at{screen.layout(n), short(codes.size())};
     pc::setviewport(0, 0, at.cells.maxx, at.cells.maxy, 1);
     draw_title();
+    draw_footer_note();
     const Band &s = sequence_band();
     draw_band_at(label(s), secv, n, ReadLayout::sequence_top, ReadLayout::sequence_bottom,
                  at.cells.bits_end(), 1, 0, 0);
@@ -338,9 +338,9 @@ void Read::redraw(bool marked) {
     }
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(at.cells.centre_x(), static_cast<short>(at.cells.footer_y() - 14),
+    pc::outtextxy(at.cells.centre_x(), static_cast<short>(footer_line_y(at.cells) - 14),
                   settings_line(state).c_str());
-    pc::outtextxy(at.cells.centre_x(), at.cells.footer_y(), figures_line(codes, rs).c_str());
+    pc::outtextxy(at.cells.centre_x(), footer_line_y(at.cells), figures_line(codes, rs).c_str());
     if (marked)
         pc::outtextxy(at.cells.centre_x(), Layout::keys_y, text(Text::read_help),
                       text(Text::read_help_narrow));

@@ -6,7 +6,7 @@
 
 #include "draw/graph.h"
 #include "draw/layout.h"
-#include "flow/runs_note.h"
+#include "flow/program.h"
 #include "graphics/graphics.h"
 
 namespace {
@@ -149,8 +149,8 @@ void StatsOnScreen::show(std::span<const Code *const> codes, std::span<const sho
         }
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(at.centre_x(), at.footer_y(), text(Text::stats_back));
-    draw_runs_note(at.centre_x(), at.note_y());
+    pc::outtextxy(at.centre_x(), footer_line_y(at), text(Text::stats_back));
+    draw_footer_note();
 }
 
 void StatsOnScreen::hide() {

@@ -44,7 +44,7 @@ void draw_marks(short n, const Place &at, const Band &code) {
     underline_label(layout, code.row);
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(layout.centre_x(), layout.footer_y(), lesson_line(code, at.bit).c_str());
+    pc::outtextxy(layout.centre_x(), footer_line_y(layout), lesson_line(code, at.bit).c_str());
     std::string keys = text(Text::step_help, {text(at.playing ? Text::step_pause : Text::step_play),
                                               std::to_string(periods_ms[at.speed])});
     pc::outtextxy(layout.centre_x(), Layout::keys_y, keys.c_str());

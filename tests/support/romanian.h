@@ -31,6 +31,9 @@ inline const char *const romanian_endings[] = {"ului", "urile", "elor", "eaza", 
 // The codes' names are the same in every language: PE is not "pe".
 inline const std::set<std::string> code_names{"NRZI", "FM", "MFM", "M2FM",
                                               "PE",   "TB", "DUO", "BIP"};
+// So are the conventions' names: pe-ieee holds no "pe".
+inline const char *const convention_names[] = {"pe-ieee", "nrzi-space", "tb-dicode", "duo-precoded",
+                                               "rll27-wd"};
 
 // The Romanian words of a text, matched whole and whatever their case.
 inline std::vector<std::string> romanian_in(const std::string &s) {
@@ -48,7 +51,11 @@ inline std::vector<std::string> romanian_in(const std::string &s) {
             found.push_back(word);
         word.clear();
     };
-    for (char c : s + " ") {
+    std::string read = s + " ";
+    for (std::string name : convention_names)
+        for (size_t at = read.find(name); at != std::string::npos; at = read.find(name, at))
+            read.replace(at, name.size(), name.size(), ' ');
+    for (char c : read) {
         if (std::isalpha(static_cast<unsigned char>(c)))
             word += c;
         else if (!word.empty())

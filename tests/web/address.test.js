@@ -1,7 +1,7 @@
 'use strict';
 // The page's notes on its address: each names the address's key (#seed, #quiz, #bits, #lang,
-// #theme), with the program's name before it, in the page's language; a part the command line
-// would refuse beside another is left out, and a note says which, and beside what.
+// #theme, #convention), with the program's name before it, in the page's language; a part the
+// command line would refuse beside another is left out, and a note says which, and beside what.
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
 const s = require('./support.js');
@@ -44,8 +44,18 @@ const cases = [
     // A count the exercises cannot have leaves them out, and the sequence beside them stays.
     ['quiz=0&bits=0110', ['linecodes: #quiz cere un numar de intrebari intre 1 si 20, nu "0"'],
      ['linecodes: #quiz needs a number of questions from 1 to 20, not "0"']],
+    ['convention=pe-ieee,foo',
+     ['linecodes: nu exista conventia "foo" pentru #convention (se poate pe-ieee, nrzi-space, ' +
+      'tb-dicode, duo-precoded sau rll27-wd)'],
+     ['linecodes: there is no convention "foo" for #convention (it can be pe-ieee, nrzi-space, ' +
+      'tb-dicode, duo-precoded or rll27-wd)']],
+    ['convention=tb-dicode,tb-dicode',
+     ['linecodes: conventia "tb-dicode" este data de doua ori in #convention (se poate pe-ieee, ' +
+      'nrzi-space, tb-dicode, duo-precoded sau rll27-wd)'],
+     ['linecodes: the convention "tb-dicode" is given twice in #convention (it can be pe-ieee, ' +
+      'nrzi-space, tb-dicode, duo-precoded or rll27-wd)']],
     // Views that go together, and a seed beside a sequence, are no note.
-    ['bits=0110&group&explore&seed=7&theme=light', [], []],
+    ['bits=0110&group&explore&seed=7&theme=light&convention=rll27-wd', [], []],
 ];
 
 // The program has started: it shows its screen, or its console asks.

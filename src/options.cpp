@@ -128,6 +128,13 @@ bool take_noise(const std::string &value, Options &options, std::string &message
     return false;
 }
 
+// The time constant of the read channel's high-pass filter, in bit cells.
+bool take_ac(const std::string &value, Options &options, std::string &message) {
+    if (decimal_named(value, 1, 100, options.run.read.ac)) return true;
+    message = text(Text::option_read_range, {"--ac", "1", "100", shown_value(value)});
+    return false;
+}
+
 // The written change to drop, from 1: a band with fewer keeps them all.
 bool take_drop(const std::string &value, Options &options, std::string &message) {
     long k = 0;
@@ -172,6 +179,7 @@ const ValueOption value_options[] = {
     {"--pw50", Text::name_number, true, take_pw50},
     {"--noise", Text::name_number, true, take_noise},
     {"--drop", Text::name_number, true, take_drop},
+    {"--ac", Text::name_number, true, take_ac},
     {"--convention", Text::name_conventions, true, take_conventions},
 };
 
@@ -243,6 +251,14 @@ void choose_conventions(int argc, const char *const *argv) {
         apply_conventions(names);
         return true;
     });
+}
+
+// The views that cannot go together, as their table says: the first pair given is said.
+bool views_refused(const Asked &asked, const Run &run, std::string &message) {
+    std::string first, second;
+    if (!views_clash(asked, !run.bits.empty(), first, second)) return false;
+    message = text(Text::option_together, {first.c_str(), second.c_str()});
+    return true;
 }
 
 } // namespace
@@ -392,7 +408,7 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         if (!option->take(value, options, message)) return Parsed::Error;
     }
     if (views_refused(asked, options.run, message)) return Parsed::Error;
-    for (const char *read_option : {"--pw50", "--noise", "--drop"})
+    for (const char *read_option : {"--pw50", "--noise", "--drop", "--ac"})
         for (size_t k = 0; k < std::size(value_options); k++)
             if (given[k] && value_options[k].name == std::string_view(read_option) &&
                 !asked[size_t(ViewId::read)]) {

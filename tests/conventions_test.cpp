@@ -160,11 +160,11 @@ TEST_F(Conventions, ReadingBackReadsByTheVariantsRule) {
 // NRZ-M, has no k: a run of 1s changes nothing.
 TEST_F(Conventions, TheFiguresOfMeritAreMeasuredFromTheVariant) {
     apply("rll27-wd");
-    Runs rll27 = measured_runs(*code_named("RLL27"));
+    ZeroRuns rll27 = measured_runs(*code_named("RLL27"));
     EXPECT_EQ(rll27.d, 2);
     EXPECT_EQ(rll27.k, 7);
     apply("nrzi-space");
-    Runs nrzi = measured_runs(*code_named("NRZI"));
+    ZeroRuns nrzi = measured_runs(*code_named("NRZI"));
     EXPECT_EQ(nrzi.d, 0);
     EXPECT_EQ(nrzi.k, unbounded);
 }

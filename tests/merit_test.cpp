@@ -41,7 +41,7 @@ const Known known[] = {{"NRZI", 0, unbounded, 1.0}, {"FM", 0, 1, 0.6942},   {"MF
 
 TEST(Merit, DAndKMeasuredFromTheRulesAreTheCodesOwn) {
     for (const Known &c : known) {
-        const Runs runs = measured_runs(*code_named(c.code));
+        const ZeroRuns runs = measured_runs(*code_named(c.code));
         EXPECT_EQ(runs.d, c.d) << c.code;
         EXPECT_EQ(runs.k, c.k) << c.code;
     }

@@ -236,6 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"a drop without reading back",
                 {"--bits=101", "--drop=1"},
                 "linecodes: --drop merge doar cu --read\n"},
+        Refused{"a filter quicker than a cell",
+                {"--read", "--ac=0.5"},
+                "linecodes: --ac cere un numar intre 1 si 100, nu \"0.5\"\n"},
+        Refused{
+            "a filter without reading back", {"--ac=10"}, "linecodes: --ac merge doar cu --read\n"},
         Refused{"reading back in exercises",
                 {"--read", "--quiz"},
                 "linecodes: optiunile --read si --quiz nu se pot da impreuna\n"},

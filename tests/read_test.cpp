@@ -275,4 +275,33 @@ TEST(ReadBack, ALittleNoiseLeavesOnePeakAChange) {
         }
 }
 
+// A read channel coupled for AC (--ac): its high-pass filter lets the baseline wander where the
+// recording has DC. Eleven 1s then nine 0s: NRZI's level then stays put for nine cells and its
+// baseline sinks; PE, FM and MFM, which have none there, keep theirs. With a long time constant
+// the detector on the filtered signal finds the peaks the plain one finds.
+TEST(ReadBack, AnACCoupledChannelsBaselineWandersWhereTheCodeHasDC) {
+    std::vector<short> bits(20, 0);
+    std::fill(bits.begin(), bits.begin() + 11, short(1));
+    const auto sunk = [&](const char *name) {
+        const Reading plain = read_back(named(name), bits, {.pw50 = 0.5}),
+                      coupled = read_back(named(name), bits, {.pw50 = 0.5, .ac = 3});
+        double sum = 0;
+        int count = 0;
+        for (size_t i = 1250; i < 1900; i++, count++) // t from 11.5 to 18
+            sum += coupled.samples[i] - plain.samples[i];
+        return sum / count;
+    };
+    EXPECT_LT(sunk("NRZI"), -0.03);
+    for (const char *name : {"PE", "FM", "MFM"}) EXPECT_LT(std::fabs(sunk(name)), 0.015) << name;
+    for (const char *name : {"NRZI", "FM", "MFM", "M2FM", "PE", "GCR", "RLL27", "RLL17"}) {
+        SCOPED_TRACE(name);
+        const Reading plain = read_back(named(name), bits, {.pw50 = 0.5}),
+                      coupled = read_back(named(name), bits, {.pw50 = 0.5, .ac = 100});
+        ASSERT_EQ(coupled.peaks.size(), plain.peaks.size());
+        for (size_t k = 0; k < plain.peaks.size(); k++)
+            EXPECT_NEAR(coupled.peaks[k].t, plain.peaks[k].t, 0.01);
+        EXPECT_EQ(coupled.bits, plain.bits);
+    }
+}
+
 } // namespace

@@ -104,6 +104,13 @@ TEST(ReadView, TheKeysChangePw50AndTheNoise) {
     ReadRun whole = read_run("10110001", {});
     for (const char *code : {"NRZI", "FM", "MFM", "M2FM", "PE"})
         EXPECT_EQ(errors_in(whole.footers.front(), code), 0) << code;
+    // The read channel's filter, where there is one, said with them.
+    ::Run filtered;
+    filtered.read.ac = 3;
+    EXPECT_EQ(read_run("1011", {}, filtered)
+                  .footers.back()
+                  .rfind("PW50 0.50  zgomot 0.00  AC 3.0 celule  (", 0),
+              0u);
     // Up to 3.0 and no further.
     std::vector<pc::Key> up(30, K('+'));
     EXPECT_EQ(read_run("1011", up).footers.back().rfind("PW50 3.00", 0), 0u);
@@ -145,7 +152,8 @@ TEST(ReadView, RDrawsNewBits) {
 TEST(ReadView, TheFooterAndTheKeysFitTheScreen) {
     for (Lang l : {Lang::ro, Lang::en}) {
         set_lang(l);
-        std::string settings = text(Text::read_footer, {"3.00", "0.20"});
+        std::string settings =
+            text(Text::read_footer, {"3.00", "0.20", text(Text::read_footer_ac, {"100.0"})});
         EXPECT_LE(pc::text_width(settings.c_str()) * 4 / 10, 640) << settings;
         for (ScreenId id : {ScreenId::codes, ScreenId::group}) {
             std::string figures;

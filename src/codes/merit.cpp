@@ -13,7 +13,7 @@
 namespace {
 
 // The 0s between two 1s of the channel bits for bits, into runs: the fewest in d, the most in k.
-void count_runs(const Code &code, std::span<const short> bits, Runs &runs) {
+void count_runs(const Code &code, std::span<const short> bits, ZeroRuns &runs) {
     int last = -1;
     const std::vector<short> c = channel_bits(code, bits);
     for (int j = 0; j < static_cast<int>(c.size()); j++) {
@@ -46,8 +46,8 @@ std::vector<short> channel_bits(const Code &code, std::span<const short> bits) {
     return c;
 }
 
-Runs measured_runs(const Code &code) {
-    Runs runs{INT_MAX, 0};
+ZeroRuns measured_runs(const Code &code) {
+    ZeroRuns runs{INT_MAX, 0};
     std::vector<short> bits;
     for (int n = 1; n <= 14; n++)
         for (int v = 0; v < (1 << n); v++) {
@@ -68,7 +68,7 @@ Runs measured_runs(const Code &code) {
     // of twelve lengths side by side, so that words of 2, 3 and 4 data bits end the run at
     // every place they can (RLL(2,7) by either table).
     for (short b : {0, 1}) {
-        Runs shorter{INT_MAX, 0}, longer{INT_MAX, 0};
+        ZeroRuns shorter{INT_MAX, 0}, longer{INT_MAX, 0};
         for (int m = 0; m < 12; m++) {
             count_runs(code, run_between(b, 64 + m), shorter);
             count_runs(code, run_between(b, 128 + m), longer);
@@ -115,7 +115,7 @@ Merit merit_of(const Code &code) {
     static std::vector<Known> known;
     for (const Known &k : known)
         if (k.name == code.name && k.encode == code.encode) return k.merit;
-    const Runs runs = measured_runs(code);
+    const ZeroRuns runs = measured_runs(code);
     known.push_back({code.name, code.encode, {runs, window_width(code), capacity(runs.d, runs.k)}});
     return known.back().merit;
 }

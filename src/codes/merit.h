@@ -8,7 +8,7 @@
 #include "codes/code.h"
 
 // d and k; k is unbounded where a longer run of data bits gives a longer run of 0s.
-struct Runs {
+struct ZeroRuns {
     int d, k;
 };
 constexpr int unbounded = -1;
@@ -21,7 +21,7 @@ std::vector<short> channel_bits(const Code &code, std::span<const short> bits);
 // d and k over the channel bits of every sequence of 1 to 14 bits with no four equal in a row,
 // of a long random stream with runs of any length, and of long runs of equal bits; readable
 // codes only (read.h).
-Runs measured_runs(const Code &code);
+ZeroRuns measured_runs(const Code &code);
 
 // The capacity of a (d,k) channel in bits a channel bit: the base-2 logarithm of the largest
 // eigenvalue of the adjacency matrix of its graph (states: the 0s since the last 1).
@@ -31,7 +31,7 @@ double capacity(int d, int k);
 // also the window Tw and the channel bit's length in bit cells) and the capacity C(d,k). The
 // others follow: DR = Tmin = (d+1) R, Tmax = (k+1) R.
 struct Merit {
-    Runs runs;
+    ZeroRuns runs;
     double rate, capacity;
 };
 Merit merit_of(const Code &code);

@@ -114,6 +114,34 @@ std::vector<Peak> sampled_peaks(const std::vector<double> &v) {
     return peaks;
 }
 
+// The samples through a first-order high-pass filter of time constant tau cells, at rest before
+// the first: y_i = a (y_(i-1) + x_i - x_(i-1)), a = tau / (tau + the step). Where the recording
+// has DC the baseline wanders.
+void high_pass(std::vector<double> &v, double tau) {
+    const double a = tau / (tau + sample_step);
+    double before = 0, out = 0;
+    for (double &x : v) {
+        out = a * (out + x - before);
+        before = x;
+        x = out;
+    }
+}
+
+// Peaks found on the samples of a signal with no noise but filtered, each moved to the top of
+// the parabola through it and its two neighbours.
+std::vector<Peak> refined(std::vector<Peak> peaks, const std::vector<double> &v) {
+    for (Peak &p : peaks) {
+        const size_t i = static_cast<size_t>(std::lround((p.t + 1) / sample_step));
+        if (i == 0 || i + 1 >= v.size()) continue;
+        const double left = v[i - 1], right = v[i + 1], curve = left - 2 * v[i] + right;
+        if (curve == 0) continue;
+        const double d = (left - right) / (2 * curve);
+        p.t += d * sample_step;
+        p.v = v[i] - (left - right) * d / 4;
+    }
+    return peaks;
+}
+
 // The index of the centre nearest t, the first or the last for a t outside them; centres
 // not empty and in order.
 size_t nearest(const std::vector<double> &centres, double t) {
@@ -285,10 +313,14 @@ Reading read_back(const Code &code, std::span<const short> bits, std::vector<Cha
     if (settings.sigma > 0) {
         Noise noise(settings.seed, code.name);
         for (double &v : r.samples) v += settings.sigma * noise.next();
-        r.peaks = sampled_peaks(r.samples);
-    } else {
-        r.peaks = exact_peaks(r.written, settings.pw50, slope);
     }
+    if (settings.ac > 0) high_pass(r.samples, settings.ac);
+    if (settings.sigma > 0)
+        r.peaks = sampled_peaks(r.samples);
+    else if (settings.ac > 0)
+        r.peaks = refined(sampled_peaks(r.samples), r.samples);
+    else
+        r.peaks = exact_peaks(r.written, settings.pw50, slope);
     pair_up(r);
     const Way way = way_of(code);
     if (way == Way::none || r.centres.empty()) return r;

@@ -30,6 +30,9 @@ struct ReadSettings {
     double pw50 = 0.5;
     double sigma = 0;
     long seed = 0;
+    // The time constant, in bit cells, of a first-order high-pass filter the signal goes through
+    // before the detector (a read channel coupled for AC); 0 for none.
+    double ac = 0;
 };
 
 // Whether the code can be read back: a level code whose rule of reading is known here (NRZI,

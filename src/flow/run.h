@@ -30,11 +30,13 @@ struct Texts {
 };
 
 // How the bands are read back (--read): the pulse's width at half its height in bit cells, the
-// noise's standard deviation, and the written change each band drops (from 1; 0 for none).
+// noise's standard deviation, the written change each band drops (from 1; 0 for none), and the
+// read channel's coupling for AC.
 struct ReadAsked {
     double pw50 = 0.5;
     double noise = 0;
     int drop = 0;
+    double ac = 0; // the high-pass filter's time constant before the detector, in cells; 0 none
 };
 
 // Which sequences are taken: those of the typed entry's run rule (never four equal bits in a

@@ -196,11 +196,11 @@ std::string worst_margin(const Reading &r) {
     return any ? fixed(worst, 2) : "-";
 }
 
-// The footer's two lines: PW50 and the noise, then each code's worst margin and errors.
-// Without the run rule the first line ends in the note that says so.
-std::string settings_line(const ReadState &state) {
-    std::string line = text(Text::read_footer, {fixed(state.pw50, 2), fixed(state.noise, 2)});
-    return line;
+// The footer's two lines: PW50, the noise and the filter's time constant where there is one,
+// then each code's worst margin and errors.
+std::string settings_line(const ReadState &state, double ac) {
+    std::string filter = ac > 0 ? text(Text::read_footer_ac, {fixed(ac, 1)}) : "";
+    return text(Text::read_footer, {fixed(state.pw50, 2), fixed(state.noise, 2), filter});
 }
 std::string figures_line(const std::vector<const Code *> &codes, const std::vector<Reading> &rs) {
     std::string line;
@@ -327,7 +327,7 @@ void Read::redraw(bool marked) {
     draw_band_at(label(s), secv, n, ReadLayout::sequence_top, ReadLayout::sequence_bottom,
                  at.cells.bits_end(), 1, 0, 0);
     std::vector<short> bits = bits_now(n);
-    ReadSettings settings{state.pw50, state.noise, noise_seed(run)};
+    ReadSettings settings{state.pw50, state.noise, noise_seed(run), run.read.ac};
     std::vector<Reading> rs;
     for (size_t k = 0; k < codes.size(); k++) {
         rs.push_back(read_back(*codes[k], bits, state.written[k], settings));
@@ -339,7 +339,7 @@ void Read::redraw(bool marked) {
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
     pc::outtextxy(at.cells.centre_x(), static_cast<short>(footer_line_y(at.cells) - 14),
-                  settings_line(state).c_str());
+                  settings_line(state, run.read.ac).c_str());
     pc::outtextxy(at.cells.centre_x(), footer_line_y(at.cells), figures_line(codes, rs).c_str());
     if (marked)
         pc::outtextxy(at.cells.centre_x(), Layout::keys_y, text(Text::read_help),
@@ -362,7 +362,7 @@ std::vector<const Code *> read_codes(const BandScreen &screen) {
 
 std::vector<Reading> readings_asked(short n, const BandScreen &screen, const Run &run) {
     std::vector<short> bits = bits_now(n);
-    ReadSettings settings{run.read.pw50, run.read.noise, noise_seed(run)};
+    ReadSettings settings{run.read.pw50, run.read.noise, noise_seed(run), run.read.ac};
     std::vector<Reading> rs;
     for (const Code *c : read_codes(screen))
         rs.push_back(read_back(*c, bits, dropped(changes_of(*c, bits), run.read.drop), settings));
@@ -372,7 +372,7 @@ std::vector<Reading> readings_asked(short n, const BandScreen &screen, const Run
 std::string reading_text(short n, const BandScreen &screen, const Run &run) {
     std::vector<const Code *> codes = read_codes(screen);
     std::vector<Reading> rs = readings_asked(n, screen, run);
-    ReadSettings settings{run.read.pw50, run.read.noise, noise_seed(run)};
+    ReadSettings settings{run.read.pw50, run.read.noise, noise_seed(run), run.read.ac};
     return peaks_text(codes, rs) + reading_table(codes, rs, settings);
 }
 

@@ -4,30 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "codes/code.h"
 #include "codes/merit.h"
 #include "codes/read.h"
+#include "support/words.h"
 #include "views/read_text.h"
 
 namespace {
-
-std::vector<std::string> words(const std::string &line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string word; in >> word;) w.push_back(word);
-    return w;
-}
-
-std::vector<std::string> lines(const std::string &text) {
-    std::istringstream in(text);
-    std::vector<std::string> l;
-    for (std::string line; std::getline(in, line);) l.push_back(line);
-    return l;
-}
 
 struct Known {
     const char *code;

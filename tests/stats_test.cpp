@@ -14,24 +14,11 @@
 #include "support/fakes.h"
 #include "support/run.h"
 #include "support/stores_fixture.h"
+#include "support/words.h"
 #include "views/program.h"
 #include "views/stats.h"
 
 namespace {
-
-std::vector<std::string> words(const std::string &line) {
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string word; in >> word;) w.push_back(word);
-    return w;
-}
-
-std::vector<std::string> lines(const std::string &text) {
-    std::istringstream in(text);
-    std::vector<std::string> l;
-    for (std::string line; std::getline(in, line);) l.push_back(line);
-    return l;
-}
 
 std::string fixed(double v, int decimals) {
     char out[32];

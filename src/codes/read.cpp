@@ -39,54 +39,187 @@ double per_channel_bit(const Code &code) {
 
 constexpr double sample_step = 0.01;
 
-// A change's pulse u cells after the change (before it for u < 0), and its slope there.
+// A change's pulse u cells after the change (before it for u < 0), its slope and its curvature
+// there.
 struct Pulse {
-    double h, slope;
+    double h, slope, curve;
 };
 Pulse pulse(double u, double pw50) {
     const double a = 2 * u / pw50, h = 1 / (1 + a * a);
-    return {h, -4 * a / pw50 * h * h};
+    return {h, -4 * a / pw50 * h * h, 8 / (pw50 * pw50) * h * h * h * (3 * a * a - 1)};
 }
 
+// The time of sample i.
+double sample_time(size_t i) {
+    return -1 + static_cast<double>(i) * sample_step;
+}
+
+// A change that lies on the sample grid, to rounding: its time differs from its sample's by a
+// few units in the last place, and its pulse read from the table below differs from the one
+// computed at its own time by far less than 1e-12.
+constexpr double on_grid_within = 1e-13;
+
+// The sample a change lies on, or -1 for a change between samples or outside them.
+long grid_index(double t, size_t count) {
+    if (!(t >= -1 && t <= sample_time(count - 1))) return -1;
+    const long m = std::lround((t + 1) / sample_step);
+    if (m < 0 || m >= static_cast<long>(count)) return -1;
+    return std::fabs(sample_time(static_cast<size_t>(m)) - t) <= on_grid_within ? m : -1;
+}
+
+// A pulse and its slope at whole steps from its change, j from -(count - 1) to count - 1 at
+// entry count - 1 + j: the pulse of a change on sample m is at sample i the entry count - 1 + i -
+// m, so that its part of every sample is one contiguous run of the table.
+struct PulseTable {
+    double pw50 = 0;
+    size_t count = 0;
+    std::vector<double> h, slope;
+};
+
+// The table for pw50 and count samples. The last one is kept: the codes of a screen are read at
+// one PW50, over one length or few.
+const PulseTable &pulse_table(double pw50, size_t count) {
+    thread_local PulseTable kept;
+    if (kept.pw50 == pw50 && kept.count == count) return kept;
+    kept = {pw50, count, std::vector<double>(2 * count - 1), std::vector<double>(2 * count - 1)};
+    const double first = -static_cast<double>(count - 1);
+    for (size_t e = 0; e < kept.h.size(); e++) {
+        const Pulse p = pulse((first + static_cast<double>(e)) * sample_step, pw50);
+        kept.h[e] = p.h;
+        kept.slope[e] = p.slope;
+    }
+    return kept;
+}
+
+// The changes' pulses summed at the samples: a change on the grid adds a run of the table, a
+// contiguous add; any other is computed at each sample.
+class SampledPulses {
+  public:
+    SampledPulses(std::span<const Change> written, double width, size_t count)
+        : changes(written), pw50(width), table(pulse_table(width, count)) {
+        for (const Change &c : written) {
+            const long m = grid_index(c.t, count);
+            run.push_back(m < 0 ? -1 : static_cast<long>(count) - 1 - m);
+        }
+    }
+    // Adds the signal, or its slope, at the samples from first on to out.
+    void add(bool slopes, size_t first, std::span<double> out) const {
+        const double *from = slopes ? table.slope.data() : table.h.data();
+        for (size_t k = 0; k < changes.size(); k++) {
+            const Change &c = changes[k];
+            if (run[k] >= 0) {
+                const double *r = from + run[k] + first;
+                for (size_t i = 0; i < out.size(); i++) out[i] += c.s * r[i];
+                continue;
+            }
+            for (size_t i = 0; i < out.size(); i++) {
+                const Pulse p = pulse(sample_time(first + i) - c.t, pw50);
+                out[i] += c.s * (slopes ? p.slope : p.h);
+            }
+        }
+    }
+
+  private:
+    std::span<const Change> changes;
+    double pw50;
+    const PulseTable &table;
+    std::vector<long> run; // each change's first entry in the table, -1 off the grid
+};
+
+// The signal's slope at t, term by term as the samples' slope was first summed: the sign it
+// gives is the one every reading before has seen.
 double slope_at(std::span<const Change> changes, double pw50, double t) {
     double d = 0;
     for (const Change &c : changes) d += c.s * pulse(t - c.t, pw50).slope;
     return d;
 }
 
-// The signal and its slope at the samples, without noise: one pass over the changes a sample.
-void sampled(std::span<const Change> changes, double pw50, std::vector<double> &v,
-             std::vector<double> &slope) {
-    for (size_t i = 0; i < v.size(); i++) {
-        const double t = -1 + static_cast<double>(i) * sample_step;
-        double sum = 0, d = 0;
-        for (const Change &c : changes) {
-            const Pulse p = pulse(t - c.t, pw50);
-            sum += c.s * p.h;
-            d += c.s * p.slope;
-        }
-        v[i] = sum;
-        slope[i] = d;
+// The signal, its slope and its curvature at t.
+Pulse signal_at(std::span<const Change> changes, double pw50, double t) {
+    Pulse sum{0, 0, 0};
+    for (const Change &c : changes) {
+        const Pulse p = pulse(t - c.t, pw50);
+        sum.h += c.s * p.h;
+        sum.slope += c.s * p.slope;
+        sum.curve += c.s * p.curve;
     }
+    return sum;
 }
 
-// The peaks without noise: each place where the slope changes sign between two samples so
-// that |v| is at its highest, found there by bisection on the slope (which keeps the sign
-// change, so that it ends on a maximum), kept where |v| >= 0.5.
-std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
-                              const std::vector<double> &slope) {
-    std::vector<Peak> peaks;
-    for (size_t i = 0; i + 1 < slope.size(); i++) {
-        const bool top = slope[i] > 0 && slope[i + 1] <= 0,
-                   bottom = slope[i] < 0 && slope[i + 1] >= 0;
-        if (!top && !bottom) continue;
-        double lo = -1 + static_cast<double>(i) * sample_step, hi = lo + sample_step;
-        for (int k = 0; k < 64 && hi - lo > 1e-11; k++) { // 30 halvings of a sample
-            const double mid = (lo + hi) / 2, d = slope_at(changes, pw50, mid);
-            ((top ? d > 0 : d < 0) ? lo : hi) = mid;
+// Where the slope is 0 between lo and hi, d_lo and d_hi the slope there (d_lo not 0), and the
+// curvature there: Newton's steps from where the two cross 0, kept inside the bracket by halving
+// it where a step would leave it; not found where they do not settle.
+struct Zero {
+    bool found;
+    double t, curve;
+};
+Zero slope_zero(std::span<const Change> changes, double pw50, double lo, double hi, double d_lo,
+                double d_hi) {
+    double t = lo + d_lo / (d_lo - d_hi) * (hi - lo);
+    for (int k = 0; k < 64; k++) {
+        const Pulse at = signal_at(changes, pw50, t);
+        if (at.slope == 0) return {true, t, at.curve};
+        ((at.slope > 0) == (d_lo > 0) ? lo : hi) = t;
+        const double step = -at.slope / at.curve;
+        if (std::fabs(step) <= 1e-13) return {true, t + step, at.curve};
+        t = t + step > lo && t + step < hi ? t + step : (lo + hi) / 2;
+    }
+    return {false, 0, 0};
+}
+
+// The peak between samples i and i + 1, d_lo and d_hi the slope there: the bisection on the
+// slope from the sample to 1e-11 (about 30 halvings, which keep the sign change, so that it ends
+// on a maximum) and its midpoint, to the last bit. Each halving goes to the side of the slope's
+// zero, found first; the slope is evaluated only at a midpoint so near the zero that rounding
+// decides its sign.
+Peak refined(std::span<const Change> changes, double pw50, size_t i, double d_lo, double d_hi) {
+    double lo = sample_time(i), hi = lo + sample_step;
+    const Zero zero = slope_zero(changes, pw50, lo, hi, d_lo, d_hi);
+    const double reach =
+        !zero.found // how far rounding may move the zero
+            ? INFINITY
+            : 1e-12 + 1e-14 * static_cast<double>(changes.size()) / (pw50 * std::fabs(zero.curve));
+    for (int k = 0; k < 64 && hi - lo > 1e-11; k++) {
+        const double mid = (lo + hi) / 2;
+        bool before = mid < zero.t;
+        if (std::fabs(mid - zero.t) <= reach) {
+            const double d = slope_at(changes, pw50, mid);
+            before = d_lo > 0 ? d > 0 : d < 0;
         }
-        const double t = (lo + hi) / 2, v = read_signal(changes, pw50, t);
-        if ((top ? v : -v) >= 0.5) peaks.push_back({t, v});
+        (before ? lo : hi) = mid;
+    }
+    const double t = (lo + hi) / 2;
+    return {t, read_signal(changes, pw50, t)};
+}
+
+// The peaks without noise, v the signal at the samples: each place where the slope changes sign
+// between two samples so that |v| is at its highest, found there on no grid, kept where
+// |v| >= 0.5. Within a step of such a peak |v| is lower by at most half the largest curvature
+// times a step squared, so the slope is needed only at the samples where |v| is above that
+// (and a place where it is not cannot be one); where it is so near 0 that the table's rounding
+// might have changed its sign it is taken as the direct sum gives it.
+std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
+                              const SampledPulses &pulses, const std::vector<double> &v) {
+    const double curving = static_cast<double>(changes.size()) * 8 / (pw50 * pw50),
+                 low = 0.5 - curving * sample_step * sample_step / 2 - 1e-9;
+    std::vector<double> slope(v.size());
+    for (size_t i = 0; i < v.size(); i++) {
+        if (std::fabs(v[i]) < low) continue;
+        size_t end = i;
+        while (end < v.size() && std::fabs(v[end]) >= low) end++;
+        pulses.add(true, i, std::span(slope).subspan(i, end - i));
+        i = end;
+    }
+    for (size_t i = 0; i < v.size(); i++)
+        if (std::fabs(v[i]) >= low && std::fabs(slope[i]) < 1e-10)
+            slope[i] = slope_at(changes, pw50, sample_time(i));
+    std::vector<Peak> peaks;
+    for (size_t i = 0; i + 1 < v.size(); i++) {
+        const bool top = slope[i] > 0 && slope[i + 1] <= 0 && std::min(v[i], v[i + 1]) >= low,
+                   bottom = slope[i] < 0 && slope[i + 1] >= 0 && std::max(v[i], v[i + 1]) <= -low;
+        if (!top && !bottom) continue;
+        const Peak p = refined(changes, pw50, i, slope[i], slope[i + 1]);
+        if ((top ? p.v : -p.v) >= 0.5) peaks.push_back(p);
     }
     return peaks;
 }
@@ -102,7 +235,7 @@ std::vector<Peak> sampled_peaks(const std::vector<double> &v) {
         const double a = std::fabs(v[i]);
         if (open && (a < 0.25 || (v[i] > 0) != (peaks.back().v > 0))) open = false;
         if (a < 0.5) continue;
-        const Peak here{-1 + static_cast<double>(i) * sample_step, v[i]};
+        const Peak here{sample_time(i), v[i]};
         if (!open)
             peaks.push_back(here);
         else if (a > std::fabs(peaks.back().v))
@@ -269,14 +402,14 @@ Reading read_back(const Code &code, std::span<const short> bits, std::vector<Cha
     // Samples from -1 to L + 1, both ends included; L is a whole number of half or fifth cells.
     const size_t count = static_cast<size_t>(std::lround((r.length + 2) / sample_step)) + 1;
     r.samples.assign(count, 0);
-    std::vector<double> slope(count);
-    sampled(r.written, settings.pw50, r.samples, slope);
-    if (settings.sigma > 0) {
+    const SampledPulses pulses(r.written, settings.pw50, count);
+    pulses.add(false, 0, r.samples);
+    if (settings.sigma > 0) { // the peaks are found from the samples alone
         Noise noise(settings.seed, code.name);
         for (double &v : r.samples) v += settings.sigma * noise.next();
         r.peaks = sampled_peaks(r.samples);
     } else {
-        r.peaks = exact_peaks(r.written, settings.pw50, slope);
+        r.peaks = exact_peaks(r.written, settings.pw50, pulses, r.samples);
     }
     pair_up(r);
     const Way way = way_of(code);

@@ -39,14 +39,15 @@ double per_channel_bit(const Code &code) {
 
 constexpr double sample_step = 0.01;
 
-// A change's pulse u cells after the change (before it for u < 0), its slope and its curvature
-// there.
+// A change's pulse u cells after the change (before it for u < 0), and its first three
+// derivatives there.
 struct Pulse {
-    double h, slope, curve;
+    double h, slope, curve, third;
 };
 Pulse pulse(double u, double pw50) {
-    const double a = 2 * u / pw50, h = 1 / (1 + a * a);
-    return {h, -4 * a / pw50 * h * h, 8 / (pw50 * pw50) * h * h * h * (3 * a * a - 1)};
+    const double a = 2 * u / pw50, h = 1 / (1 + a * a), b = 2 / pw50;
+    return {h, -4 * a / pw50 * h * h, 2 * b * b * h * h * h * (3 * a * a - 1),
+            24 * b * b * b * h * h * h * h * a * (1 - a * a)};
 }
 
 // The time of sample i.
@@ -67,26 +68,27 @@ long grid_index(double t, size_t count) {
     return std::fabs(sample_time(static_cast<size_t>(m)) - t) <= on_grid_within ? m : -1;
 }
 
-// A pulse and its slope at whole steps from its change, j from -(count - 1) to count - 1 at
-// entry count - 1 + j: the pulse of a change on sample m is at sample i the entry count - 1 + i -
-// m, so that its part of every sample is one contiguous run of the table.
+// A pulse and its slope at whole steps from its change, j from -reach to reach at entry
+// reach + j: the pulse of a change on sample m is at sample i the entry reach + i - m, so that
+// its part of every sample is one contiguous run of the table.
 struct PulseTable {
     double pw50 = 0;
-    size_t count = 0;
+    size_t reach = 0;
     std::vector<double> h, slope;
 };
 
-// The table for pw50 and count samples. The last one is kept: the codes of a screen are read at
-// one PW50, over one length or few.
+// A table for pw50 that reaches count - 1 steps. The last one is kept, and serves every reading
+// at its PW50 that it reaches: the codes of a screen are read at one PW50.
 const PulseTable &pulse_table(double pw50, size_t count) {
     thread_local PulseTable kept;
-    if (kept.pw50 == pw50 && kept.count == count) return kept;
-    kept = {pw50, count, std::vector<double>(2 * count - 1), std::vector<double>(2 * count - 1)};
-    const double first = -static_cast<double>(count - 1);
-    for (size_t e = 0; e < kept.h.size(); e++) {
-        const Pulse p = pulse((first + static_cast<double>(e)) * sample_step, pw50);
-        kept.h[e] = p.h;
-        kept.slope[e] = p.slope;
+    if (kept.pw50 == pw50 && kept.reach + 1 >= count) return kept;
+    const size_t reach = count - 1;
+    kept = {pw50, reach, std::vector<double>(2 * reach + 1), std::vector<double>(2 * reach + 1)};
+    for (size_t j = 0; j <= reach; j++) {
+        const Pulse p = pulse(static_cast<double>(j) * sample_step, pw50);
+        kept.h[reach + j] = kept.h[reach - j] = p.h; // even, and the slope odd, exactly
+        kept.slope[reach + j] = p.slope;
+        kept.slope[reach - j] = -p.slope;
     }
     return kept;
 }
@@ -99,7 +101,7 @@ class SampledPulses {
         : changes(written), pw50(width), table(pulse_table(width, count)) {
         for (const Change &c : written) {
             const long m = grid_index(c.t, count);
-            run.push_back(m < 0 ? -1 : static_cast<long>(count) - 1 - m);
+            run.push_back(m < 0 ? -1 : static_cast<long>(table.reach) - m);
         }
     }
     // Adds the signal, or its slope, at the samples from first on to out.
@@ -112,8 +114,10 @@ class SampledPulses {
                 for (size_t i = 0; i < out.size(); i++) out[i] += c.s * r[i];
                 continue;
             }
-            for (size_t i = 0; i < out.size(); i++) {
-                const Pulse p = pulse(sample_time(first + i) - c.t, pw50);
+            // Off the grid: at each sample, counted in int, which the loop's vector code converts.
+            const int start = static_cast<int>(first), n = static_cast<int>(out.size());
+            for (int i = 0; i < n; i++) {
+                const Pulse p = pulse(-1 + (start + i) * sample_step - c.t, pw50);
                 out[i] += c.s * (slopes ? p.slope : p.h);
             }
         }
@@ -134,21 +138,34 @@ double slope_at(std::span<const Change> changes, double pw50, double t) {
     return d;
 }
 
-// The signal, its slope and its curvature at t.
-Pulse signal_at(std::span<const Change> changes, double pw50, double t) {
-    Pulse sum{0, 0, 0};
+// The signal's slope at t, the next two derivatives, and the most |v'''| can be within a step
+// of t: a pulse's |h'''| is (2 / PW50)^3 |24 a (1 - a^2)| / (1 + a^2)^4 in a = 2u / PW50, at most
+// 24 |a| / (1 + a^2)^3, and within d, a step in a, of a at most 24 (|a| + d) (q (1 + 2 |a| d))^3,
+// q its 1 / (1 + a^2) at t.
+struct Bend {
+    double slope, curve, third, third_most;
+};
+Bend bend_at(std::span<const Change> changes, double pw50, double t) {
+    const double b = 2 / pw50, d = b * sample_step;
+    Bend sum{0, 0, 0, 0};
     for (const Change &c : changes) {
         const Pulse p = pulse(t - c.t, pw50);
-        sum.h += c.s * p.h;
         sum.slope += c.s * p.slope;
         sum.curve += c.s * p.curve;
+        sum.third += c.s * p.third;
+        const double a = std::fabs(b * (t - c.t)), q = p.h * (1 + 2 * a * d);
+        sum.third_most += std::abs(c.s) * (a + d) * q * q * q;
     }
+    sum.third_most *= 24 * b * b * b;
     return sum;
 }
 
 // Where the slope is 0 between lo and hi, d_lo and d_hi the slope there (d_lo not 0), and the
 // curvature there: Newton's steps from where the two cross 0, kept inside the bracket by halving
-// it where a step would leave it; not found where they do not settle.
+// it where a step would leave it, until a step is short and its error (its square times the
+// third derivative over twice the curvature) below 1e-14. Found only where the curvature keeps
+// its sign over the bracket (it changes there by at most a step times the most |v'''|), so that
+// the zero is the bracket's only one.
 struct Zero {
     bool found;
     double t, curve;
@@ -157,11 +174,14 @@ Zero slope_zero(std::span<const Change> changes, double pw50, double lo, double 
                 double d_hi) {
     double t = lo + d_lo / (d_lo - d_hi) * (hi - lo);
     for (int k = 0; k < 64; k++) {
-        const Pulse at = signal_at(changes, pw50, t);
+        const Bend at = bend_at(changes, pw50, t);
+        const bool alone = (d_lo > 0 ? -at.curve : at.curve) > sample_step * at.third_most;
+        if (!alone) return {false, 0, 0};
         if (at.slope == 0) return {true, t, at.curve};
         ((at.slope > 0) == (d_lo > 0) ? lo : hi) = t;
         const double step = -at.slope / at.curve;
-        if (std::fabs(step) <= 1e-13) return {true, t + step, at.curve};
+        if (std::fabs(step) <= 1e-7 && std::fabs(at.third * step * step / (2 * at.curve)) <= 1e-14)
+            return {true, t + step, at.curve};
         t = t + step > lo && t + step < hi ? t + step : (lo + hi) / 2;
     }
     return {false, 0, 0};
@@ -195,31 +215,35 @@ Peak refined(std::span<const Change> changes, double pw50, size_t i, double d_lo
 // The peaks without noise, v the signal at the samples: each place where the slope changes sign
 // between two samples so that |v| is at its highest, found there on no grid, kept where
 // |v| >= 0.5. Within a step of such a peak |v| is lower by at most half the largest curvature
-// times a step squared, so the slope is needed only at the samples where |v| is above that
-// (and a place where it is not cannot be one); where it is so near 0 that the table's rounding
-// might have changed its sign it is taken as the direct sum gives it.
+// times a step squared, so that only the stretches of samples where |v| is above that are
+// searched, and the slope summed there alone.
 std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
                               const SampledPulses &pulses, const std::vector<double> &v) {
-    const double curving = static_cast<double>(changes.size()) * 8 / (pw50 * pw50),
-                 low = 0.5 - curving * sample_step * sample_step / 2 - 1e-9;
-    std::vector<double> slope(v.size());
-    for (size_t i = 0; i < v.size(); i++) {
-        if (std::fabs(v[i]) < low) continue;
-        size_t end = i;
-        while (end < v.size() && std::fabs(v[end]) >= low) end++;
-        pulses.add(true, i, std::span(slope).subspan(i, end - i));
-        i = end;
-    }
-    for (size_t i = 0; i < v.size(); i++)
-        if (std::fabs(v[i]) >= low && std::fabs(slope[i]) < 1e-10)
-            slope[i] = slope_at(changes, pw50, sample_time(i));
+    double curving = 0; // the most |v''| can be
+    for (const Change &c : changes) curving += std::abs(c.s) * 8 / (pw50 * pw50);
+    const double low = 0.5 - curving * sample_step * sample_step / 2 - 1e-9;
     std::vector<Peak> peaks;
-    for (size_t i = 0; i + 1 < v.size(); i++) {
-        const bool top = slope[i] > 0 && slope[i + 1] <= 0 && std::min(v[i], v[i + 1]) >= low,
-                   bottom = slope[i] < 0 && slope[i + 1] >= 0 && std::max(v[i], v[i + 1]) <= -low;
-        if (!top && !bottom) continue;
-        const Peak p = refined(changes, pw50, i, slope[i], slope[i + 1]);
-        if ((top ? p.v : -p.v) >= 0.5) peaks.push_back(p);
+    std::vector<double> slope;
+    for (size_t first = 0; first < v.size(); first++) {
+        if (std::fabs(v[first]) < low) continue;
+        size_t end = first;
+        while (end < v.size() && std::fabs(v[end]) >= low) end++;
+        slope.assign(end - first, 0);
+        pulses.add(true, first, slope);
+        // Where it is so near 0 that the table's rounding might have changed its sign, the
+        // slope as the direct sum gives it.
+        for (size_t k = 0; k < slope.size(); k++)
+            if (std::fabs(slope[k]) < 1e-10)
+                slope[k] = slope_at(changes, pw50, sample_time(first + k));
+        for (size_t k = 0; k + 1 < slope.size(); k++) {
+            const size_t i = first + k;
+            const bool top = slope[k] > 0 && slope[k + 1] <= 0 && v[i] >= low,
+                       bottom = slope[k] < 0 && slope[k + 1] >= 0 && v[i] <= -low;
+            if (!top && !bottom) continue;
+            const Peak p = refined(changes, pw50, i, slope[k], slope[k + 1]);
+            if ((top ? p.v : -p.v) >= 0.5) peaks.push_back(p);
+        }
+        first = end;
     }
     return peaks;
 }

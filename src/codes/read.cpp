@@ -39,15 +39,14 @@ double per_channel_bit(const Code &code) {
 
 constexpr double sample_step = 0.01;
 
-// A change's pulse u cells after the change (before it for u < 0), and its first three
-// derivatives there.
+// A change's pulse u cells after the change (before it for u < 0), and its slope there, each as
+// the direct sums have always had it.
 struct Pulse {
-    double h, slope, curve, third;
+    double h, slope;
 };
 Pulse pulse(double u, double pw50) {
-    const double a = 2 * u / pw50, h = 1 / (1 + a * a), b = 2 / pw50;
-    return {h, -4 * a / pw50 * h * h, 2 * b * b * h * h * h * (3 * a * a - 1),
-            24 * b * b * b * h * h * h * h * a * (1 - a * a)};
+    const double a = 2 * u / pw50, h = 1 / (1 + a * a);
+    return {h, -4 * a / pw50 * h * h};
 }
 
 // The time of sample i.
@@ -84,11 +83,17 @@ const PulseTable &pulse_table(double pw50, size_t count) {
     if (kept.pw50 == pw50 && kept.reach + 1 >= count) return kept;
     const size_t reach = count - 1;
     kept = {pw50, reach, std::vector<double>(2 * reach + 1), std::vector<double>(2 * reach + 1)};
-    for (size_t j = 0; j <= reach; j++) {
-        const Pulse p = pulse(static_cast<double>(j) * sample_step, pw50);
-        kept.h[reach + j] = kept.h[reach - j] = p.h; // even, and the slope odd, exactly
-        kept.slope[reach + j] = p.slope;
-        kept.slope[reach - j] = -p.slope;
+    double *h = kept.h.data() + reach, *slope = kept.slope.data() + reach;
+    const double b = 2 / pw50;
+    const int n = static_cast<int>(reach);
+    for (int j = 0; j <= n; j++) { // one division an entry, in vector code
+        const double a = b * (j * sample_step), q = 1 / (1 + a * a);
+        h[j] = q;
+        slope[j] = -2 * b * a * q * q;
+    }
+    for (int j = 1; j <= n; j++) { // even, and the slope odd, exactly
+        h[-j] = h[j];
+        slope[-j] = -slope[j];
     }
     return kept;
 }
@@ -104,23 +109,29 @@ class SampledPulses {
             run.push_back(m < 0 ? -1 : static_cast<long>(table.reach) - m);
         }
     }
-    // Adds the signal, or its slope, at the samples from first on to out.
-    void add(bool slopes, size_t first, std::span<double> out) const {
-        const double *from = slopes ? table.slope.data() : table.h.data();
+    // Adds the signal at each sample to v.
+    void add_signal(std::span<double> v) const {
         for (size_t k = 0; k < changes.size(); k++) {
             const Change &c = changes[k];
             if (run[k] >= 0) {
-                const double *r = from + run[k] + first;
-                for (size_t i = 0; i < out.size(); i++) out[i] += c.s * r[i];
+                const double *r = table.h.data() + run[k];
+                for (size_t i = 0; i < v.size(); i++) v[i] += c.s * r[i];
                 continue;
             }
             // Off the grid: at each sample, counted in int, which the loop's vector code converts.
-            const int start = static_cast<int>(first), n = static_cast<int>(out.size());
-            for (int i = 0; i < n; i++) {
-                const Pulse p = pulse(-1 + (start + i) * sample_step - c.t, pw50);
-                out[i] += c.s * (slopes ? p.slope : p.h);
-            }
+            const int n = static_cast<int>(v.size());
+            for (int i = 0; i < n; i++) v[i] += c.s * pulse(-1 + i * sample_step - c.t, pw50).h;
         }
+    }
+    // The slope at sample i.
+    double slope(size_t i) const {
+        double d = 0;
+        for (size_t k = 0; k < changes.size(); k++) {
+            const Change &c = changes[k];
+            d += c.s * (run[k] >= 0 ? table.slope[static_cast<size_t>(run[k]) + i]
+                                    : pulse(sample_time(i) - c.t, pw50).slope);
+        }
+        return d;
     }
 
   private:
@@ -139,9 +150,10 @@ double slope_at(std::span<const Change> changes, double pw50, double t) {
 }
 
 // The signal's slope at t, the next two derivatives, and the most |v'''| can be within a step
-// of t: a pulse's |h'''| is (2 / PW50)^3 |24 a (1 - a^2)| / (1 + a^2)^4 in a = 2u / PW50, at most
-// 24 |a| / (1 + a^2)^3, and within d, a step in a, of a at most 24 (|a| + d) (q (1 + 2 |a| d))^3,
-// q its 1 / (1 + a^2) at t.
+// of t, for Newton's steps, which need them close rather than to the last bit: one division a
+// change. In a = 2u / PW50 = b u and q = 1 / (1 + a^2) a pulse's derivatives are -2 b a q^2,
+// 2 b^2 (3 a^2 - 1) q^3 and 24 b^3 a (1 - a^2) q^4; the last is at most 24 b^3 |a| q^3, and
+// within d = b step of a at most 24 b^3 (|a| + d) (q (1 + 2 |a| d))^3.
 struct Bend {
     double slope, curve, third, third_most;
 };
@@ -149,15 +161,15 @@ Bend bend_at(std::span<const Change> changes, double pw50, double t) {
     const double b = 2 / pw50, d = b * sample_step;
     Bend sum{0, 0, 0, 0};
     for (const Change &c : changes) {
-        const Pulse p = pulse(t - c.t, pw50);
-        sum.slope += c.s * p.slope;
-        sum.curve += c.s * p.curve;
-        sum.third += c.s * p.third;
-        const double a = std::fabs(b * (t - c.t)), q = p.h * (1 + 2 * a * d);
-        sum.third_most += std::abs(c.s) * (a + d) * q * q * q;
+        const double a = b * (t - c.t), a2 = a * a, q = 1 / (1 + a2), q2 = q * q;
+        sum.slope += c.s * a * q2;
+        sum.curve += c.s * (3 * a2 - 1) * q2 * q;
+        sum.third += c.s * a * (1 - a2) * q2 * q2;
+        const double r = q * (1 + 2 * std::fabs(a) * d);
+        sum.third_most += std::abs(c.s) * (std::fabs(a) + d) * r * r * r;
     }
-    sum.third_most *= 24 * b * b * b;
-    return sum;
+    return {-2 * b * sum.slope, 2 * b * b * sum.curve, 24 * b * b * b * sum.third,
+            24 * b * b * b * sum.third_most};
 }
 
 // Where the slope is 0 between lo and hi, d_lo and d_hi the slope there (d_lo not 0), and the
@@ -206,7 +218,8 @@ Peak refined(std::span<const Change> changes, double pw50, size_t i, double d_lo
             const double d = slope_at(changes, pw50, mid);
             before = d_lo > 0 ? d > 0 : d < 0;
         }
-        (before ? lo : hi) = mid;
+        lo = before ? mid : lo; // in place of a branch the bisection's path cannot foretell
+        hi = before ? hi : mid;
     }
     const double t = (lo + hi) / 2;
     return {t, read_signal(changes, pw50, t)};
@@ -214,36 +227,43 @@ Peak refined(std::span<const Change> changes, double pw50, size_t i, double d_lo
 
 // The peaks without noise, v the signal at the samples: each place where the slope changes sign
 // between two samples so that |v| is at its highest, found there on no grid, kept where
-// |v| >= 0.5. Within a step of such a peak |v| is lower by at most half the largest curvature
-// times a step squared, so that only the stretches of samples where |v| is above that are
-// searched, and the slope summed there alone.
+// |v| >= 0.5. Only the samples where such a peak can be are looked at: within a step of it |v|
+// is lower by at most half the most |v''| times a step squared. There the slope's sign is the
+// central difference's where that is further from 0 than its error can be (a step squared
+// over 6 times the most |v'''|), and the slope is summed only at the samples where it is not.
 std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
                               const SampledPulses &pulses, const std::vector<double> &v) {
-    double curving = 0; // the most |v''| can be
-    for (const Change &c : changes) curving += std::abs(c.s) * 8 / (pw50 * pw50);
-    const double low = 0.5 - curving * sample_step * sample_step / 2 - 1e-9;
+    double weight = 0;
+    for (const Change &c : changes) weight += std::abs(c.s);
+    // The most |h''| and |h'''| of a pulse: 2 b^2 and, within 4.67 b^3, b = 2 / PW50.
+    const double b = 2 / pw50, step = sample_step;
+    const double low = 0.5 - weight * 2 * b * b * step * step / 2 - 1e-9,
+                 unsure = (weight * 4.67 * b * b * b * step * step / 6 + 1e-9) * 2 * step;
+    // The slope at sample i; where it is so near 0 that the table's rounding might have changed
+    // its sign, as the direct sum gives it.
+    auto slope = [&](size_t i) {
+        const double d = pulses.slope(i);
+        return std::fabs(d) < 1e-10 ? slope_at(changes, pw50, sample_time(i)) : d;
+    };
+    // 2 steps times the central difference at sample i, 0 (unsure) at the ends.
+    auto central = [&](size_t i) { return i > 0 && i + 1 < v.size() ? v[i + 1] - v[i - 1] : 0.0; };
+    auto sign = [&](size_t i) {
+        const double d = std::fabs(central(i)) > unsure ? central(i) : slope(i);
+        return d > 0 ? 1 : d < 0 ? -1 : 0;
+    };
     std::vector<Peak> peaks;
-    std::vector<double> slope;
-    for (size_t first = 0; first < v.size(); first++) {
-        if (std::fabs(v[first]) < low) continue;
-        size_t end = first;
-        while (end < v.size() && std::fabs(v[end]) >= low) end++;
-        slope.assign(end - first, 0);
-        pulses.add(true, first, slope);
-        // Where it is so near 0 that the table's rounding might have changed its sign, the
-        // slope as the direct sum gives it.
-        for (size_t k = 0; k < slope.size(); k++)
-            if (std::fabs(slope[k]) < 1e-10)
-                slope[k] = slope_at(changes, pw50, sample_time(first + k));
-        for (size_t k = 0; k + 1 < slope.size(); k++) {
-            const size_t i = first + k;
-            const bool top = slope[k] > 0 && slope[k + 1] <= 0 && v[i] >= low,
-                       bottom = slope[k] < 0 && slope[k + 1] >= 0 && v[i] <= -low;
-            if (!top && !bottom) continue;
-            const Peak p = refined(changes, pw50, i, slope[k], slope[k + 1]);
-            if ((top ? p.v : -p.v) >= 0.5) peaks.push_back(p);
-        }
-        first = end;
+    for (size_t i = 0; i + 1 < v.size(); i++) {
+        const double here = central(i), next = central(i + 1);
+        const bool high = std::min(v[i], v[i + 1]) >= low, deep = std::max(v[i], v[i + 1]) <= -low;
+        // Passed over, with no branch to mispredict, where the signs rule a top and a bottom out.
+        if (!((high & (here > -unsure) & (next < unsure)) |
+              (deep & (here < unsure) & (next > -unsure))))
+            continue;
+        const int s = sign(i), s_next = sign(i + 1);
+        const bool top = high && s > 0 && s_next <= 0, bottom = deep && s < 0 && s_next >= 0;
+        if (!top && !bottom) continue;
+        const Peak p = refined(changes, pw50, i, slope(i), slope(i + 1));
+        if ((top ? p.v : -p.v) >= 0.5) peaks.push_back(p);
     }
     return peaks;
 }
@@ -427,7 +447,7 @@ Reading read_back(const Code &code, std::span<const short> bits, std::vector<Cha
     const size_t count = static_cast<size_t>(std::lround((r.length + 2) / sample_step)) + 1;
     r.samples.assign(count, 0);
     const SampledPulses pulses(r.written, settings.pw50, count);
-    pulses.add(false, 0, r.samples);
+    pulses.add_signal(r.samples);
     if (settings.sigma > 0) { // the peaks are found from the samples alone
         Noise noise(settings.seed, code.name);
         for (double &v : r.samples) v += settings.sigma * noise.next();

@@ -218,7 +218,7 @@ Peak refined(std::span<const Change> changes, double pw50, size_t i, double d_lo
             const double d = slope_at(changes, pw50, mid);
             before = d_lo > 0 ? d > 0 : d < 0;
         }
-        lo = before ? mid : lo; // in place of a branch the bisection's path cannot foretell
+        lo = before ? mid : lo; // selected, not branched on: the path cannot be foretold
         hi = before ? hi : mid;
     }
     const double t = (lo + hi) / 2;
@@ -255,9 +255,9 @@ std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
     for (size_t i = 0; i + 1 < v.size(); i++) {
         const double here = central(i), next = central(i + 1);
         const bool high = std::min(v[i], v[i + 1]) >= low, deep = std::max(v[i], v[i + 1]) <= -low;
-        // Passed over, with no branch to mispredict, where the signs rule a top and a bottom out.
-        if (!((high & (here > -unsure) & (next < unsure)) |
-              (deep & (here < unsure) & (next > -unsure))))
+        // Passed over where the central differences alone rule a top and a bottom out.
+        if (!(high && here > -unsure && next < unsure) &&
+            !(deep && here < unsure && next > -unsure))
             continue;
         const int s = sign(i), s_next = sign(i + 1);
         const bool top = high && s > 0 && s_next <= 0, bottom = deep && s < 0 && s_next >= 0;

@@ -255,10 +255,11 @@ std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
     for (size_t i = 0; i + 1 < v.size(); i++) {
         const double here = central(i), next = central(i + 1);
         const bool high = std::min(v[i], v[i + 1]) >= low, deep = std::max(v[i], v[i + 1]) <= -low;
-        // Passed over where the central differences alone rule a top and a bottom out.
-        if (!(high && here > -unsure && next < unsure) &&
-            !(deep && here < unsure && next > -unsure))
-            continue;
+        // Passed over where the central differences alone rule a top and a bottom out, with
+        // no branch between the tests.
+        const bool maybe_top = high & (here > -unsure) & (next < unsure),
+                   maybe_bottom = deep & (here < unsure) & (next > -unsure);
+        if (!(maybe_top | maybe_bottom)) continue;
         const int s = sign(i), s_next = sign(i + 1);
         const bool top = high && s > 0 && s_next <= 0, bottom = deep && s < 0 && s_next >= 0;
         if (!top && !bottom) continue;

@@ -69,7 +69,7 @@ long grid_index(double t, size_t count) {
 
 // A pulse and its slope at whole steps from its change, j from -reach to reach at entry
 // reach + j: the pulse of a change on sample m is at sample i the entry reach + i - m, so that
-// its part of every sample is one contiguous run of the table.
+// what it adds to the samples is one contiguous run of the table.
 struct PulseTable {
     double pw50 = 0;
     size_t reach = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codes/code.h"
+#include "codes/noise.h"
 #include "codes/read.h"
 #include "support/random_bits.h"
 
@@ -302,6 +303,110 @@ TEST(ReadBack, AnACCoupledChannelsBaselineWandersWhereTheCodeHasDC) {
             EXPECT_NEAR(coupled.peaks[k].t, plain.peaks[k].t, 0.01);
         EXPECT_EQ(coupled.bits, plain.bits);
     }
+}
+
+// The signal summed plainly, every change at every sample, with the noise read_back adds.
+std::vector<double> direct_samples(std::span<const Change> changes, const Code &code, double length,
+                                   const ReadSettings &settings) {
+    const size_t count = static_cast<size_t>(std::lround((length + 2) / 0.01)) + 1;
+    std::vector<double> v(count);
+    Noise noise(settings.seed, code.name);
+    for (size_t i = 0; i < count; i++) {
+        const double t = -1 + 0.01 * static_cast<double>(i);
+        for (const Change &c : changes) {
+            const double a = 2 * (t - c.t) / settings.pw50;
+            v[i] += c.s / (1 + a * a);
+        }
+        if (settings.sigma > 0) v[i] += settings.sigma * noise.next();
+    }
+    return v;
+}
+
+// The peaks without noise found plainly: the slope summed at every sample, each sign change
+// from + to - (a top) or - to + (a bottom) bisected to 1e-13, kept where |v| >= 0.5.
+std::vector<Peak> bisected_peaks(std::span<const Change> changes, double pw50, size_t count) {
+    auto slope = [&](double t) {
+        double d = 0;
+        for (const Change &c : changes) {
+            const double a = 2 * (t - c.t) / pw50, h = 1 / (1 + a * a);
+            d += c.s * -4 * a / pw50 * h * h;
+        }
+        return d;
+    };
+    std::vector<Peak> peaks;
+    for (size_t i = 0; i + 1 < count; i++) {
+        double lo = -1 + 0.01 * static_cast<double>(i), hi = lo + 0.01;
+        const double d_lo = slope(lo), d_hi = slope(-1 + 0.01 * static_cast<double>(i + 1));
+        const bool top = d_lo > 0 && d_hi <= 0, bottom = d_lo < 0 && d_hi >= 0;
+        if (!top && !bottom) continue;
+        while (hi - lo > 1e-13) {
+            const double mid = (lo + hi) / 2, d = slope(mid);
+            ((top ? d > 0 : d < 0) ? lo : hi) = mid;
+        }
+        const double t = (lo + hi) / 2, v = read_signal(changes, pw50, t);
+        if ((top ? v : -v) >= 0.5) peaks.push_back({t, v});
+    }
+    return peaks;
+}
+
+// The reading's quick sums (pulses taken from a table where the changes lie on the sample
+// grid, computed where they do not, as RLL17's mostly) and its peaks agree with the plain
+// ones: the samples to 1e-12, with noise too, and without it every peak to 1e-9; with noise
+// each peak is a sample's. At narrow and wide pulses, the band as written, with a change moved
+// by three steps of 0.05 as the view's keys move it, or by a little off the grid, and with one
+// dropped.
+TEST(ReadBack, TheQuickSumsAndPeaksAgreeWithPlainOnes) {
+    const std::vector<short> bits = bits_of("10110001110100110001");
+    for (const char *name : {"NRZI", "FM", "MFM", "PE", "GCR", "RLL17"})
+        for (double pw50 : {0.2, 0.5, 1.3, 3.0})
+            for (int fault = 0; fault < 4; fault++)
+                for (double sigma : {0.0, 0.1}) {
+                    SCOPED_TRACE(std::string(name) + " PW50 " + std::to_string(pw50) + " fault " +
+                                 std::to_string(fault) + " sigma " + std::to_string(sigma));
+                    const Code &code = named(name);
+                    std::vector<Change> written = changes_of(code, bits);
+                    if (fault == 1)
+                        for (int step = 0; step < 3; step++) written[4].t += 0.05;
+                    if (fault == 2) written[4].t += 0.0004; // off the grid, but barely
+                    if (fault == 3) written = dropped(written, 5);
+                    const ReadSettings settings{.pw50 = pw50, .sigma = sigma, .seed = 3};
+                    const Reading r = read_back(code, bits, written, settings);
+                    const std::vector<double> v = direct_samples(written, code, r.length, settings);
+                    ASSERT_EQ(r.samples.size(), v.size());
+                    double apart = 0;
+                    for (size_t i = 0; i < v.size(); i++)
+                        apart = std::max(apart, std::fabs(r.samples[i] - v[i]));
+                    EXPECT_LT(apart, 1e-12);
+                    if (sigma > 0) {
+                        ASSERT_FALSE(r.peaks.empty());
+                        for (const Peak &p : r.peaks) {
+                            const long i = std::lround((p.t + 1) / 0.01);
+                            EXPECT_NEAR(p.t, -1 + 0.01 * static_cast<double>(i), 1e-12);
+                            EXPECT_NEAR(p.v, v[static_cast<size_t>(i)], 1e-12);
+                        }
+                        continue;
+                    }
+                    const std::vector<Peak> plain = bisected_peaks(written, pw50, v.size());
+                    ASSERT_EQ(r.peaks.size(), plain.size());
+                    for (size_t k = 0; k < plain.size(); k++) {
+                        EXPECT_NEAR(r.peaks[k].t, plain[k].t, 1e-9) << "peak " << k;
+                        EXPECT_NEAR(r.peaks[k].v, plain[k].v, 1e-9) << "peak " << k;
+                    }
+                }
+}
+
+// Two pulses of one polarity just short of merging: their tops lie 0.007 either side of the
+// dip between them, which falls on a sample, so that a top and the dip, where the slope is 0
+// as well, share a step. The top is found where the slope turns, as bisection finds it.
+TEST(ReadBack, ATopSharingAStepWithADipIsFoundWhereTheSlopeTurns) {
+    const std::vector<Change> two{{2.25, 1, 2.25}, {3.75, 1, 3.75}};
+    const Reading r = read_back(named("NRZI"), bits_of("00000000"), two, {.pw50 = 2.598});
+    const std::vector<Peak> plain = bisected_peaks(two, 2.598, r.samples.size());
+    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(r.peaks.size(), 1u);
+    EXPECT_NEAR(plain[0].t, 3 - 0.00704, 1e-5);
+    EXPECT_NEAR(r.peaks[0].t, plain[0].t, 1e-9);
+    EXPECT_NEAR(r.peaks[0].v, plain[0].v, 1e-9);
 }
 
 } // namespace

@@ -41,7 +41,8 @@ double per_channel_bit(const Code &code) {
 
 constexpr double sample_step = 0.01;
 
-// A change's pulse u cells after the change (before it for u < 0), and its slope there.
+// A change's pulse u cells after the change (before it for u < 0), and its slope there, each as
+// the direct sums have always had it.
 struct Pulse {
     double h, slope;
 };
@@ -50,45 +51,222 @@ Pulse pulse(double u, double pw50) {
     return {h, -4 * a / pw50 * h * h};
 }
 
+// The time of sample i.
+double sample_time(size_t i) {
+    return -1 + static_cast<double>(i) * sample_step;
+}
+
+// A change that lies on the sample grid, to rounding: its time differs from its sample's by a
+// few units in the last place, and its pulse read from the table below differs from the one
+// computed at its own time by far less than 1e-12.
+constexpr double on_grid_within = 1e-13;
+
+// The sample a change lies on, or -1 for a change between samples or outside them.
+long grid_index(double t, size_t count) {
+    if (!(t >= -1 && t <= sample_time(count - 1))) return -1;
+    const long m = std::lround((t + 1) / sample_step);
+    if (m < 0 || m >= static_cast<long>(count)) return -1;
+    return std::fabs(sample_time(static_cast<size_t>(m)) - t) <= on_grid_within ? m : -1;
+}
+
+// A pulse and its slope at whole steps from its change, j from -reach to reach at entry
+// reach + j: the pulse of a change on sample m is at sample i the entry reach + i - m, so that
+// what it adds to the samples is one contiguous run of the table.
+struct PulseTable {
+    double pw50 = 0;
+    size_t reach = 0;
+    std::vector<double> h, slope;
+};
+
+// A table for pw50 that reaches count - 1 steps. The last one is kept, and serves every reading
+// at its PW50 that it reaches: the codes of a screen are read at one PW50.
+const PulseTable &pulse_table(double pw50, size_t count) {
+    thread_local PulseTable kept;
+    if (kept.pw50 == pw50 && kept.reach + 1 >= count) return kept;
+    const size_t reach = count - 1;
+    kept = {pw50, reach, std::vector<double>(2 * reach + 1), std::vector<double>(2 * reach + 1)};
+    double *h = kept.h.data() + reach, *slope = kept.slope.data() + reach;
+    const double b = 2 / pw50;
+    const int n = static_cast<int>(reach);
+    for (int j = 0; j <= n; j++) { // one division an entry, in vector code
+        const double a = b * (j * sample_step), q = 1 / (1 + a * a);
+        h[j] = q;
+        slope[j] = -2 * b * a * q * q;
+    }
+    for (int j = 1; j <= n; j++) { // even, and the slope odd, exactly
+        h[-j] = h[j];
+        slope[-j] = -slope[j];
+    }
+    return kept;
+}
+
+// The changes' pulses summed at the samples: a change on the grid adds a run of the table, a
+// contiguous add; any other is computed at each sample.
+class SampledPulses {
+  public:
+    SampledPulses(std::span<const Change> written, double width, size_t count)
+        : changes(written), pw50(width), table(pulse_table(width, count)) {
+        for (const Change &c : written) {
+            const long m = grid_index(c.t, count);
+            run.push_back(m < 0 ? -1 : static_cast<long>(table.reach) - m);
+        }
+    }
+    // Adds the signal at each sample to v.
+    void add_signal(std::span<double> v) const {
+        for (size_t k = 0; k < changes.size(); k++) {
+            const Change &c = changes[k];
+            if (run[k] >= 0) {
+                const double *r = table.h.data() + run[k];
+                for (size_t i = 0; i < v.size(); i++) v[i] += c.s * r[i];
+                continue;
+            }
+            // Off the grid: at each sample, counted in int, which the loop's vector code converts.
+            const int n = static_cast<int>(v.size());
+            for (int i = 0; i < n; i++) v[i] += c.s * pulse(-1 + i * sample_step - c.t, pw50).h;
+        }
+    }
+    // The slope at sample i.
+    double slope(size_t i) const {
+        double d = 0;
+        for (size_t k = 0; k < changes.size(); k++) {
+            const Change &c = changes[k];
+            d += c.s * (run[k] >= 0 ? table.slope[static_cast<size_t>(run[k]) + i]
+                                    : pulse(sample_time(i) - c.t, pw50).slope);
+        }
+        return d;
+    }
+
+  private:
+    std::span<const Change> changes;
+    double pw50;
+    const PulseTable &table;
+    std::vector<long> run; // each change's first entry in the table, -1 off the grid
+};
+
+// The signal's slope at t, term by term as the samples' slope was first summed: the sign it
+// gives is the one every reading before has seen.
 double slope_at(std::span<const Change> changes, double pw50, double t) {
     double d = 0;
     for (const Change &c : changes) d += c.s * pulse(t - c.t, pw50).slope;
     return d;
 }
 
-// The signal and its slope at the samples, without noise: one pass over the changes a sample.
-void sampled(std::span<const Change> changes, double pw50, std::vector<double> &v,
-             std::vector<double> &slope) {
-    for (size_t i = 0; i < v.size(); i++) {
-        const double t = -1 + static_cast<double>(i) * sample_step;
-        double sum = 0, d = 0;
-        for (const Change &c : changes) {
-            const Pulse p = pulse(t - c.t, pw50);
-            sum += c.s * p.h;
-            d += c.s * p.slope;
-        }
-        v[i] = sum;
-        slope[i] = d;
+// The signal's slope at t, the next two derivatives, and the most |v'''| can be within a step
+// of t, for Newton's steps, which need them close rather than to the last bit: one division a
+// change. In a = 2u / PW50 = b u and q = 1 / (1 + a^2) a pulse's derivatives are -2 b a q^2,
+// 2 b^2 (3 a^2 - 1) q^3 and 24 b^3 a (1 - a^2) q^4; the last is at most 24 b^3 |a| q^3, and
+// within d = b step of a at most 24 b^3 (|a| + d) (q (1 + 2 |a| d))^3.
+struct Bend {
+    double slope, curve, third, third_most;
+};
+Bend bend_at(std::span<const Change> changes, double pw50, double t) {
+    const double b = 2 / pw50, d = b * sample_step;
+    Bend sum{0, 0, 0, 0};
+    for (const Change &c : changes) {
+        const double a = b * (t - c.t), a2 = a * a, q = 1 / (1 + a2), q2 = q * q;
+        sum.slope += c.s * a * q2;
+        sum.curve += c.s * (3 * a2 - 1) * q2 * q;
+        sum.third += c.s * a * (1 - a2) * q2 * q2;
+        const double r = q * (1 + 2 * std::fabs(a) * d);
+        sum.third_most += std::abs(c.s) * (std::fabs(a) + d) * r * r * r;
     }
+    return {-2 * b * sum.slope, 2 * b * b * sum.curve, 24 * b * b * b * sum.third,
+            24 * b * b * b * sum.third_most};
 }
 
-// The peaks without noise: each place where the slope changes sign between two samples so
-// that |v| is at its highest, found there by bisection on the slope (which keeps the sign
-// change, so that it ends on a maximum), kept where |v| >= 0.5.
-std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
-                              const std::vector<double> &slope) {
-    std::vector<Peak> peaks;
-    for (size_t i = 0; i + 1 < slope.size(); i++) {
-        const bool top = slope[i] > 0 && slope[i + 1] <= 0,
-                   bottom = slope[i] < 0 && slope[i + 1] >= 0;
-        if (!top && !bottom) continue;
-        double lo = -1 + static_cast<double>(i) * sample_step, hi = lo + sample_step;
-        for (int k = 0; k < 64 && hi - lo > 1e-11; k++) { // 30 halvings of a sample
-            const double mid = (lo + hi) / 2, d = slope_at(changes, pw50, mid);
-            ((top ? d > 0 : d < 0) ? lo : hi) = mid;
+// Where the slope is 0 between lo and hi, d_lo and d_hi the slope there (d_lo not 0), and the
+// curvature there: Newton's steps from where the two cross 0, kept inside the bracket by halving
+// it where a step would leave it, until a step is short and its error (its square times the
+// third derivative over twice the curvature) below 1e-14. Found only where the curvature keeps
+// its sign over the bracket (it changes there by at most a step times the most |v'''|), so that
+// the zero is the bracket's only one.
+struct Zero {
+    bool found;
+    double t, curve;
+};
+Zero slope_zero(std::span<const Change> changes, double pw50, double lo, double hi, double d_lo,
+                double d_hi) {
+    double t = lo + d_lo / (d_lo - d_hi) * (hi - lo);
+    for (int k = 0; k < 64; k++) {
+        const Bend at = bend_at(changes, pw50, t);
+        const bool alone = (d_lo > 0 ? -at.curve : at.curve) > sample_step * at.third_most;
+        if (!alone) return {false, 0, 0};
+        if (at.slope == 0) return {true, t, at.curve};
+        ((at.slope > 0) == (d_lo > 0) ? lo : hi) = t;
+        const double step = -at.slope / at.curve;
+        if (std::fabs(step) <= 1e-7 && std::fabs(at.third * step * step / (2 * at.curve)) <= 1e-14)
+            return {true, t + step, at.curve};
+        t = t + step > lo && t + step < hi ? t + step : (lo + hi) / 2;
+    }
+    return {false, 0, 0};
+}
+
+// The peak between samples i and i + 1, d_lo and d_hi the slope there: the bisection on the
+// slope from the sample to 1e-11 (about 30 halvings, which keep the sign change, so that it ends
+// on a maximum) and its midpoint, to the last bit. Each halving goes to the side of the slope's
+// zero, found first; the slope is evaluated only at a midpoint so near the zero that rounding
+// decides its sign.
+Peak refined(std::span<const Change> changes, double pw50, size_t i, double d_lo, double d_hi) {
+    double lo = sample_time(i), hi = lo + sample_step;
+    const Zero zero = slope_zero(changes, pw50, lo, hi, d_lo, d_hi);
+    const double reach =
+        !zero.found // how far rounding may move the zero
+            ? INFINITY
+            : 1e-12 + 1e-14 * static_cast<double>(changes.size()) / (pw50 * std::fabs(zero.curve));
+    for (int k = 0; k < 64 && hi - lo > 1e-11; k++) {
+        const double mid = (lo + hi) / 2;
+        bool before = mid < zero.t;
+        if (std::fabs(mid - zero.t) <= reach) {
+            const double d = slope_at(changes, pw50, mid);
+            before = d_lo > 0 ? d > 0 : d < 0;
         }
-        const double t = (lo + hi) / 2, v = read_signal(changes, pw50, t);
-        if ((top ? v : -v) >= 0.5) peaks.push_back({t, v});
+        lo = before ? mid : lo; // selected, not branched on: the path cannot be foretold
+        hi = before ? hi : mid;
+    }
+    const double t = (lo + hi) / 2;
+    return {t, read_signal(changes, pw50, t)};
+}
+
+// The peaks without noise, v the signal at the samples: each place where the slope changes sign
+// between two samples so that |v| is at its highest, found there on no grid, kept where
+// |v| >= 0.5. Only the samples where such a peak can be are looked at: within a step of it |v|
+// is lower by at most half the most |v''| times a step squared. There the slope's sign is the
+// central difference's where that is further from 0 than its error can be (a step squared
+// over 6 times the most |v'''|), and the slope is summed only at the samples where it is not.
+std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
+                              const SampledPulses &pulses, const std::vector<double> &v) {
+    double weight = 0;
+    for (const Change &c : changes) weight += std::abs(c.s);
+    // The most |h''| and |h'''| of a pulse: 2 b^2 and, within 4.67 b^3, b = 2 / PW50.
+    const double b = 2 / pw50, step = sample_step;
+    const double low = 0.5 - weight * 2 * b * b * step * step / 2 - 1e-9,
+                 unsure = (weight * 4.67 * b * b * b * step * step / 6 + 1e-9) * 2 * step;
+    // The slope at sample i; where it is so near 0 that the table's rounding might have changed
+    // its sign, as the direct sum gives it.
+    auto slope = [&](size_t i) {
+        const double d = pulses.slope(i);
+        return std::fabs(d) < 1e-10 ? slope_at(changes, pw50, sample_time(i)) : d;
+    };
+    // 2 steps times the central difference at sample i, 0 (unsure) at the ends.
+    auto central = [&](size_t i) { return i > 0 && i + 1 < v.size() ? v[i + 1] - v[i - 1] : 0.0; };
+    auto sign = [&](size_t i) {
+        const double d = std::fabs(central(i)) > unsure ? central(i) : slope(i);
+        return d > 0 ? 1 : d < 0 ? -1 : 0;
+    };
+    std::vector<Peak> peaks;
+    for (size_t i = 0; i + 1 < v.size(); i++) {
+        const double here = central(i), next = central(i + 1);
+        const bool high = std::min(v[i], v[i + 1]) >= low, deep = std::max(v[i], v[i + 1]) <= -low;
+        // Passed over where the central differences alone rule a top and a bottom out, with
+        // no branch between the tests.
+        const bool maybe_top = high & (here > -unsure) & (next < unsure),
+                   maybe_bottom = deep & (here < unsure) & (next > -unsure);
+        if (!(maybe_top | maybe_bottom)) continue;
+        const int s = sign(i), s_next = sign(i + 1);
+        const bool top = high && s > 0 && s_next <= 0, bottom = deep && s < 0 && s_next >= 0;
+        if (!top && !bottom) continue;
+        const Peak p = refined(changes, pw50, i, slope(i), slope(i + 1));
+        if ((top ? p.v : -p.v) >= 0.5) peaks.push_back(p);
     }
     return peaks;
 }
@@ -104,7 +282,7 @@ std::vector<Peak> sampled_peaks(const std::vector<double> &v) {
         const double a = std::fabs(v[i]);
         if (open && (v[i] > 0) != (peaks.back().v > 0)) open = false;
         if (a < 0.5) continue;
-        const Peak here{-1 + static_cast<double>(i) * sample_step, v[i]};
+        const Peak here{sample_time(i), v[i]};
         if (!open)
             peaks.push_back(here);
         else if (a > std::fabs(peaks.back().v))
@@ -308,9 +486,9 @@ Reading read_back(const Code &code, std::span<const short> bits, std::vector<Cha
     // Samples from -1 to L + 1, both ends included; L is a whole number of half or fifth cells.
     const size_t count = static_cast<size_t>(std::lround((r.length + 2) / sample_step)) + 1;
     r.samples.assign(count, 0);
-    std::vector<double> slope(count);
-    sampled(r.written, settings.pw50, r.samples, slope);
-    if (settings.sigma > 0) {
+    const SampledPulses pulses(r.written, settings.pw50, count);
+    pulses.add_signal(r.samples);
+    if (settings.sigma > 0) { // the peaks are found from the samples alone
         Noise noise(settings.seed, code.name);
         for (double &v : r.samples) v += settings.sigma * noise.next();
     }
@@ -320,7 +498,7 @@ Reading read_back(const Code &code, std::span<const short> bits, std::vector<Cha
     else if (settings.ac > 0)
         r.peaks = refined(sampled_peaks(r.samples), r.samples);
     else
-        r.peaks = exact_peaks(r.written, settings.pw50, slope);
+        r.peaks = exact_peaks(r.written, settings.pw50, pulses, r.samples);
     pair_up(r);
     const Way way = way_of(code);
     if (way == Way::none || r.centres.empty()) return r;

@@ -38,16 +38,18 @@ std::string fixed(double value, int decimals) {
 // Where a code's band, its read signal and its bits read back stand, one block a code under
 // the sequence's band; x from the screen's cells.
 struct ReadLayout {
-    Layout cells;
-    short count; // the codes read
     static constexpr short sequence_top = Layout::keys_y + 12;
     static constexpr short sequence_bottom = sequence_top + 22;
     static constexpr short first_block = sequence_bottom + 8;
 
-    short block() const {
-        return static_cast<short>((footer_line_y(cells) - 12 - first_block) /
-                                  std::max<short>(count, 1));
-    }
+    // The blocks of count codes over the cells, down to the footer's lines.
+    ReadLayout(const Layout &cells, short count)
+        : cells(cells), block_height(static_cast<short>((footer_line_y(cells) - 12 - first_block) /
+                                                        std::max<short>(count, 1))) {}
+    Layout cells;
+    short block_height; // a code's block
+
+    short block() const { return block_height; }
     // The height of a band, and of an isolated pulse's peak: the signal's two sides and the
     // band take three fifths of the block, the bits read back and the gap the rest.
     short band_height() const { return static_cast<short>(block() / 5); }
@@ -56,13 +58,12 @@ struct ReadLayout {
     short baseline(short k) const { return static_cast<short>(band_bottom(k) + 4 + band_height()); }
     short bits_y(short k) const { return static_cast<short>(baseline(k) + band_height() + 7); }
     // The x of time t, in bit cells from the sequence's start.
-    short x(double t) const {
-        return static_cast<short>(std::lround(Layout::cells_left + t * cells.cell_width()));
-    }
+    short x(double t) const { return rounded(Layout::cells_left + t * cells.cell_width()); }
     // The y of the signal's value v on code k's baseline: an isolated pulse a band high.
-    short y(short k, double v) const {
-        return static_cast<short>(std::lround(baseline(k) - v * band_height()));
-    }
+    short y(short k, double v) const { return rounded(baseline(k) - v * band_height()); }
+    // The nearest whole pixel, halves away from 0 (as lround, without its call: a redraw takes
+    // thousands).
+    static short rounded(double v) { return static_cast<short>(v < 0 ? v - 0.5 : v + 0.5); }
 };
 
 // What the keys changed of the run's reading: PW50, the noise, the code and the change chosen,
@@ -147,17 +148,25 @@ void draw_reading(const Reading &r, const ReadState &state, short n, const ReadL
     pc::line(at.x(0), at.baseline(k), at.x(r.length), at.baseline(k));
     for (double c : r.centres) tick(at, k, c, half);
     pc::setcolor(15);
-    // The signal from the samples inside the band, a line between each two.
-    double first = -1;
-    short from_x = 0, from_y = 0;
+    // The signal from the samples inside the band, a pixel column at a time: a line from where
+    // the column before left off to the last sample of this one, and the column's span from
+    // its lowest sample to its highest where they are apart, so that a narrow peak keeps its top.
+    short from_x = -1, from_y = 0, low = 0, high = 0;
     for (size_t i = 0; i < r.samples.size(); i++) {
-        double t = first + 0.01 * double(i);
+        double t = -1 + 0.01 * double(i);
         if (t < 0 || t > r.length) continue;
         short x = at.x(t), y = at.y(k, r.samples[i]);
-        if (t > 0 && (x != from_x || y != from_y)) pc::line(from_x, from_y, x, y);
+        if (x != from_x) {
+            if (from_x >= 0 && high > low) pc::line(from_x, low, from_x, high);
+            if (from_x >= 0) pc::line(from_x, from_y, x, y);
+            low = high = y;
+        }
+        low = std::min(low, y);
+        high = std::max(high, y);
         from_x = x;
         from_y = y;
     }
+    if (from_x >= 0 && high > low) pc::line(from_x, low, from_x, high);
     for (size_t p = 0; p < r.peaks.size(); p++) {
         pc::setcolor(strays(r, p) ? wrong_colour : 15);
         cross(at, k, r.peaks[p].t, r.peaks[p].v);

@@ -455,13 +455,17 @@ constexpr Row rows[] = {
       "                  + - schimba PW50, N zgomotul, Del si < > strica o schimbare\n"
       "  --pw50=X        latimea impulsului la jumatate, in celule (0.2 - 3.0, 0.5)\n"
       "  --noise=S       zgomotul, fata de inaltimea unui impuls (0 - 0.5, 0)\n"
-      "  --drop=K        scoate a K-a schimbare scrisa a fiecarei benzi\n",
+      "  --drop=K        scoate a K-a schimbare scrisa a fiecarei benzi\n"
+      "  --ac=TAU        canalul de citire cuplat in alternativ: un filtru trece-sus\n"
+      "                  de TAU celule (1 - 100) inaintea detectorului\n",
       "  --read          reading back: under each code the read head's signal, the\n"
       "                  detector's windows, its peaks and the bits read; the keys\n"
       "                  + - change PW50, N the noise, Del and < > spoil a change\n"
       "  --pw50=X        the pulse's width at half its height, in cells (0.2 - 3.0, 0.5)\n"
       "  --noise=S       the noise, against a pulse's height (0 - 0.5, 0)\n"
-      "  --drop=K        drops the K-th written change of every band\n"}},
+      "  --drop=K        drops the K-th written change of every band\n"
+      "  --ac=TAU        the read channel coupled for AC: a high-pass filter of TAU\n"
+      "                  cells (1 - 100) before the detector\n"}},
     {Text::help_convention,
      {"  --convention=NUME[,NUME...]\n"
       "                  codurile dupa alte conventii (--explain=COD spune cum):\n"
@@ -507,7 +511,8 @@ constexpr Row rows[] = {
       "                  writes the numbers: fT from 0.0000 to 2.0000, then the codes\n"}},
     {Text::help_end,
      {"  --explain[=COD] explica ce este fiecare cod (sau doar COD, unul dintre cele\n"
-      "                  de mai sus, scris cu litere mari sau mici)\n"
+      "                  de mai sus, scris cu litere mari sau mici); --explain=read\n"
+      "                  explica citirea inapoi si coloanele ei\n"
       "  -h, --help      arata acest text\n"
       "  -V, --version   arata versiunea\n"
       "\n"
@@ -515,7 +520,8 @@ constexpr Row rows[] = {
       "\n"
       "MOD pentru --display:\n",
       "  --explain[=CODE] says what each code is (or only CODE, one of those above, in\n"
-      "                  capitals or small letters)\n"
+      "                  capitals or small letters); --explain=read says what reading\n"
+      "                  back is and what its columns mean\n"
       "  -h, --help      shows this text\n"
       "  -V, --version   shows the version\n"
       "\n"

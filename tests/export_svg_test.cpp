@@ -11,6 +11,7 @@
 
 #include "export/export.h"
 #include "flow/program.h"
+#include "flow/run.h"
 #include "graphics/graphics.h"
 #include "picture/font.h"
 #include "support/fakes.h"
@@ -19,6 +20,7 @@
 #include "support/run.h"
 #include "support/shown.h"
 #include "support/stores_fixture.h"
+#include "texts/texts.h"
 #include "views/program.h"
 
 namespace {
@@ -356,6 +358,71 @@ TEST(SvgGeometry, SlantedLinesAndTextsStayWithinOnePixel) {
         EXPECT_TRUE(far_from(svg, screen).empty())
             << s.what << ", in the SVG only: " << listed(far_from(svg, screen));
     }
+}
+
+// A text's path back as its points, each M or L one point, in order.
+std::vector<std::pair<double, double>> points_of(const std::string &d) {
+    static const std::regex point(R"([ML](-?[0-9.]+) (-?[0-9.]+))");
+    std::vector<std::pair<double, double>> points;
+    for (std::sregex_iterator m(d.begin(), d.end(), point), end; m != end; ++m)
+        points.emplace_back(std::stod((*m)[1]), std::stod((*m)[2]));
+    return points;
+}
+
+// The same points from the screen's pixel segments, at the centres of the pixels drawn.
+std::vector<std::pair<double, double>> pixel_points(const std::vector<pc::Segment> &strokes) {
+    std::vector<std::pair<double, double>> points;
+    const pc::Segment *last = nullptr;
+    for (const pc::Segment &s : strokes) {
+        bool joined = last && s.x1 == last->x2 && s.y1 == last->y2;
+        if (!joined) points.emplace_back(s.x1 + 0.5, s.y1 + 0.5);
+        points.emplace_back(s.x2 + 0.5, s.y2 + 0.5);
+        last = &s;
+    }
+    return points;
+}
+
+// The letters are the font's strokes unrounded: every point of every text of each screen, in
+// either language, lies within half a pixel of the pixel the screen draws it on, and some lie
+// between pixel centres (a path through centres alone would be the ragged, rounded letters).
+TEST(SvgGeometry, LettersLieWithinHalfAPixelOfTheScreensAndOffItsCentres) {
+    for (ScreenId screen : {ScreenId::codes, ScreenId::group, ScreenId::spectra})
+        for (Lang lang : {Lang::ro, Lang::en}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(screen)) +
+                         (lang == Lang::en ? " en" : " ro"));
+            fresh_stores({});
+            FakePlatform fake("");
+            const char *bits = screen == ScreenId::spectra ? "" : "10110001";
+            ASSERT_EQ(
+                program({.bits = bits, .lang = lang, .theme = pc::Theme::light, .screen = screen}),
+                0);
+            std::vector<std::vector<pc::Segment>> texts;
+            for (const Primitive &p : pc::drawn()) {
+                std::vector<pc::Segment> strokes;
+                if (p.kind == Kind::Text)
+                    pc::text_segments(p.text.c_str(), p.x1, p.y1, p.size, p.hjust, p.vjust,
+                                      strokes);
+                if (!strokes.empty()) texts.push_back(strokes);
+            }
+            std::vector<Element> paths =
+                named(elements_of(pc::svg_image(pc::drawn(), {}, pc::Theme::light)), "path");
+            ASSERT_EQ(paths.size(), texts.size());
+            ASSERT_GT(texts.size(), 5u);
+            int off_centre = 0, points = 0;
+            for (size_t k = 0; k < paths.size(); ++k) {
+                auto exact = points_of(paths[k].attrs.at("d"));
+                auto drawn = pixel_points(texts[k]);
+                ASSERT_EQ(exact.size(), drawn.size()) << "text " << k;
+                for (size_t i = 0; i < exact.size(); ++i) {
+                    EXPECT_LE(std::abs(exact[i].first - drawn[i].first), 0.5) << k << " " << i;
+                    EXPECT_LE(std::abs(exact[i].second - drawn[i].second), 0.5) << k << " " << i;
+                    off_centre += exact[i] != drawn[i];
+                }
+                points += static_cast<int>(exact.size());
+            }
+            EXPECT_GT(off_centre, points / 10) << "of " << points << " points";
+        }
+    set_lang(Lang::ro);
 }
 
 // ---- The worked example ----

@@ -5,8 +5,9 @@
 // of its pixels and reaches half a step past its first and last one, with flat ends, so that it
 // covers both end pixels whole, as the screen includes them. The dotted pattern (2 pixels on,
 // 2 off, from the first point) is then a dash of two moves and a gap of two. Texts are the
-// font's own pixel segments, one path a text. Clip areas are shared by id; each band is a group
-// named after its label, so that it can be picked out in a drawing program.
+// font's strokes where the font puts them, unrounded (smooth at any size, each point within
+// half a pixel of the screen's pixel for it), one path a text. Clip areas are shared by id; each
+// band is a group named after its label, so that it can be picked out in a drawing program.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -158,6 +159,7 @@ class SvgWriter {
     std::vector<Rect> clips_; // distinct clip areas, in order of first use
     std::set<std::string> ids_;
     std::vector<Segment> strokes_;
+    std::vector<Stroke> exact_;
     std::string out_;
 
     static std::string clip_id(size_t k) { return "clip" + std::to_string(k + 1); }
@@ -226,11 +228,15 @@ class SvgWriter {
         out_ += clip + "/>\n";
     }
 
-    // Round ends and joins: a stroke of no length still shows as a dot, as its pixel does.
+    // Round ends and joins: a stroke of no length still shows as a dot, as its pixel does. The
+    // points are the font's, in twentieths of a pixel, so two decimals hold them exactly; the
+    // half moves them onto the pixel grid, whose pixel v is the square from v to v + 1.
     void write_text(const Primitive &p, const std::string &clip) {
+        exact_.clear();
+        text_strokes(p.text.c_str(), p.x1, p.y1, p.size, p.hjust, p.vjust, exact_);
         std::string d;
-        const Segment *last = nullptr;
-        for (const Segment &s : strokes_of(p)) {
+        const Stroke *last = nullptr;
+        for (const Stroke &s : exact_) {
             if (!last || s.x1 != last->x2 || s.y1 != last->y2)
                 d += (d.empty() ? "M" : " M") + number(s.x1 + 0.5) + " " + number(s.y1 + 0.5);
             d += " L" + number(s.x2 + 0.5) + " " + number(s.y2 + 0.5);

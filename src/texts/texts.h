@@ -178,6 +178,7 @@ enum class Text {
     option_unknown_code,  // %s: the code asked for, the codes there are
     option_save_format,   // %s: the file
     option_seed_range,    // %s: the option (--seed, #seed), the value
+    option_scale_range,   // %s: the value
     option_once,          // %s: the option
     option_together,      // %s: two options that exclude each other
     option_quiz_range,    // %s: the option (--quiz, #quiz), the value
@@ -258,11 +259,10 @@ enum class Text {
     // refused and the options that go only with it.
     read_help,
     read_help_narrow,
-    read_footer,        // %s: PW50, the noise, read_footer_ac or nothing
-    read_footer_ac,     // %s: the filter's time constant
-    option_read_range,  // %s: the option, the least, the most, the value
-    option_scale_range, // %s: the value
-    option_read_only,   // %s: the option
+    read_footer,       // %s: PW50, the noise, read_footer_ac or nothing
+    read_footer_ac,    // %s: the filter's time constant
+    option_read_range, // %s: the option, the least, the most, the value
+    option_read_only,  // %s: the option
     // What in a code's band tells it from the others, ending in its name: a wrong name's reason.
     mark_nrzi,
     mark_fm,

@@ -93,7 +93,7 @@ int main(int argc, char **argv) {
             return 1;
         }
     pc::set_display(options.display);
-    save_screen_to(options.saves);
+    save_screen_to(options.saves, options.scale);
     pc::set_keeper(keep);
     int status = program(options.run);
     if (pc::output_error() != 0) {

@@ -70,6 +70,17 @@ bool take_save(const std::string &value, Options &options, std::string &message)
     return true;
 }
 
+// A whole number from 1 to 4: a PNG is drawn again at that many times the screen's size.
+bool take_scale(const std::string &value, Options &options, std::string &message) {
+    long n = 0;
+    if (whole_number(value, 4, n) && n >= 1) {
+        options.scale = static_cast<int>(n);
+        return true;
+    }
+    message = text(Text::option_scale_range, {shown_value(value)});
+    return false;
+}
+
 // The sequence is judged by the run rule the whole command line asks for, whichever comes
 // first of --bits and --runs: the rule is taken before the options are read.
 bool take_bits(const std::string &value, Options &options, std::string &message) {
@@ -170,6 +181,7 @@ struct ValueOption {
 const ValueOption value_options[] = {
     {"--display", Text::name_mode, true, take_display},
     {"--save", Text::name_file, false, take_save}, // once for each file
+    {"--scale", Text::name_number, true, take_scale},
     {"--bits", Text::name_bits, true, take_bits},
     {"--seed", Text::name_number, true, take_seed},
     {"--lang", Text::name_lang, true, take_lang},

@@ -12,6 +12,7 @@
 namespace {
 
 std::vector<std::string> targets;
+int png_scale = 1;
 bool saved = false;
 std::vector<std::string> errors;
 
@@ -23,8 +24,9 @@ std::string cannot_write(const std::string &path, const std::string &why) {
 
 } // namespace
 
-void save_screen_to(const std::vector<std::string> &paths) {
+void save_screen_to(const std::vector<std::string> &paths, int scale) {
     targets.clear();
+    png_scale = scale;
     for (const std::string &path : paths) {
         auto same = [&](const std::string &t) {
             return t == path || std::filesystem::path(t).lexically_normal() ==
@@ -41,7 +43,7 @@ void save_files(const pc::Settled &screen) {
     saved = true;
     for (const std::string &path : targets) {
         std::string why;
-        if (!pc::write_image(path, screen.fb, screen.drawn, why, screen.caption))
+        if (!pc::write_image(path, screen.fb, screen.drawn, why, screen.caption, png_scale))
             errors.push_back(cannot_write(path, why));
     }
 }

@@ -7,7 +7,8 @@
 #include "graphics/graphics.h"
 
 // The files to write, in order; a file named twice, in the same words or not, is written once.
-void save_screen_to(const std::vector<std::string> &paths);
+// The PNGs are drawn at scale times the screen's size (1 to 4).
+void save_screen_to(const std::vector<std::string> &paths, int scale = 1);
 // Those files, each once.
 const std::vector<std::string> &save_targets();
 // The keeper of the program's screens: writes the last one to those files, once.

@@ -27,9 +27,12 @@ FileFormat format_of(const std::string &path) {
 }
 
 bool write_image(const std::string &path, const Framebuffer &fb,
-                 const std::vector<Primitive> &drawn, std::string &error, const Caption &caption) {
+                 const std::vector<Primitive> &drawn, std::string &error, const Caption &caption,
+                 int scale) {
     switch (format_of(path)) {
     case FileFormat::Png:
+        if (scale > 1)
+            return write_png_scaled(drawn, scale, path.c_str(), error, caption, fb.theme);
         return write_png(fb, path.c_str(), error, caption);
     case FileFormat::Svg:
         return write_svg(drawn, path.c_str(), error, caption, fb.theme);

@@ -19,6 +19,11 @@ FileFormat format_of(const std::string &path);
 // and <desc>; an empty one is left out.
 bool write_png(const Framebuffer &fb, const char *path, std::string &error,
                const Caption &caption = {});
+// The primitives drawn again at scale times the screen's size (draw_scaled), in the theme's
+// palette: lines of whole pixels and letters at the size, for slides. At scale 1 write_png
+// is the writer, the screen's own pixels.
+bool write_png_scaled(const std::vector<Primitive> &drawn, int scale, const char *path,
+                      std::string &error, const Caption &caption = {}, Theme theme = Theme::dark);
 // The primitives as an SVG image of the screen, in the theme's colours.
 bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error,
                const Caption &caption = {}, Theme theme = Theme::dark);
@@ -27,8 +32,10 @@ std::string svg_image(const std::vector<Primitive> &drawn, const Caption &captio
                       Theme theme = Theme::dark);
 // Whether this build writes PNG files; one without libpng (the web page's) does not.
 extern const bool png_written;
-// The screen to path, by the writer its name asks for, in the framebuffer's theme.
+// The screen to path, by the writer its name asks for, in the framebuffer's theme; a PNG at
+// scale times the screen's size.
 bool write_image(const std::string &path, const Framebuffer &fb,
-                 const std::vector<Primitive> &drawn, std::string &error, const Caption &caption);
+                 const std::vector<Primitive> &drawn, std::string &error, const Caption &caption,
+                 int scale = 1);
 
 } // namespace pc

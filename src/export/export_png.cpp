@@ -1,10 +1,12 @@
-// The screen as a palette PNG, pixel for pixel the framebuffer, in its theme's colours.
+// The screen as a palette PNG, pixel for pixel the framebuffer, or drawn again bigger, in its
+// theme's colours.
 #include <csetjmp>
 #include <png.h>
 #include <zlib.h>
 
 #include "export/export.h"
 #include "export/safe_file.h"
+#include "picture/scaled.h"
 #include "texts/texts.h"
 
 namespace pc {
@@ -26,7 +28,9 @@ void write_bytes(png_structp png, png_bytep data, size_t size) {
 void flush(png_structp) {} // the safe file is flushed as it is put in place
 
 // libpng reports its failures by a long jump back here; nothing in this frame needs a destructor.
-bool encode(const Framebuffer &fb, SafeFile &file, const Caption &caption) {
+// rows holds the picture's rows of colour indices, each width long.
+bool encode(const std::vector<const uint8_t *> &rows, int width, Theme theme, SafeFile &file,
+            const Caption &caption) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -35,9 +39,9 @@ bool encode(const Framebuffer &fb, SafeFile &file, const Caption &caption) {
         return false;
     }
     png_set_write_fn(png, &file, write_bytes, flush);
-    png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    const Palette &palette = palette_of(fb.theme);
+    png_set_IHDR(png, info, width, int(rows.size()), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const Palette &palette = palette_of(theme);
     png_color colours[16];
     for (int i = 0; i < 16; ++i) colours[i] = {palette[i][0], palette[i][1], palette[i][2]};
     png_set_PLTE(png, info, colours, 16);
@@ -58,10 +62,21 @@ bool encode(const Framebuffer &fb, SafeFile &file, const Caption &caption) {
     }
     if (count > 0) png_set_text(png, info, texts, count);
     png_write_info(png, info);
-    for (int y = 0; y < screen_height; ++y) png_write_row(png, fb.pixels[y]);
+    for (const uint8_t *row : rows) png_write_row(png, row);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+bool write_rows(const std::vector<const uint8_t *> &rows, int width, Theme theme, const char *path,
+                std::string &error, const Caption &caption) {
+    SafeFile file(path);
+    // A failed write keeps its reason in the file; libpng may also fail on its own.
+    if (file.ok() && !encode(rows, width, theme, file, caption) && file.ok()) {
+        error = text(Text::save_image_failed);
+        return false;
+    }
+    return file.commit(error);
 }
 
 } // namespace
@@ -70,13 +85,19 @@ const bool png_written = true;
 
 bool write_png(const Framebuffer &fb, const char *path, std::string &error,
                const Caption &caption) {
-    SafeFile file(path);
-    // A failed write keeps its reason in the file; libpng may also fail on its own.
-    if (file.ok() && !encode(fb, file, caption) && file.ok()) {
-        error = text(Text::save_image_failed);
-        return false;
-    }
-    return file.commit(error);
+    std::vector<const uint8_t *> rows;
+    for (int y = 0; y < screen_height; ++y) rows.push_back(fb.pixels[y]);
+    return write_rows(rows, screen_width, fb.theme, path, error, caption);
+}
+
+bool write_png_scaled(const std::vector<Primitive> &drawn, int scale, const char *path,
+                      std::string &error, const Caption &caption, Theme theme) {
+    ScaledImage image;
+    draw_scaled(drawn, scale, screen_width * scale, screen_height * scale, image);
+    std::vector<const uint8_t *> rows;
+    for (int y = 0; y < image.height; ++y)
+        rows.push_back(image.pixels.data() + static_cast<size_t>(y) * image.width);
+    return write_rows(rows, image.width, theme, path, error, caption);
 }
 
 } // namespace pc

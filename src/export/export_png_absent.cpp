@@ -13,4 +13,10 @@ bool write_png(const Framebuffer &, const char *, std::string &error, const Capt
     return false;
 }
 
+bool write_png_scaled(const std::vector<Primitive> &, int, const char *, std::string &error,
+                      const Caption &, Theme) {
+    error = text(Text::save_png_absent);
+    return false;
+}
+
 } // namespace pc

@@ -407,6 +407,8 @@ constexpr Row rows[] = {
       "  --display=MOD   cum se arata ecranul grafic (valorile MOD sunt la sfarsit)\n"
       "  --save=FISIER   scrie ecranul terminat in FISIER, imagine PNG (.png) sau SVG\n"
       "                  (.svg); se poate da de mai multe ori\n"
+      "  --scale=N       fisierele PNG de N ori mai mari (1 pana la 4), redesenate la\n"
+      "                  marimea aceea, cu linii si litere clare, pentru prezentari\n"
       "  --bits=BITI     arata direct secventa BITI (1 pana la 20 de 0 si 1, cel mult\n"
       "                  3 la rand la fel), fara meniu si fara intrebari\n"
       "  --seed=N        secventa oarecare (optiunea 1) pornind de la N (0 pana la\n"
@@ -423,6 +425,8 @@ constexpr Row rows[] = {
       "  --display=MODE  how the graphics screen is shown (the MODEs are at the end)\n"
       "  --save=FILE     saves the finished screen as FILE, a PNG (.png) or SVG (.svg)\n"
       "                  image; may be given more than once\n"
+      "  --scale=N       the PNG files N times as big (1 to 4), drawn again at that\n"
+      "                  size, with sharp lines and letters, for slides\n"
       "  --bits=BITS     shows the sequence BITS at once (1 to 20 of 0 and 1, no more\n"
       "                  than 3 equal in a row), with no menu and no questions\n"
       "  --seed=N        the random sequence (option 1) made from N (0 to 65535), the\n"
@@ -567,6 +571,9 @@ constexpr Row rows[] = {
     {Text::option_seed_range,
      {"linecodes: %s cere un numar intre 0 si 65535, nu \"%s\"",
       "linecodes: %s needs a number from 0 to 65535, not \"%s\""}},
+    {Text::option_scale_range,
+     {"linecodes: --scale cere un numar intreg intre 1 si 4, nu \"%s\"",
+      "linecodes: --scale needs a whole number from 1 to 4, not \"%s\""}},
     {Text::option_once,
      {"linecodes: optiunea %s este data de doua ori", "linecodes: the option %s is given twice"}},
     {Text::option_together,

@@ -178,6 +178,7 @@ enum class Text {
     option_unknown_code,  // %s: the code asked for, the codes there are
     option_save_format,   // %s: the file
     option_seed_range,    // %s: the option (--seed, #seed), the value
+    option_scale_range,   // %s: the value
     option_once,          // %s: the option
     option_together,      // %s: two options that exclude each other
     option_quiz_range,    // %s: the option (--quiz, #quiz), the value

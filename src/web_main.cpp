@@ -67,7 +67,9 @@ EM_JS(void, screen_kept, (const char *label, const char *const *texts, int count
                           bool first), {
     page_shown.kept(UTF8ToString(label), c_pairs(texts, count), last, first);
 });
-EM_ASYNC_JS(void, again_pressed, (), { await page_texts.again(); });
+EM_ASYNC_JS(void, again_pressed, (bool kept, const char *ended), {
+    await page_texts.again(kept, UTF8ToString(ended));
+});
 // clang-format on
 
 // The views the page is on, which make its screen what it is: those its buttons open afresh.
@@ -271,7 +273,7 @@ int main() {
         program(run);
         views_running("");
         pc::web_console_end();
-        again_pressed();
+        again_pressed(kept.any, text(Text::page_ended));
         run = next_run(run, on);
     }
 }

@@ -56,13 +56,24 @@ var page_texts = {
     lesson: function (text) {
         document.getElementById('lesson').textContent = text;
     },
-    // The button that runs the program again, from the menu, once it is pressed.
-    again: function () {
-        var again = document.getElementById('again');
+    // The button that runs the program again, from the menu, once it is pressed; till then the
+    // last screen kept stays shown, with what saves it, and the console under it ends with a
+    // line of its own that says the run ended.
+    again: function (kept, ended) {
+        var again = document.getElementById('again'), keypad = document.getElementById('keypad');
+        var moved = [document.getElementById('console'), document.getElementById('start')];
+        var c = Module.console, line = (c.col ? '\n' : '') + ended + '\n';
+        for (var i = 0; i < line.length; i++) c.put(line[i]);
+        c.show();
         again.hidden = false;
+        document.body.classList.toggle('ended', kept);
+        if (kept) document.getElementById('screen-box').after(moved[0], moved[1]);
         return new Promise(function (done) { again.onclick = done; }).then(function () {
             again.onclick = null;
             again.hidden = true;
+            document.body.classList.remove('ended');
+            keypad.before(moved[0]);
+            keypad.after(moved[1]);
         });
     }
 };

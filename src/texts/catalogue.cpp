@@ -849,6 +849,8 @@ constexpr Row rows[] = {
     {Text::page_key_space, {"Spatiu", "Space"}},
     {Text::page_key_escape, {"Gata", "Done"}},
     {Text::page_again, {"Din nou", "Again"}},
+    {Text::page_ended,
+     {"Rularea s-a incheiat; Din nou o porneste iar.", "The run has ended; Again starts it anew."}},
     {Text::page_save_png, {"Salveaza PNG", "Save PNG"}},
     {Text::page_save_svg, {"Salveaza SVG", "Save SVG"}},
     {Text::page_copy, {"Copiaza codurile", "Copy the codes"}},

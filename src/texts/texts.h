@@ -309,6 +309,7 @@ enum class Text {
     page_key_space,
     page_key_escape,
     page_again,
+    page_ended, // on the console once the run has ended, its last screen left shown
     page_save_png,
     page_save_svg,
     page_copy,

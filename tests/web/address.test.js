@@ -76,3 +76,31 @@ test('each note of the address names its key, in the page\'s language', s.bounde
             await p.close();
         }
 });
+
+test('an address the user changes opens what it names; the page\'s own following of what is ' +
+     'shown does not restart the run', s.bounded, async () => {
+    const counted = `addEventListener('hashchange', () => { window.changes++; });
+window.changes = 0;`;
+    const p = await s.openPage(shared.browser, {hash: '#bits=1011&explore', before: counted});
+    await s.screenShown(p.page);
+    await p.page.evaluate(() => { window.same_page = true; });
+    // Exploring, each bit set is followed in the address, in the same run.
+    for (const [key, bits] of [['0', '0011'], ['1', '1011']]) {
+        await p.page.keyboard.press(key);
+        await s.until(`#bits=${bits} followed`,
+                      () => p.page.evaluate(b => location.hash.startsWith(`#bits=${b}&`), bits));
+    }
+    assert.deepEqual(await p.page.evaluate(() => [window.same_page, window.changes]),
+                     [true, 0]);
+    assert.equal(await s.isScreenShown(p.page), true);
+
+    // Another sequence put in the address: its screen, drawn afresh, without exploring.
+    await p.page.evaluate(() => { location.hash = '#bits=1100'; });
+    await s.until('the page opened afresh', () => p.page.evaluate(() =>
+        !window.same_page && document.body.classList.contains('screen-shown') &&
+        location.hash.startsWith('#bits=1100&')));
+    const native = s.pngOf(s.nativeFile('screen.png', ['--bits=1100'])).pixels;
+    s.sameScreen(await s.canvasPixels(p.page), native, 'the sequence the address names');
+    assert.doesNotMatch(await p.page.evaluate(() => location.hash), /explore/);
+    await p.close();
+});

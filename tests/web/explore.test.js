@@ -176,7 +176,7 @@ test('a burst of refused keys beeps once and holds no key back, and none reaches
     for (const key of ['0', '0', '0', 'ArrowRight', ' ', 'Escape']) await p.page.keyboard.press(key);
     await s.until('the end', async () => !(await s.isScreenShown(p.page)));
     s.sameScreen(await s.canvasPixels(p.page), nativePixels('11001'), 'the canvas after Esc');
-    assert.deepEqual(await s.consoleRows(p.page), []);
+    assert.deepEqual(await s.consoleRows(p.page), ['Rularea s-a incheiat; Din nou o porneste iar.']);
     const {tones, timers} = await p.page.evaluate(() => window.recorded);
     assert.deepEqual(tones.map(t => t.what), ['start', 'stop'], 'one tone for the three');
     assert.ok(Math.abs(tones[1].when - tones[0].when - 0.5) < 1e-6,

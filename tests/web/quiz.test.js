@@ -57,6 +57,9 @@ async function saidMatches(page, pattern, what) {
     await s.until(what, async () => pattern.test(await said(page)));
 }
 
+// The line under the transcript once the run has ended.
+const ended = 'Rularea s-a incheiat; Din nou o porneste iar.';
+
 async function consoleIs(page, transcript) {
     await s.until('the transcript on the console',
                   async () => (await s.consoleRows(page)).join('\n') === transcript);
@@ -96,6 +99,7 @@ test('#quiz=3&seed=: the native questions answered by keys, a blank answer refus
     await s.until('the end', async () => !(await s.isScreenShown(p.page)));
     // The transcript is the native one, and the blank answer with its refusal before it.
     const rows = await s.consoleRows(p.page);
+    assert.equal(rows.pop(), ended, 'the run\'s end said under the transcript');
     const refusal = rows.findIndex(row => row.endsWith('!!!'));
     assert.ok(refusal > 0, rows.join('\n'));
     assert.equal(rows[refusal - 1], rows[refusal + 1].slice(0, rows[refusal - 1].length));
@@ -131,7 +135,7 @@ test('on a phone the exercises are answered by taps alone: the keys, the codes\'
         await (await p.page.$('#screen')).tap();
     }
     await s.until('the end', async () => !(await s.isScreenShown(p.page)));
-    await consoleIs(p.page, key.transcript);
+    await consoleIs(p.page, `${key.transcript}\n${ended}`);
     await p.close();
 });
 

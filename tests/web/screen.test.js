@@ -1,11 +1,18 @@
 'use strict';
 // The page's screen: the canvas holds the native program's pixels for every sequence, the
-// random one drawn from the browser's clock; a key ends the run, and #again runs it afresh.
+// random one drawn from the browser's clock; a key ends the run, its figure left shown, and
+// #again runs it afresh.
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
 const s = require('./support.js');
 
 const shared = s.sharedBrowser();
+
+// What the page copies goes here instead of to the clipboard, which a phone's page may lack.
+const copied = `Object.defineProperty(navigator, 'clipboard', {value: {writeText: text => {
+    window.copied = text;
+    return Promise.resolve();
+}}});`;
 
 function nativePixels(args, input = '') {
     return s.pngOf(s.nativeFile('screen.png', args, input)).pixels;
@@ -77,4 +84,59 @@ test('a key ends the run; #again runs the program afresh from the menu', s.bound
     const own = nativePixels([`--bits=${second}`]);
     s.sameScreen(await s.canvasPixels(p.page), own, 'the second run');
     await p.close();
+});
+
+test('a tap, a click or a key ends the run and leaves its figure, which saves and copies; the ' +
+     'console under it says the run ended', s.bounded, async () => {
+    const bits = '10110001';
+    const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+    // How the run ends, the page's language and window, and what the console says then.
+    const ends = [
+        ['a tap', 'ro', phone, page => page.tap('#screen'),
+         'Rularea s-a incheiat; Din nou o porneste iar.'],
+        ['a click', 'en', null, page => page.click('#screen'),
+         'The run has ended; Again starts it anew.'],
+        ['a key', 'ro', null, page => page.keyboard.press('x'),
+         'Rularea s-a incheiat; Din nou o porneste iar.'],
+    ];
+    for (const [what, lang, viewport, end, said] of ends) {
+        const args = [`--bits=${bits}`, `--lang=${lang}`];
+        const native = s.pngOf(s.nativeFile('screen.png', args));
+        const p = await s.openPage(shared.browser,
+                                   {hash: `#bits=${bits}&lang=${lang}`, viewport, before: copied});
+        await s.screenShown(p.page);
+        await end(p.page);
+        await s.until('the end of the run', async () => !(await s.isScreenShown(p.page)));
+
+        assert.equal(await p.page.$eval('#screen', e => e.checkVisibility()), true, what);
+        s.sameScreen(await s.canvasPixels(p.page), native.pixels, `${what}: the canvas`);
+        const rows = await s.consoleRows(p.page);
+        assert.equal(rows[rows.length - 1], said, what);
+        const under = await p.page.evaluate(() => {
+            const top = id => document.getElementById(id).getBoundingClientRect().top;
+            const bottom = document.getElementById('screen').getBoundingClientRect().bottom;
+            return top('console') >= bottom && top('again') >= bottom;
+        });
+        assert.equal(under, true, `${what}: the console and Again under the figure`);
+        assert.equal(await p.page.$eval('#again', b => b.checkVisibility()), true, what);
+
+        await p.page.click('#save-png');
+        const png = s.pngOf(await s.downloaded(p.downloads, 'linecodes.png'));
+        s.sameScreen(png.pixels, native.pixels, `${what}: the PNG`);
+        assert.deepEqual(png.texts, native.texts, what);
+        await p.page.click('#save-svg');
+        assert.ok((await s.downloaded(p.downloads, 'linecodes.svg'))
+                      .equals(s.nativeFile('screen.svg', args)), `${what}: the SVG`);
+        await p.page.click('#copy');
+        assert.equal(await p.page.evaluate(() => window.copied),
+                     s.native([...args, '--display=none', '--print']).stdout, what);
+
+        // Again takes the figure away: the menu alone, as the native program writes it.
+        await p.page.click('#again');
+        if (lang === 'ro') await s.menuShown(p.page);
+        else await s.until('the menu', async () => s.asking(await s.consoleRows(p.page)));
+        assert.equal(await p.page.$eval('#screen', e => e.checkVisibility()), false, what);
+        assert.equal(await p.page.$eval('#bar', e => e.checkVisibility()), false, what);
+        await p.close();
+    }
 });

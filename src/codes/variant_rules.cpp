@@ -1,32 +1,28 @@
 // The rules of the conventions (conventions.cpp): each the default rule of its code with the
 // one thing its convention changes.
-#include <cstring>
-
 #include "codes/group_tables.h"
 #include "codes/rules.h"
 
-// PE as IEEE 802.3 has it: a 1 is low then high, a 0 high then low.
-std::vector<short> pe_ieee_rule(std::span<const short> bits) {
+namespace {
+
+std::vector<short> complement(std::span<const short> bits) {
     std::vector<short> out;
-    out.reserve(2 * bits.size());
-    for (short b : bits) {
-        out.push_back(static_cast<short>(1 - b));
-        out.push_back(b);
-    }
+    out.reserve(bits.size());
+    for (short b : bits) out.push_back(static_cast<short>(1 - b));
     return out;
 }
 
-// NRZ-S: starts low and changes in the middle of every 0 bit.
+} // namespace
+
+// PE as IEEE 802.3 has it: a 1 is low then high, a 0 high then low: Thomas's PE of the bits
+// complemented.
+std::vector<short> pe_ieee_rule(std::span<const short> bits) {
+    return pe_rule(complement(bits));
+}
+
+// NRZ-S: starts low and changes in the middle of every 0 bit: NRZ-M of the bits complemented.
 std::vector<short> nrzi_space_rule(std::span<const short> bits) {
-    std::vector<short> out;
-    out.reserve(2 * bits.size());
-    short val = 0;
-    for (short b : bits) {
-        out.push_back(val);
-        if (b == 0) val = static_cast<short>(1 - val);
-        out.push_back(val);
-    }
-    return out;
+    return nrzi_rule(complement(bits));
 }
 
 // Dicode: at a change of value the impulse goes the way the bit goes, up from 0 to 1 and down
@@ -43,10 +39,7 @@ std::vector<short> duo_precoded_rule(std::span<const short> bits) {
     std::vector<short> precoded;
     short before = 0;
     for (short a : bits) precoded.push_back(before = static_cast<short>(a ^ before));
-    std::vector<short> out(bits.size(), 0);
-    for (size_t j = 1; j < bits.size(); ++j)
-        if (precoded[j] == precoded[j - 1]) out[j] = precoded[j] == 1 ? 1 : -1;
-    return out;
+    return duo_rule(precoded);
 }
 
 // RLL(2,7) by the other controllers' table, read as the IBM one is.

@@ -13,6 +13,7 @@
 #include "codes/noise.h"
 #include "codes/read.h"
 #include "support/random_bits.h"
+#include "support/sequences.h"
 
 namespace {
 
@@ -30,21 +31,6 @@ std::string text_of(const std::vector<short> &bits) {
     std::string s;
     for (short b : bits) s += b == 1 ? '1' : '0';
     return s;
-}
-
-// Every sequence of 1 to n bits with no four equal in a row.
-std::vector<std::vector<short>> valid_sequences(int most) {
-    std::vector<std::vector<short>> all;
-    for (int n = 1; n <= most; n++)
-        for (int v = 0; v < (1 << n); v++) {
-            std::vector<short> bits;
-            for (int i = 0; i < n; i++) bits.push_back(short(v >> (n - 1 - i) & 1));
-            bool run = false;
-            for (int i = 3; i < n; i++)
-                run |= bits[i] == bits[i - 1] && bits[i] == bits[i - 2] && bits[i] == bits[i - 3];
-            if (!run) all.push_back(bits);
-        }
-    return all;
 }
 
 // Two changes D apart, up then down, read with PW50 a multiple of D: the pulses' overlap
@@ -120,7 +106,7 @@ TEST(ReadBack, PeaksAreFoundOnNoGrid) {
 TEST(ReadBack, EveryCodeReadsEverySequenceBackWholeAtANarrowPulse) {
     for (const Code *code : codes()) {
         if (!readable(*code)) continue;
-        for (const std::vector<short> &bits : valid_sequences(9)) {
+        for (const std::vector<short> &bits : every_sequence(9)) {
             const Reading r = read_back(*code, bits, {.pw50 = 0.5});
             ASSERT_EQ(r.bits, text_of(bits)) << code->name;
             ASSERT_EQ(r.errors, 0) << code->name << " " << text_of(bits);

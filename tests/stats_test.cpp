@@ -13,6 +13,7 @@
 #include "flow/program.h"
 #include "support/fakes.h"
 #include "support/run.h"
+#include "support/sequences.h"
 #include "support/stores_fixture.h"
 #include "support/words.h"
 #include "views/program.h"
@@ -63,29 +64,13 @@ std::vector<std::string> expected_row(const std::string &label, const std::strin
             std::to_string(*std::max_element(sums.begin(), sums.end()))};
 }
 
-// Every sequence of 1 to 12 bits with no four equal in a row, or, without the run rule, every
-// one.
-std::vector<std::vector<short>> sequences(Runs runs) {
-    std::vector<std::vector<short>> all;
-    for (int n = 1; n <= 12; n++)
-        for (int v = 0; v < (1 << n); v++) {
-            std::vector<short> bits;
-            for (int i = 0; i < n; i++) bits.push_back(short(v >> (n - 1 - i) & 1));
-            bool run = false;
-            for (int i = 3; i < n; i++)
-                run |= bits[i] == bits[i - 1] && bits[i] == bits[i - 2] && bits[i] == bits[i - 3];
-            if (!run || runs == Runs::any) all.push_back(bits);
-        }
-    return all;
-}
-
 // Under the run rule the bands are the stores' encoders', without it the records' rules'.
 TEST(Stats, AgreeWithWhatTheBandsDrawForEverySequenceUpToTwelveBits) {
     FakePlatform fake("");
     open_screen();
     for (Runs runs : {Runs::rule, Runs::any}) {
         follow_runs(runs);
-        for (const std::vector<short> &bits : sequences(runs)) {
+        for (const std::vector<short> &bits : every_sequence(12, runs == Runs::rule)) {
             fresh_stores(bits);
             open_screen();
             short n = short(bits.size());

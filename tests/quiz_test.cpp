@@ -534,10 +534,20 @@ int lit_in(const pc::Framebuffer &fb, uint8_t colour) {
     return lit;
 }
 
+// The score the last screen kept hands on, and how many screens were kept as the last.
+std::string score_kept;
+int lasts_kept = 0;
+
+void keep_score(const pc::Settled &s) {
+    if (!s.last) return;
+    score_kept = s.caption.text("score");
+    lasts_kept++;
+}
+
 // On a display the answer is typed on the screen: the characters shown under the bands as they
 // are typed, Backspace taking one back, Enter answering; the verdict drawn, the answer's band
 // under the code's with its first wrong cell framed; a key goes on; Esc stops. The console gets
-// the lines it gets when it is asked there.
+// the lines it gets when it is asked there, and the last screen the score.
 TEST(Quiz, OnTheScreenTheAnswerIsTypedAndTheVerdictDrawn) {
     long seed = seed_asking(Kind::encode, "FM");
     Asked a = last_question(played("", 1, seed).out);
@@ -549,7 +559,10 @@ TEST(Quiz, OnTheScreenTheAnswerIsTypedAndTheVerdictDrawn) {
     for (char c : answer.substr(3)) FakePlatform::keys.push_back(pc::char_key(c));
     for (char c : {'\r', ' ', '\r', char(pc::key_escape)})
         FakePlatform::keys.push_back(pc::char_key(c));
+    pc::set_keeper(keep_score);
     EXPECT_EQ(program({.bits = "", .seed = seed, .mode = Mode::quiz, .questions = 2}), 1);
+    pc::set_keeper(nullptr);
+    EXPECT_EQ(score_kept, "0 2 stopped");
 
     std::string prompt = "Banda FM a secventei: ";
     const std::vector<std::string> &texts = FakePlatform::texts_shown;
@@ -649,7 +662,9 @@ TEST(Quiz, OnTheScreenADecodeQuestionHidesItsBits) {
 }
 
 // On the screen the key after a verdict goes on, and Esc or the end of input there stops the
-// exercises, but for after the last question, which they end on all the same.
+// exercises, but for after the last question, which they end on all the same. The screen they
+// end on, kept once as the last, hands on the right answers, the questions there were and
+// whether they stopped before the last.
 TEST(Quiz, OnTheScreenTheKeyAfterAVerdictGoesOnOrStops) {
     long seed = seed_asking(Kind::decode);
     std::string bits = right(last_question(played("", 1, seed).out));
@@ -657,26 +672,38 @@ TEST(Quiz, OnTheScreenTheKeyAfterAVerdictGoesOnOrStops) {
         short count;
         std::vector<pc::Key> after; // the keys after the first verdict
         int status;
-        const char *end; // what the run says after the first verdict
+        const char *end;   // what the run says after the first verdict
+        const char *score; // what its last screen hands on
     } cases[] = {
         {2,
          {pc::char_key(pc::key_escape)},
          1,
-         "\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 1 din 1\n"},
-        {2, {}, 1, "\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 1 din 1\n"},
-        {2, {pc::char_key('x')}, 1, "\nIntrebarea 2 din 2\n"},
-        {1, {pc::char_key(pc::key_escape)}, 0, "\nCorect\nScor: 1 din 1\n"},
-        {1, {}, 0, "\nCorect\nScor: 1 din 1\n"},
+         "\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 1 din 1\n",
+         "1 2 stopped"},
+        {2,
+         {},
+         1,
+         "\nExercitiile s-au oprit dupa 1 din 2 intrebari\nScor: 1 din 1\n",
+         "1 2 stopped"},
+        {2, {pc::char_key('x')}, 1, "\nIntrebarea 2 din 2\n", "1 2 stopped"},
+        {1, {pc::char_key(pc::key_escape)}, 0, "\nCorect\nScor: 1 din 1\n", "1 1"},
+        {1, {}, 0, "\nCorect\nScor: 1 din 1\n", "1 1"},
     };
+    pc::set_keeper(keep_score);
     for (const auto &c : cases) {
         fresh_stores({});
         FakePlatform fake("");
+        score_kept.clear();
+        lasts_kept = 0;
         for (char ch : bits + "\r") FakePlatform::keys.push_back(pc::char_key(ch));
         FakePlatform::keys.insert(FakePlatform::keys.end(), c.after.begin(), c.after.end());
         EXPECT_EQ(program({.bits = "", .seed = seed, .mode = Mode::quiz, .questions = c.count}),
                   c.status);
         EXPECT_NE(FakePlatform::output.find(c.end), std::string::npos) << FakePlatform::output;
+        EXPECT_EQ(score_kept, c.score) << c.end;
+        EXPECT_EQ(lasts_kept, 1) << c.end;
     }
+    pc::set_keeper(nullptr);
 }
 
 // The built program, its answers piped in: the score, the status, and the screen of the last

@@ -343,6 +343,10 @@ int quiz(short count) {
     pc::Caption last = caption(s);
     if (stopped && !s.judged)
         last.description += ". " + stopped_line(s) + ". " + score_line(s.right, s.answered);
+    // For whoever reports the score on (the page, to a learning platform): the right answers,
+    // the questions there were, and whether the exercises stopped before the last.
+    last.set("score",
+             std::to_string(s.right) + " " + std::to_string(s.count) + (stopped ? " stopped" : ""));
     pc::keep_screen(last, true);
     pc::restorecrtmode();
     pc::printf(s.later.c_str());

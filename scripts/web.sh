@@ -6,14 +6,17 @@
 #                    program in build/ and drives the page with it beside in headless
 #                    Chromium: the tests in tests/web
 #   web.sh bench     measures the page's size and its times (bench/web_bench.js)
+#   web.sh scorm     builds the page and leaves build-web/linecodes-scorm.zip: the page as a
+#                    SCORM 1.2 package for a learning platform (web/scorm_package.py), which
+#                    web.sh test also makes and checks
 set -euo pipefail
 root=$(CDPATH= cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-build}
 case $mode in
-    build) bash "$root/scripts/setup.sh" web ;;
+    build | scorm) bash "$root/scripts/setup.sh" web ;;
     test | bench) bash "$root/scripts/setup.sh" web-test ;;
     *)
-        echo "web.sh: mod necunoscut: $mode (build, test sau bench)" >&2
+        echo "web.sh: mod necunoscut: $mode (build, test, bench sau scorm)" >&2
         exit 2
         ;;
 esac
@@ -34,6 +37,15 @@ fi
 page=$dir/linecodes.html
 echo "linecodes: pagina este $page ($(wc -c <"$page") octeti)"
 [ "$mode" = build ] && exit 0
+
+# The package, with Debian's python3 (Emscripten's own).
+package=$dir/linecodes-scorm.zip
+[ "$mode" = bench ] ||
+    /usr/bin/python3 "$root/web/scorm_package.py" "$root/web/imsmanifest.xml" "$page" "$package"
+if [ "$mode" = scorm ]; then
+    echo "linecodes: pachetul SCORM este $package ($(wc -c <"$package") octeti)"
+    exit 0
+fi
 
 # The page's script, a file a job, each read as JavaScript by node.
 for script in "$root"/web/*.js; do
@@ -58,7 +70,7 @@ if ! cmp -s package-lock.json node_modules/.linecodes-lock 2>/dev/null; then
     cp package-lock.json node_modules/.linecodes-lock
 fi
 
-export LINECODES_PAGE=$page LINECODES_BINARY=$root/build/linecodes
+export LINECODES_PAGE=$page LINECODES_BINARY=$root/build/linecodes LINECODES_SCORM=$package
 if [ "$mode" = test ]; then
     node --test ./*.test.js
 else

@@ -1,11 +1,12 @@
 // What the page shows of each screen the program keeps, from the texts and values the program
-// hands on with it (codes, stats, lesson, bits, seed, view, refused): the view running on it,
-// why it refused a key, and, for a figure (a screen of a sequence or of a seed, which the
-// address can open again), its words, its address and its texts; a question's screen is said
-// as the program words it.
+// hands on with it (codes, stats, lesson, bits, seed, view, refused, score): the view running
+// on it, why it refused a key, the exercises' score for a learning platform, and, for a figure
+// (a screen of a sequence or of a seed, which the address can open again), its words, its
+// address and its texts; a question's screen is said as the program words it.
 var page_shown = {
     kept: function (label, named, last, first) {
         page_views.set_running(last ? '' : named.view || '');
+        if (last && named.score) page_scorm.report(named.score);
         page_access.refusal = named.refused || '';
         if (!named.bits && !named.seed) return page_access.words(label);
         page_access.figure(label, named.codes || '', first);

@@ -11,43 +11,7 @@ const shared = s.sharedBrowser();
 
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
-// The question the native output asks last: its kind and what a well-formed answer is made of.
-function lastQuestion(out) {
-    const lines = out.split('\n');
-    let k = lines.length;
-    while (k > 0 && !lines[k - 1].startsWith('Intrebarea ')) k--;
-    assert.ok(k > 0, out);
-    const band = lines[k], prompt = lines[k + 2]; // after the line saying what to type
-    if (prompt.startsWith('Codul acestei benzi: ')) return {kind: 'name', guess: 'NRZI'};
-    if (prompt.startsWith('Banda ')) {
-        const impulses = /^Banda (TB|DUO|BIP) /.test(prompt);
-        const n = band.length - 6;
-        return {kind: 'encode', guess: (impulses ? '0' : '00').repeat(n)};
-    }
-    const symbols = band.slice(6), levels = /[01]/.test(symbols) && !/[+-]/.test(symbols) &&
-        !/^(TB|DUO|BIP) /.test(band);
-    return {kind: 'decode', guess: '0'.repeat(levels ? symbols.length / 2 : symbols.length)};
-}
-
-// The answers the native program takes as right, learnt from it: each question answered with a
-// well-formed guess, then the verdict says the right answer where the guess was wrong.
-function answerKey(count, seed) {
-    const args = [`--quiz=${count}`, `--seed=${seed}`, '--display=none'];
-    const guesses = [], kinds = [];
-    for (let k = 0; k < count; k++) {
-        const q = lastQuestion(s.native(args, guesses.map(g => g + '\n').join('')).stdout);
-        guesses.push(q.guess);
-        kinds.push(q.kind);
-    }
-    const out = s.native(args, guesses.map(g => g + '\n').join('')).stdout;
-    const verdicts = out.split('\n').filter(l => l === 'Corect' || l.startsWith('Gresit: '));
-    assert.equal(verdicts.length, count, out);
-    const answers = verdicts.map((v, k) => v === 'Corect' ? guesses[k] : v.slice(8));
-    const transcript = s.native(args, answers.map(a => a + '\n').join(''));
-    assert.equal(transcript.status, 0, transcript.stdout);
-    assert.ok(transcript.stdout.endsWith(`\nScor: ${count} din ${count}\n`), transcript.stdout);
-    return {answers, kinds, transcript: s.rows(transcript.stdout).join('\n')};
-}
+const {answerKey} = s;
 
 function said(page) {
     return page.$eval('#said', e => e.textContent);

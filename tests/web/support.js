@@ -257,6 +257,45 @@ function nativeFile(name, args, input = '') {
     }
 }
 
+// The question the native output asks last: its kind and what a well-formed answer is made of.
+function lastQuestion(out) {
+    const lines = out.split('\n');
+    let k = lines.length;
+    while (k > 0 && !lines[k - 1].startsWith('Intrebarea ')) k--;
+    assert.ok(k > 0, out);
+    const band = lines[k], prompt = lines[k + 2]; // after the line saying what to type
+    if (prompt.startsWith('Codul acestei benzi: ')) return {kind: 'name', guess: 'NRZI'};
+    if (prompt.startsWith('Banda ')) {
+        const impulses = /^Banda (TB|DUO|BIP) /.test(prompt);
+        const n = band.length - 6;
+        return {kind: 'encode', guess: (impulses ? '0' : '00').repeat(n)};
+    }
+    const symbols = band.slice(6), levels = /[01]/.test(symbols) && !/[+-]/.test(symbols) &&
+        !/^(TB|DUO|BIP) /.test(band);
+    return {kind: 'decode', guess: '0'.repeat(levels ? symbols.length / 2 : symbols.length)};
+}
+
+// The answers the native --quiz=count --seed=seed takes as right, learnt from it: each question
+// answered with a well-formed guess (kept, with the question's kind), then the verdict says
+// the right answer where the guess was wrong; and its transcript, every answer right.
+function answerKey(count, seed) {
+    const args = [`--quiz=${count}`, `--seed=${seed}`, '--display=none'];
+    const guesses = [], kinds = [];
+    for (let k = 0; k < count; k++) {
+        const q = lastQuestion(native(args, guesses.map(g => g + '\n').join('')).stdout);
+        guesses.push(q.guess);
+        kinds.push(q.kind);
+    }
+    const out = native(args, guesses.map(g => g + '\n').join('')).stdout;
+    const verdicts = out.split('\n').filter(l => l === 'Corect' || l.startsWith('Gresit: '));
+    assert.equal(verdicts.length, count, out);
+    const answers = verdicts.map((v, k) => v === 'Corect' ? guesses[k] : v.slice(8));
+    const transcript = native(args, answers.map(a => a + '\n').join(''));
+    assert.equal(transcript.status, 0, transcript.stdout);
+    assert.ok(transcript.stdout.endsWith(`\nScor: ${count} din ${count}\n`), transcript.stdout);
+    return {answers, guesses, kinds, transcript: rows(transcript.stdout).join('\n')};
+}
+
 // A PNG's pixels as RGBA bytes, and its texts.
 function pngOf(bytes) {
     const image = PNG.sync.read(bytes);
@@ -325,6 +364,6 @@ const bounded = {timeout: 60000};
 
 module.exports = {
     bounded, launch, sharedBrowser, openPage, rows, asking, consoleRows, until, isScreenShown, screenShown,
-    menuShown, dialogue, typeOnPage, nativeOnTerminal, native, nativeFile, pngOf, canvasPixels, sameScreen,
-    downloaded, keepsTheRunRule,
+    menuShown, dialogue, typeOnPage, nativeOnTerminal, native, nativeFile, answerKey, pngOf, canvasPixels,
+    sameScreen, downloaded, keepsTheRunRule,
 };

@@ -65,8 +65,10 @@ test('the package holds the manifest and the page, sorted, dated 1980-01-01, mad
     }
     assert.ok(entries[1].bytes.equals(fs.readFileSync(pageFile)), 'the page as built');
     const again = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'linecodes-scorm-')), 'a.zip');
-    const made = spawnSync('/usr/bin/python3', [path.join(root, 'web/scorm_package.py'),
-                                                path.join(root, 'web/imsmanifest.xml'), pageFile, again]);
+    const made = spawnSync('/usr/bin/python3', [
+        path.join(root, 'web/scorm_package.py'), path.join(root, 'web/imsmanifest.xml'), pageFile,
+        again,
+    ]);
     assert.equal(made.status, 0, String(made.stderr));
     assert.ok(fs.readFileSync(again).equals(zip), 'made again, the same bytes');
     fs.rmSync(path.dirname(again), {recursive: true});
@@ -74,7 +76,8 @@ test('the package holds the manifest and the page, sorted, dated 1980-01-01, mad
     const p = await s.openPage(shared.browser);
     const read = await p.page.evaluate(xml => {
         const doc = new DOMParser().parseFromString(xml, 'application/xml');
-        if (doc.getElementsByTagName('parsererror').length) return {error: doc.documentElement.textContent};
+        const error = doc.getElementsByTagName('parsererror')[0];
+        if (error) return {error: error.textContent};
         const cp = 'http://www.imsproject.org/xsd/imscp_rootv1p1p2';
         const adlcp = 'http://www.adlnet.org/xsd/adlcp_rootv1p2';
         const all = name => Array.from(doc.getElementsByTagNameNS(cp, name));
@@ -82,15 +85,15 @@ test('the package holds the manifest and the page, sorted, dated 1980-01-01, mad
         const root = doc.documentElement;
         const organizations = all('organizations')[0];
         const organization = byId('organization', organizations.getAttribute('default'));
-        const items = organization.length ? Array.from(organization[0].getElementsByTagNameNS(cp, 'item')) : [];
+        const items = organization.flatMap(o => Array.from(o.getElementsByTagNameNS(cp, 'item')));
         const resources = items.map(i => byId('resource', i.getAttribute('identifierref'))[0]);
         return {
             root: [root.namespaceURI, root.localName],
             schema: [all('schema')[0]?.textContent, all('schemaversion')[0]?.textContent],
             organizations: organization.length, items: items.length,
             titles: all('title').map(t => t.textContent),
-            scos: all('resource').map(r => [r.getAttributeNS(adlcp, 'scormtype'), r.getAttribute('href'),
-                                            r.getAttribute('type')]),
+            scos: all('resource').map(r => [r.getAttributeNS(adlcp, 'scormtype'),
+                                            r.getAttribute('href'), r.getAttribute('type')]),
             launched: resources.map(r => r && r.getAttribute('href')),
             files: all('file').map(f => f.getAttribute('href')),
         };
@@ -113,13 +116,13 @@ test('the package holds the manifest and the page, sorted, dated 1980-01-01, mad
 // is two sites: 127.0.0.1 and localhost.
 let server, port;
 before(async () => {
-    const files = new Map(unzip(fs.readFileSync(packageFile)).map(e => [`/course/${e.name}`, e.bytes]));
+    const entries = unzip(fs.readFileSync(packageFile));
+    const files = new Map(entries.map(e => [`/course/${e.name}`, e.bytes]));
     server = http.createServer((request, response) => {
         const url = new URL(request.url, 'http://here');
         const body = files.get(url.pathname) ??
             (url.pathname === '/platform.html' ? platform(url.searchParams) : null);
-        response.writeHead(body ? 200 : 404,
-                           {'content-type': url.pathname.endsWith('.xml') ? 'application/xml' : 'text/html'});
+        response.writeHead(body ? 200 : 404, {'content-type': 'text/html'});
         response.end(body ?? '');
     });
     await new Promise(listening => server.listen(0, '127.0.0.1', listening));
@@ -132,7 +135,8 @@ after(() => server?.close());
 // the outer one), or in a window of its own opened by #launch (opener).
 function platform(params) {
     const launch = params.get('launch'), how = params.get('how');
-    if (how === 'inner') return `<!doctype html><iframe src="${launch}" width="980" height="860"></iframe>`;
+    if (how === 'inner')
+        return `<!doctype html><iframe src="${launch}" width="980" height="860"></iframe>`;
     const api = params.get('api') === '1' ? `<script>
 window.calls = [];
 window.API = {};
@@ -145,9 +149,19 @@ window.API = {};
 });
 </script>` : '';
     const inner = `/platform.html?how=inner&launch=${encodeURIComponent(launch)}`;
-    const shown = how === 'opener' ? `<button id="launch" onclick="window.open('${launch}')">go</button>`
+    const shown = how === 'opener'
+        ? `<button id="launch" onclick="window.open('${launch}')">go</button>`
         : `<iframe src="${how === 'frame2' ? inner : launch}" width="1000" height="900"></iframe>`;
     return `<!doctype html><meta charset="utf-8"><title>platform</title>${api}${shown}`;
+}
+
+function isShown(frame) {
+    return frame.evaluate(() => document.body?.classList.contains('screen-shown'));
+}
+
+// The console's rows in the page's frame.
+async function rows(frame) {
+    return s.rows(await frame.$eval('#console', e => e.textContent));
 }
 
 // The platform opened, with the page launched in it: the page's frame and the keyboard that
@@ -159,7 +173,8 @@ async function launched(how, {api = true, site = '127.0.0.1', hash = ''} = {}) {
     const watch = p => {
         p.on('pageerror', e => problems.push(`page error: ${e.message}`));
         p.on('console', m => {
-            if (['error', 'warn'].includes(m.type())) problems.push(`console ${m.type()}: ${m.text()}`);
+            if (['error', 'warn'].includes(m.type()))
+                problems.push(`console ${m.type()}: ${m.text()}`);
         });
     };
     watch(page);
@@ -168,13 +183,15 @@ async function launched(how, {api = true, site = '127.0.0.1', hash = ''} = {}) {
                     `&launch=${encodeURIComponent(launch)}`);
     let shown = page, frame;
     if (how === 'opener') {
-        [shown] = await Promise.all([new Promise(r => page.once('popup', r)), page.click('#launch')]);
+        [shown] = await Promise.all([new Promise(r => page.once('popup', r)),
+                                     page.click('#launch')]);
         watch(shown);
         frame = shown.mainFrame();
     } else {
-        frame = await s.until('the page\'s frame', () => page.frames().find(f => f.url() === launch));
+        frame = await s.until('the page\'s frame',
+                              () => page.frames().find(f => f.url() === launch));
     }
-    await s.until('the screen', () => frame.evaluate(() => document.body?.classList.contains('screen-shown')));
+    await s.until('the screen', () => isShown(frame));
     // The keys go to the page's own window, as they would once the learner clicks into it.
     await frame.evaluate(() => window.focus());
     return {
@@ -199,11 +216,11 @@ async function answer(p, answers, stop = answers.length) {
         if (k === 0) assert.deepEqual(await p.calls?.() ?? [], [], 'nothing sent before the end');
         if (k + 1 === stop) break;
         await p.keyboard.press(' ');
-        await s.until(`question ${k + 2}`, async () => /^(Intrebarea|Question) /.test(await said()) &&
-                                                       !/ din \d+$/.test(await said()));
+        await s.until(`question ${k + 2}`,
+                      async () => (await said()).startsWith(`Intrebarea ${k + 2} din `));
     }
     await p.keyboard.press(stop < answers.length ? 'Escape' : 'q');
-    await s.until('the end', () => p.frame.evaluate(() => !document.body.classList.contains('screen-shown')));
+    await s.until('the end', async () => !(await isShown(p.frame)));
 }
 
 // A seed whose questions the guesses of the answer key answer wrong where the pattern has W:
@@ -252,7 +269,7 @@ test('a quiz ended or stopped reports once its score out of 100 to one decimal, 
         assert.deepEqual(await p.calls(), expected, what);
         // Sent once: the run again from the menu sends nothing more.
         await p.frame.click('#again');
-        await s.until('the menu', async () => s.asking(s.rows(await p.frame.$eval('#console', e => e.textContent))));
+        await s.until('the menu', async () => s.asking(await rows(p.frame)));
         assert.deepEqual(await p.calls(), expected, what);
         await p.close();
     }
@@ -260,8 +277,7 @@ test('a quiz ended or stopped reports once its score out of 100 to one decimal, 
 
 // The console's rows, once they are the native transcript.
 async function transcript(frame, expected) {
-    const shown = async () => s.rows(await frame.$eval('#console', e => e.textContent)).join('\n');
-    await s.until('the native transcript', async () => await shown() === expected);
+    await s.until('the native transcript', async () => (await rows(frame)).join('\n') === expected);
 }
 
 test('with no API to be found, alone, in a platform without one or in a frame of another site ' +

@@ -20,14 +20,14 @@ def main(manifest, page, out):
     with open(manifest, 'rb') as f:
         xml = f.read().replace(b'@LINECODES_TITLE@', title.group(1))
     files = {'imsmanifest.xml': xml, os.path.basename(page): html}
-    with zipfile.ZipFile(out + '.part', 'w') as z:
+    with zipfile.ZipFile(out + '.new', 'w') as z:
         for name in sorted(files):
             info = zipfile.ZipInfo(name, date_time=(1980, 1, 1, 0, 0, 0))
             info.compress_type = zipfile.ZIP_DEFLATED
             info.create_system = 3  # Unix, so that the mode below is read as such
             info.external_attr = 0o100644 << 16
             z.writestr(info, files[name], compresslevel=9)
-    os.replace(out + '.part', out)
+    os.replace(out + '.new', out)
 
 
 if __name__ == '__main__':

@@ -38,9 +38,12 @@ EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height),
       { web_screen.show(rgba, width, height); });
 EM_JS(void, screen_keys_set_up, (int width, int height),
       { web_screen_keys.set_up(width, height); });
-// The next key into key[0] to key[3]: its kind, byte, x and y.
-EM_ASYNC_JS(void, screen_key, (bool clicks, int ms, int *key),
-            { HEAP32.set(await web_screen_keys.next(clicks, ms), key >> 2); });
+// The next key into key[0] to key[3]: its kind, byte, x and y; written through the memory's
+// view as it is after the wait, which may have grown it (the sharp screen drawn meanwhile).
+EM_ASYNC_JS(void, screen_key, (bool clicks, int ms, int *key), {
+    var given = await web_screen_keys.next(clicks, ms);
+    HEAP32.set(given, key >> 2);
+});
 EM_JS(void, screen_hide, (), { web_screen_keys.hide(); });
 
 bool try_open_web() {

@@ -169,7 +169,7 @@ function stepInstrument() {
 async function stepTimes() {
     const browser = await s.launch();
     try {
-        for (const viewport of [{width: 1400, height: 1050}, {width: 800, height: 600}]) {
+        for (const viewport of [{width: 1400, height: 1050}, {width: 1366, height: 768}]) {
             const p = await s.openPage(browser, {before: stepInstrument, viewport,
                                                  hash: '#bits=10110001100110011001&step'});
             await s.until('stepping', () => p.page.$eval('#lesson', e => e.textContent !== ''));

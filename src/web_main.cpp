@@ -42,6 +42,9 @@ EM_JS(void, page_texts_set, (const char *lang, const char *title, const char *he
         return UTF8ToString(at);
     }));
 });
+EM_JS(void, page_line, (const char *id, const char *text), {
+    document.getElementById(UTF8ToString(id)).textContent = UTF8ToString(text);
+});
 EM_JS(void, page_touch_help, (const char *id, const char *text), {
     page_texts.touch_help(UTF8ToString(id), UTF8ToString(text));
 });
@@ -143,6 +146,7 @@ void page_texts() {
                       {"Enter", Text::page_key_enter},
                       {" ", Text::page_key_space},
                       {"Escape", Text::page_key_escape}};
+    page_line("stats-note", text(Text::page_stats_note));
     page_key_names(code_names().c_str());
     for (const auto &k : named_keys) page_key_named(k.key, text(k.name));
 }

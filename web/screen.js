@@ -1,12 +1,14 @@
 // The web display's screen: the canvas #screen, its pixels straight from the program's memory,
-// shown in the room the page leaves it, under the bar of buttons (#bar) and above what the
-// page marks data-under-screen: at the largest whole number of device pixels a screen pixel
-// can take, and sharp, where that is at least the screen's own size in CSS pixels; else as
-// large as the room allows (a phone), though never below half that size where the page is
-// wider (a short window scrolls). Where that size is no whole number of device pixels a screen
-// pixel, the screen is drawn again at it on #sharp, laid over #screen. Fitted as each screen is
-// shown, and again whenever the window changes size.
+// shown in the room under the bar of buttons (#bar) as the screen alone would be, whatever the
+// view: at the largest whole number of device pixels a screen pixel can take, where that is at
+// least the screen's own size in CSS pixels and fills nine tenths of the room; else as large as
+// the room allows, though never below half the screen's size where the page is wider (a short
+// window scrolls). Where that size is no whole number of device pixels a screen pixel, the
+// screen is drawn again at it on #sharp, laid over #screen. What stands with it (#side: the
+// views' buttons, keys and texts) goes beside it where the page leaves room for it, else under
+// it. Fitted as each screen is shown, and again whenever the window changes size.
 var web_screen = {
+    SIDE: 288, // the least room beside the screen for what stands with it, 18em
     fit: function () {
         var canvas = document.getElementById('screen'), sharp = document.getElementById('sharp');
         var width = web_screen.width, height = web_screen.height;
@@ -15,23 +17,24 @@ var web_screen = {
         var room_height = window.innerHeight -
                           document.getElementById('bar').getBoundingClientRect().bottom -
                           window.scrollY;
-        document.querySelectorAll('[data-under-screen]').forEach(function (el) {
-            room_height -= el.offsetHeight;
-        });
         var by_width = room_width / width, by_height = room_height / height;
-        var whole = Math.floor(Math.min(by_width, by_height) * ratio) / ratio;
-        var scale = whole >= 1 ? whole
-                               : Math.max(Math.min(by_width, by_height), Math.min(by_width, 0.5));
+        var fits = Math.min(by_width, by_height);
+        var whole = Math.floor(fits * ratio) / ratio;
+        var scale = whole >= 1 && whole >= 0.9 * fits ? whole
+                                                      : Math.max(fits, Math.min(by_width, 0.5));
         var device_width = Math.floor(width * scale * ratio);
         var device_height = Math.floor(height * scale * ratio);
         canvas.style.width = sharp.style.width = device_width / ratio + 'px';
         canvas.style.height = sharp.style.height = device_height / ratio + 'px';
+        document.getElementById('stage').classList.toggle(
+            'beside', room_width - device_width / ratio >= web_screen.SIDE);
         /* At a whole number of device pixels a screen pixel the canvas's own pixels are sharp;
            at any other size the screen is drawn again at the size it is shown, in device
            pixels. */
         var whole_multiple = device_width % width === 0 &&
                              device_width / width * height === device_height;
-        var wanted = !whole_multiple && document.body.classList.contains('screen-shown');
+        var wanted = !whole_multiple && device_height > 0 &&
+                     document.body.classList.contains('screen-shown');
         web_screen.sharp_size = wanted ? [device_width, device_height] : null;
         if (!wanted) sharp.hidden = true;
         /* Drawn in the frame after, once for a storm of resizes: the screen shows at once, as

@@ -67,7 +67,7 @@ var page_texts = {
         c.show();
         again.hidden = false;
         document.body.classList.toggle('ended', kept);
-        if (kept) document.getElementById('screen-box').after(moved[0], moved[1]);
+        if (kept) document.getElementById('stage').after(moved[0], moved[1]);
         return new Promise(function (done) { again.onclick = done; }).then(function () {
             again.onclick = null;
             again.hidden = true;

@@ -102,22 +102,25 @@ var page_views = {
             }
             fill_table(table, lines);
         });
-        /* The codes' figures of merit, under the screen while it reads back. */
+        /* The codes' figures of merit, under the screen while it reads back, where the stats'
+           columns are theirs and the note on the costs' columns is not shown. */
         var merit = (named.merit || '').split('\n').filter(function (line) { return line !== ''; });
+        document.getElementById('stats-note').hidden = merit.length > 0;
         if (merit.length) fill_table(document.getElementById('merit-table'), merit);
     },
 
-    // The view running on the screen ('' for none): the page's class for it, view-NAME, and
-    // while one asked for from the screen runs, no other asked for.
+    // The view running on the screen ('' for none): the page's class for it, view-NAME; while
+    // it runs, no button of a view that cannot go with it, nor, while one asked for from the
+    // screen runs, of another asked for, can be pressed.
     set_running: function (name) {
         page_views.running = name;
         var running = page_views.named(name);
         page_views.rows.forEach(function (row) {
             if (row.name) document.body.classList.toggle('view-' + row.name, row.name === name);
-            if (row.kind === page_views.ASKS)
-                row.buttons.forEach(function (button) {
-                    button.disabled = !!running && running.kind === page_views.ASKS;
-                });
+            var asks = row.kind === page_views.ASKS;
+            var off = !!running && (page_views.clash(row, running) ||
+                                    asks && running.kind === page_views.ASKS);
+            (row.buttons || []).forEach(function (button) { button.disabled = off; });
         });
     },
 

@@ -2,8 +2,9 @@
 // Supports:
 //  - the screen's pixels exactly, in the screen's 16 colours, as the canvas's own pixels;
 //  - shown at the largest whole scale that fits the window, in the device's pixels, and sharp,
-//    where the window has room for the screen's own size; in a smaller one (a phone) as large
-//    as it fits; fitted again when the window changes size;
+//    where the window has room for the screen's own size and that scale fills nine tenths of
+//    it; else as large as it fits; the same size whatever the view; fitted again when the
+//    window changes size;
 //  - where that size is no whole number of device pixels a screen pixel, the screen drawn again
 //    at it from what was drawn on it, on the canvas #sharp laid over #screen, so that every line
 //    of a kind is equally wide instead of 1 and 2 device pixels by turns;
@@ -15,7 +16,7 @@
 //    pixels, else a click or a tap there as a key;
 //    those that come while the program is busy (drawing) kept for its next wait;
 //  - a page button marked data-view="N" as the key that asks for the view of row N;
-//  - the room under the screen: what the page marks data-under-screen takes of it;
+//  - what stands with the screen (#side) beside it where the window leaves room, else under it;
 //  - a wait with a time limit, which ends with no key once it passes.
 // Lacks:
 //  - keys typed ahead of the screen: a line typed on the console after the last number does
@@ -38,9 +39,12 @@ EM_JS(void, screen_show, (const uint32_t *rgba, int width, int height),
       { web_screen.show(rgba, width, height); });
 EM_JS(void, screen_keys_set_up, (int width, int height),
       { web_screen_keys.set_up(width, height); });
-// The next key into key[0] to key[3]: its kind, byte, x and y.
-EM_ASYNC_JS(void, screen_key, (bool clicks, int ms, int *key),
-            { HEAP32.set(await web_screen_keys.next(clicks, ms), key >> 2); });
+// The next key into key[0] to key[3]: its kind, byte, x and y; written through the memory's
+// view as it is after the wait, which may have grown it (the sharp screen drawn meanwhile).
+EM_ASYNC_JS(void, screen_key, (bool clicks, int ms, int *key), {
+    var given = await web_screen_keys.next(clicks, ms);
+    HEAP32.set(given, key >> 2);
+});
 EM_JS(void, screen_hide, (), { web_screen_keys.hide(); });
 
 bool try_open_web() {

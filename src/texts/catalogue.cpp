@@ -857,6 +857,15 @@ constexpr Row rows[] = {
     {Text::page_explore, {"Exploreaza", "Explore"}},
     {Text::page_worksheet, {"Fisa de lucru", "Worksheet"}},
     {Text::page_stats, {"Statistici", "Statistics"}},
+    {Text::page_stats_note,
+     {"evenimente: schimbari de nivel sau impulsuri; pe_bit: evenimente pe bit; min, max: cea mai "
+      "mica si cea mai mare distanta intre doua evenimente, in celule de bit; pauza: cea mai "
+      "lunga portiune fara eveniment; medie: media benzii, sus +1 si jos -1; rds_min, rds_max: "
+      "cea mai mica si cea mai mare suma digitala curenta.",
+      "events: level changes or impulses; per_bit: events per bit; min, max: the least and the "
+      "most distance between two events, in bit cells; gap: the longest stretch without an "
+      "event; mean: the band's mean, high +1 and low -1; rds_min, rds_max: the least and the "
+      "most running digital sum."}},
     {Text::page_read, {"Citire", "Read back"}},
     {Text::page_answer_key, {"Raspunsurile", "Answer key"}},
     // The button that switches to the other language names it in its own words.

@@ -316,6 +316,7 @@ enum class Text {
     page_explore,
     page_worksheet,  // the button that opens the worksheet of the sequence shown
     page_stats,      // the button that shows what each code costs, as a table
+    page_stats_note, // under that table, what its columns are
     page_read,       // the button that reads the bands back
     page_answer_key, // the same on a worksheet, for its answers
     page_lang,

@@ -46,3 +46,42 @@ test('explored, the table follows the bits', s.bounded, async () => {
                   async () => JSON.stringify(await pageTable(p.page)) === changed);
     await p.close();
 });
+
+test('on a 320 px phone the table and the figures of merit scroll in their own boxes, never ' +
+     'the page, and a line under the table says what its columns are', s.bounded, async () => {
+    const phone = {width: 320, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+    for (const lang of ['ro', 'en']) {
+        const p = await s.openPage(shared.browser, {hash: `#bits=10110001&lang=${lang}`,
+                                                    viewport: phone});
+        await s.screenShown(p.page);
+        await p.page.tap('#stats');
+        const laid = await p.page.evaluate(() => {
+            const table = document.getElementById('stats-table');
+            const note = document.getElementById('stats-note');
+            return {pageWidth: document.documentElement.scrollWidth, box: table.clientWidth,
+                    inside: table.scrollWidth, tableBottom: table.getBoundingClientRect().bottom,
+                    noteTop: note.getBoundingClientRect().top, note: note.textContent,
+                    noteSeen: note.checkVisibility()};
+        });
+        assert.equal(laid.pageWidth, 320, `${lang}: the page as wide as the phone`);
+        assert.ok(laid.box <= 320 && laid.inside > laid.box, `${lang}: the table scrolls inside`);
+        assert.ok(laid.noteSeen && laid.noteTop >= laid.tableBottom, `${lang}: the line under it`);
+        // Every heading but the code's named in it, as the native table heads its columns.
+        const [head] = nativeTable(['--bits=10110001', `--lang=${lang}`]);
+        for (const word of head.slice(1))
+            assert.match(laid.note, new RegExp(`(^|[ ,;])${word}[:,]`),
+                         `${lang}: ${word} explained`);
+        await p.page.tap('#stats');
+        assert.equal(await p.page.$eval('#stats-note', e => e.checkVisibility()), false,
+                     `${lang}: the line hidden with the table`);
+        await p.close();
+    }
+    // Reading back: its figures of merit, and its own columns in the stats table, need no line.
+    const p = await s.openPage(shared.browser, {hash: '#bits=10110001&read', viewport: phone});
+    await s.until('the figures of merit',
+                  () => p.page.$eval('#merit-table', e => e.checkVisibility()));
+    await p.page.tap('#stats');
+    assert.equal(await p.page.evaluate(() => document.documentElement.scrollWidth), 320);
+    assert.equal(await p.page.$eval('#stats-note', e => e.checkVisibility()), false);
+    await p.close();
+});

@@ -56,15 +56,17 @@ test('#step: the keys go from bit to bit and code to code as the native --step, 
     await s.screenShown(p.page);
     assert.equal(await shownLesson(p.page), null, 'no lesson before stepping');
     const whole = await s.canvasPixels(p.page);
+    const screenWidth = await p.page.$eval('#screen', e => e.getBoundingClientRect().width);
     await p.page.click('#step');
     await lessonIs(p.page, blocks[0], 'bit 1');
     assert.ok(!(await s.canvasPixels(p.page)).equals(whole), 'the bands cut after bit 1');
     assert.match(await p.page.evaluate(() => location.hash), /^#bits=10110001&lang=ro&step$/);
     assert.equal(await p.page.$eval('#step', b => b.disabled), true, 'no second stepping');
     assert.equal(await p.page.$eval('#explore', b => b.disabled), true, 'no exploring meanwhile');
-    // The screen keeps its whole size with the keys and the lesson under it.
+    // The screen keeps the size it has alone, twice its own, the keys and the lesson under it.
     const box = await p.page.$eval('#screen', e => e.getBoundingClientRect().width);
-    assert.equal(box, 640);
+    assert.equal(screenWidth, 1280);
+    assert.equal(box, screenWidth);
 
     const steps = [['ArrowRight', 1], [' ', 2], ['Enter', 3], ['ArrowLeft', 2], ['End', 7],
                    ['ArrowRight', 7], ['Home', 0], ['ArrowLeft', 0]];
@@ -152,10 +154,13 @@ test('by touch alone: #step tapped, stepping\'s keys tapped step and play, each 
     await p.close();
 });
 
-test('from 320 to 2560 CSS px wide, stepping scrolls nothing sideways, and the screen, its keys ' +
-     'and the lesson stand one under the other', s.bounded, async () => {
-    for (const viewport of [{width: 320, height: 569}, {width: 768, height: 432},
-                            {width: 2560, height: 1440}]) {
+test('from 320 to 2560 CSS px wide, stepping scrolls nothing sideways, and the keys and the ' +
+     'lesson stand under the screen, or beside it where the page leaves room', s.bounded,
+     async () => {
+    for (const [viewport, beside] of [[{width: 320, height: 569}, false],
+                                      [{width: 1400, height: 1050}, false],
+                                      [{width: 768, height: 432}, true],
+                                      [{width: 2560, height: 1440}, true]]) {
         const what = `${viewport.width}x${viewport.height}`;
         const hash = '#bits=10110001100110011001&step';
         const p = await s.openPage(shared.browser, {viewport, hash});
@@ -163,13 +168,18 @@ test('from 320 to 2560 CSS px wide, stepping scrolls nothing sideways, and the s
         const view = await p.page.evaluate(() => {
             const box = id => {
                 const r = document.getElementById(id).getBoundingClientRect();
-                return {top: r.top, bottom: r.bottom, right: r.right};
+                return {top: r.top, bottom: r.bottom, left: r.left, right: r.right};
             };
             return {width: innerWidth, scrollWidth: document.documentElement.scrollWidth,
                     screen: box('screen'), keys: box('step-keys'), lesson: box('lesson')};
         });
         assert.equal(view.scrollWidth, view.width, `${what}: no scrolling sideways`);
-        assert.ok(view.screen.bottom <= view.keys.top + 0.5, `${what}: the keys under the screen`);
+        if (beside)
+            assert.ok(view.screen.right <= view.keys.left + 0.5 &&
+                      view.keys.top < view.screen.bottom, `${what}: the keys beside the screen`);
+        else
+            assert.ok(view.screen.bottom <= view.keys.top + 0.5,
+                      `${what}: the keys under the screen`);
         assert.ok(view.keys.bottom <= view.lesson.top + 0.5, `${what}: the lesson under the keys`);
         assert.ok(view.lesson.right <= view.width + 0.5, `${what}: the lesson inside the page`);
         await p.page.keyboard.press('Escape');

@@ -3,6 +3,7 @@
 // program does with --theme=light, and its theme button opens it afresh in the other theme.
 const assert = require('node:assert/strict');
 const {test} = require('node:test');
+const {PNG} = require('pngjs');
 const s = require('./support.js');
 
 const shared = s.sharedBrowser();
@@ -52,4 +53,23 @@ test('a theme the page does not know is said in one line, and the screen is dark
     s.sameScreen(await s.canvasPixels(p.page), s.pngOf(s.nativeFile('d.png', ['--bits=01'])).pixels,
                  'dark');
     await p.close();
+});
+
+test('the light page leaves no dark strip at its top on a phone or a tablet', s.bounded,
+     async () => {
+    for (const viewport of [{width: 390, height: 844, deviceScaleFactor: 3, isMobile: true},
+                            {width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true}]) {
+        const p = await s.openPage(shared.browser, {hash: '#bits=0110&theme=light', viewport});
+        await s.screenShown(p.page);
+        // The top rows, above the first button, all the page's white.
+        const top = PNG.sync.read(await p.page.screenshot(
+            {clip: {x: 0, y: 0, width: viewport.width, height: 6}}));
+        const dark = [];
+        for (let i = 0; i < top.data.length; i += 4)
+            if (top.data[i] < 0xf0 || top.data[i + 1] < 0xf0 || top.data[i + 2] < 0xf0)
+                dark.push(i / 4);
+        assert.deepEqual(dark.slice(0, 5), [],
+                         `${viewport.width}x${viewport.height}: dark pixels`);
+        await p.close();
+    }
 });

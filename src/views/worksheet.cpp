@@ -1,6 +1,5 @@
 #include "views/worksheet.h"
 
-#include "draw/graph.h"
 #include "draw/layout.h"
 #include "flow/bands.h"
 #include "flow/program.h"

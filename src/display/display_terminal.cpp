@@ -6,9 +6,10 @@
 //    its own two; ASCII symbols where the locale's character set is not UTF-8;
 //  - in symbols, two layers: the lines alone (waveforms, axes, impulses, grid), a quarter of a
 //    character cell lit when any pixel of a line under it is, so that a line at x lies in the
-//    cell column of x; the dotted grid in grey on every other row of quarters; and over them
-//    the title, the labels and the digits as text, white on black, each in the cell under its
-//    point and moved by whole cells off another (text_cells.cpp);
+//    cell column of x; the dotted grid in grey on every other row of quarters, a worksheet's
+//    guides on every other column; and over them the title, the labels and the digits as
+//    text, white on black, each in the cell under its point and moved by whole cells off
+//    another (text_cells.cpp);
 //  - the light theme, black on white, in images and in symbols of any colours but the
 //    terminal's own two, which keep the terminal's colours;
 //  - the picture fitted to the terminal, kept 4:3 and centred, at most 2560x1920 pixels (or

@@ -63,7 +63,7 @@ test('printing a worksheet leaves out the codes\' paragraphs, the answer key kee
         const paper = await shown();
         assert.equal(paper.paragraphs, printed, `${hash}: on paper`);
         assert.equal(paper.guides, printed ? 0 : 13, `${hash}: the guides on paper`);
-        const args = hash.slice(1).split('&').map(part => `--${part}`);
+        const args = hash.slice(1).split('&').map(key => `--${key}`);
         const svg = s.nativeFile('paper.svg', args).toString();
         assert.deepEqual(
             await p.page.$$eval('#paper path', e => e.map(path => path.getAttribute('d'))),

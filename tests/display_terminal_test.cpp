@@ -32,6 +32,8 @@
 #include "support/stores_fixture.h"
 #include "support/tmux.h"
 #include "support/wait.h"
+#include "texts/texts.h"
+#include "views/worksheet.h"
 
 namespace {
 
@@ -191,13 +193,15 @@ struct Drawing {
     std::unique_ptr<pc::Framebuffer> screen = std::make_unique<pc::Framebuffer>();
 };
 
-Drawing drawing_of(const std::string &bits) {
+// With worksheet, its code bands left empty and its guides and lines drawn.
+Drawing drawing_of(const std::string &bits, bool worksheet = false) {
     FakePlatform fake("");
     fresh_stores({});
     short n = 0;
     secventa_gata(bits.c_str(), n);
     open_screen();
-    draw_screen(n);
+    draw_screen(n, worksheet ? 0 : n);
+    if (worksheet) draw_worksheet(n);
     Drawing d;
     d.drawn = pc::drawn();
     *d.screen = pc::screen();
@@ -257,16 +261,21 @@ bool in_text(const std::vector<Text> &texts, int row, int col) {
 
 // The lit quarters of each cell of the pane, texts aside: the lines alone, a quarter lit when
 // any pixel of a line under it is; the dotted grid on every other row of quarters, from the
-// first, and only in cells that no other line lights. -1 in the cells of the texts.
+// first, a worksheet's guides (dark grey) on every other column, and both only in cells that
+// no other line lights. -1 in the cells of the texts.
 std::vector<std::vector<int>> expected_quarters(const Drawing &d, const View &v, int width,
                                                 int height, const std::vector<Text> &texts) {
     auto lines = std::make_unique<pc::Framebuffer>();
     pc::clear(*lines, 0);
     for (const Primitive &p : d.drawn)
         if (p.kind == Primitive::Kind::Line) {
-            bool grid = p.style == pc::LineStyle::Dotted;
+            bool grid = p.style == pc::LineStyle::Dotted, guide = grid && p.colour == 8;
             pc::draw_line(*lines, p.x1, p.y1, p.x2, p.y2,
-                          pc::Pen{p.style, p.thickness, uint8_t(grid ? 1 : 2)}, p.clip);
+                          pc::Pen{p.style, p.thickness,
+                                  uint8_t(guide  ? 4
+                                          : grid ? 1
+                                                 : 2)},
+                          p.clip);
         }
     std::vector<std::vector<int>> line(height, std::vector<int>(width, 0)), grid = line;
     for (int Y = 0; Y < 2 * v.rows; ++Y)
@@ -277,7 +286,8 @@ std::vector<std::vector<int>> expected_quarters(const Drawing &d, const View &v,
                      x < first_pixel(X + 1, 2 * v.cols, 640); ++x) {
                     int bit = 1 << (Y % 2 * 2 + X % 2);
                     if (lines->pixels[y][x] & 2) line[v.top + Y / 2][v.left + X / 2] |= bit;
-                    if (lines->pixels[y][x] & 1 && Y % 2 == 0)
+                    if ((lines->pixels[y][x] & 1 && Y % 2 == 0) ||
+                        (lines->pixels[y][x] & 4 && X % 2 == 0))
                         grid[v.top + Y / 2][v.left + X / 2] |= bit;
                 }
     for (int r = 0; r < height; ++r)
@@ -981,6 +991,46 @@ TEST_F(Terminal, ExploredTakesArrowsAndAFlipThenGivesTheTerminalBack) {
     EXPECT_NE(text.find("SECV. 1110"), std::string::npos) << text;
     EXPECT_EQ(png_texts(read_file(dir + "/screen.png"))["Description"],
               std::string(shown::title) + ": 1110");
+}
+
+// A worksheet in the terminal: over the empty code bands, each guide dotted along its row, a
+// quarter lit on every other column; the name's line under the title and the instruction under
+// the bands as text, centred as the title is.
+TEST_P(TerminalDepth, ShowsAWorksheetsGuidesDottedAndItsLinesAsText) {
+    const std::string bits = "10110001";
+    start("--display=terminal --worksheet --save=screen.png --bits=" + bits, GetParam().term);
+    Drawing d = drawing_of(bits, true);
+    Image screen;
+    ASSERT_TRUE(eventually([&] { return read_png(dir + "/screen.png", screen); }, 5000));
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(screen.at(x, y), d.screen->pixels[y][x]) << x << "," << y;
+    View v(width, height);
+    std::vector<Text> texts = expected_texts(bits, v);
+    for (auto [line, y] : {std::pair{::Text::worksheet_name_date, 30},
+                           std::pair{::Text::worksheet_instruction, 466}}) {
+        std::string said = text(line);
+        texts.push_back({v.top + cell_of(y, v.rows, 480),
+                         v.left + cell_of(319, v.cols, 640) - int(said.size()) / 2, said});
+    }
+    auto want = expected_quarters(d, v, width, height, texts);
+    // The guides light cells of their own, where the answer key's bands would be: NRZI's high
+    // level, under the sequence's band, across the cells.
+    int nrzi_top = v.top + cell_of(2 * (479 / 10), v.rows, 480), guided = 0;
+    for (int c = v.left + cell_of(60, v.cols, 640); c < v.left + v.cols; ++c)
+        guided += want[nrzi_top][c] > 0;
+    EXPECT_GT(guided, v.cols / 2);
+    std::string diff;
+    eventually(
+        [&] {
+            diff = differences(read_pane(tmux.capture(true)), texts, want);
+            return diff.empty();
+        },
+        5000);
+    EXPECT_EQ(diff, "");
+    tmux.send_keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
 }
 
 // --step in the terminal: P plays on with no key, the picture sent again as each time limit

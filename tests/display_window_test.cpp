@@ -376,6 +376,38 @@ TEST_F(Window, ShowsTheLightThemeOnWhite) {
     EXPECT_EQ(child->wait(10000), 0);
 }
 
+// A worksheet in the window, in the light theme: the screen --display=none saves of it, its
+// guides in their grey among the pixels, at 1x in a window too small for 2x.
+TEST_F(Window, ShowsAWorksheetWithItsGuides) {
+    std::string png = dir + "/sheet.png", ref = dir + "/ref.png";
+    std::vector<std::string> args{"--worksheet", "--theme=light", "--bits=10110001"};
+    std::vector<std::string> none = args, window = args;
+    none.insert(none.end(), {"--display=none", "--save=" + ref});
+    window.insert(window.end(), {"--display=window", "--save=" + png});
+    ASSERT_EQ(run_linecodes(none, "").status, 0);
+    auto child = start(window, "");
+    unsigned long id = find_window();
+    ASSERT_NE(id, 0u) << "no window came";
+    RgbImage saved, sheet;
+    ASSERT_TRUE(eventually([&] { return read_png(png, saved); }, 5000));
+    ASSERT_TRUE(read_png(ref, sheet));
+    ASSERT_EQ(saved.rgb, sheet.rgb);
+    ASSERT_EQ(saved.at(40, 2 * (479 / 10)), 0x555555u) << "NRZI's high level, its first dot";
+    xdotool({"windowsize", "--sync", std::to_string(id), "1000", "580"});
+    Place at{180, 50, 640, 480};
+    Shot shot;
+    eventually(
+        [&] {
+            shot = screenshot(id);
+            return shot.width == 1000 && differing(shot, saved, at) == 0;
+        },
+        5000);
+    ASSERT_EQ(shot.width, 1000);
+    EXPECT_EQ(differing(shot, saved, at), 0);
+    child->write_input("x");
+    EXPECT_EQ(child->wait(10000), 0);
+}
+
 // The screen at 1x takes at least 80% of the height of the largest 4:3 picture that fits, or
 // the screen is scaled to that picture.
 INSTANTIATE_TEST_SUITE_P(

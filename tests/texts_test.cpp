@@ -149,6 +149,16 @@ TEST(Catalogue, ExploreHelpFitsTheScreenInEveryLanguage) {
     }
 }
 
+// The worksheet's two lines are drawn centred at size 4, under the title and under the bands:
+// all of each must show, and show whole in the terminal's picture at 80 columns (64 cells).
+TEST(Catalogue, WorksheetLinesFitTheScreenInEveryLanguage) {
+    for (Lang l : languages)
+        for (Text t : {Text::worksheet_name_date, Text::worksheet_instruction}) {
+            EXPECT_LE(pc::text_width(text(t, l)) * 4 / 10, 640) << shown(t, l);
+            EXPECT_LE(std::string(text(t, l)).size(), 64u) << shown(t, l);
+        }
+}
+
 TEST_F(Languages, RomanianUntilAnotherIsSetThenThatOne) {
     EXPECT_EQ(lang(), Lang::ro);
     EXPECT_STREQ(text(Text::band_sequence), "SECV.");

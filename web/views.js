@@ -64,13 +64,15 @@ var page_views = {
         button.setAttribute('aria-pressed', String(!shown.hidden));
     },
 
-    // The views the page is on: a button is not offered where its view cannot go with one of
-    // them, unless its view is of no sequence and opens the page afresh, which a page on any
-    // view can; on its own view it takes its text there, and is not offered without one.
+    // The views the page is on, each its class on-NAME: a button is not offered where its view
+    // cannot go with one of them, unless its view is of no sequence and opens the page afresh,
+    // which a page on any view can; on its own view it takes its text there, and is not
+    // offered without one.
     set_on: function (names) {
         page_views.on = names;
         var on = page_views.rows.filter(function (r) { return names.indexOf(r.name) >= 0; });
         page_views.rows.forEach(function (row) {
+            if (row.name) document.body.classList.toggle('on-' + row.name, on.indexOf(row) >= 0);
             if (!row.kind) return;
             var own = names.indexOf(row.name) >= 0;
             var anywhere = row.kind === page_views.REOPENS && page_views.of_no_sequence(row);

@@ -6,9 +6,10 @@
 //    its own two; ASCII symbols where the locale's character set is not UTF-8;
 //  - in symbols, two layers: the lines alone (waveforms, axes, impulses, grid), a quarter of a
 //    character cell lit when any pixel of a line under it is, so that a line at x lies in the
-//    cell column of x; the dotted grid in grey on every other row of quarters; and over them
-//    the title, the labels and the digits as text, white on black, each in the cell under its
-//    point and moved by whole cells off another (text_cells.cpp);
+//    cell column of x; the dotted grid in grey on every other row of quarters, a worksheet's
+//    guides on every other column; and over them the title, the labels and the digits as
+//    text, white on black, each in the cell under its point and moved by whole cells off
+//    another (text_cells.cpp);
 //  - the light theme, black on white, in images and in symbols of any colours but the
 //    terminal's own two, which keep the terminal's colours;
 //  - the picture fitted to the terminal, kept 4:3 and centred, at most 2560x1920 pixels (or
@@ -167,21 +168,22 @@ struct Image {
     }
 };
 
-// The screen's lines alone, as the screen draws them, the dotted grid in a colour of its own
-// and under the solid lines that cross it.
+// The screen's lines alone, as the screen draws them, the dotted grid and a worksheet's guides
+// each in a colour of its own and under the solid lines that cross them.
 void draw_lines(Framebuffer &fb, const std::vector<Primitive> &drawn) {
     clear(fb, background);
     for (LineStyle style : {LineStyle::Dotted, LineStyle::Solid})
         for (const Primitive &p : drawn)
-            if (p.kind == Primitive::Kind::Line && p.style == style)
-                draw_line(fb, p.x1, p.y1, p.x2, p.y2,
-                          Pen{p.style, p.thickness,
-                              style == LineStyle::Dotted ? grid_colour : line_colour},
-                          p.clip);
+            if (p.kind == Primitive::Kind::Line && p.style == style) {
+                uint8_t colour = style == LineStyle::Solid ? line_colour
+                                 : p.colour == guide_index ? guide_index
+                                                           : grid_colour;
+                draw_line(fb, p.x1, p.y1, p.x2, p.y2, Pen{p.style, p.thickness, colour}, p.clip);
+            }
 }
 
 struct Lit {
-    bool line, grid;
+    bool line, grid, guide;
 };
 
 // What has a pixel in quarter (X, Y) of width x height quarters.
@@ -189,11 +191,12 @@ Lit lit(const Framebuffer &fb, int X, int Y, int width, int height) {
     int y0 = cell_start(Y, height, screen_height), x0 = cell_start(X, width, screen_width);
     int y1 = std::max(y0 + 1, cell_start(Y + 1, height, screen_height));
     int x1 = std::max(x0 + 1, cell_start(X + 1, width, screen_width));
-    Lit found{false, false};
+    Lit found{false, false, false};
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             found.line = found.line || fb.pixels[y][x] == line_colour;
             found.grid = found.grid || fb.pixels[y][x] == grid_colour;
+            found.guide = found.guide || fb.pixels[y][x] == guide_index;
         }
     return found;
 }
@@ -203,7 +206,8 @@ Lit lit(const Framebuffer &fb, int X, int Y, int width, int height) {
 // quarter is lit when any pixel of a line under it is, so that a line one pixel thin still
 // lights every quarter it crosses. The grid lights only the quarters of every other row, which
 // keeps it dotted however many pixels a quarter covers, and only in cells with no other line:
-// a cell shows two colours at the most.
+// a cell shows two colours at the most. A worksheet's guides, level lines one quarter high,
+// light as the grid does, on every other column of quarters, so that they stay dotted.
 Image shrunk(const Framebuffer &fb, int cols, int rows, int block, const Palette &palette) {
     Image image;
     image.colours = &palette;
@@ -218,9 +222,10 @@ Image shrunk(const Framebuffer &fb, int cols, int rows, int block, const Palette
             }
             for (int k = 0; k < 4; ++k) {
                 int X = 2 * col + k % 2, Y = 2 * row + k / 2;
-                uint8_t colour = quarter[k].line                          ? line_colour
-                                 : quarter[k].grid && !line && Y % 2 == 0 ? grid_colour
-                                                                          : background;
+                bool grid = quarter[k].grid && Y % 2 == 0, guide = quarter[k].guide && X % 2 == 0;
+                uint8_t colour = quarter[k].line            ? line_colour
+                                 : (grid || guide) && !line ? grid_colour
+                                                            : background;
                 for (int y = 0; y < block; ++y)
                     for (int x = 0; x < block; ++x) image.put(X * block + x, Y * block + y, colour);
             }

@@ -29,4 +29,9 @@ const Palette &palette_of(Theme theme);
 // that prints in the light one.
 uint8_t grid_index(Theme theme);
 
+// The index of a worksheet's guides, for the student to draw over: the dark grey (#555555),
+// dimmer than the lines in either theme, and drawn by nothing else, so that a display that
+// redraws the lines alone can tell them apart.
+constexpr uint8_t guide_index = 8;
+
 } // namespace pc

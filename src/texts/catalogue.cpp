@@ -395,6 +395,12 @@ constexpr Row rows[] = {
     {Text::page_step_help_touch,
      {"Tastele de mai sus trec de la un bit la altul si de la un cod la altul.",
       "The keys above go from bit to bit and from code to code."}},
+    {Text::worksheet_name_date,
+     {"Nume: ______________________   Data: ____________",
+      "Name: ______________________   Date: ____________"}},
+    {Text::worksheet_instruction,
+     {"Desenati fiecare cod pe liniile lui, pentru bitii benzii SECV.",
+      "Draw each code on its guides, for the bits of the SEQ. band."}},
 
     {Text::list_or, {" sau ", " or "}},
     {Text::list_and, {" si ", " and "}},

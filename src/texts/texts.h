@@ -138,6 +138,10 @@ enum class Text {
     unseen_step,
     page_step,
     page_step_help_touch,
+    // The worksheet: the line under the title for the student's name and the date, and the
+    // line under the bands that says what to draw.
+    worksheet_name_date,
+    worksheet_instruction,
     // Between the last two names of a list ("a, b or c"), and of a list of all ("a, b and c").
     list_or,
     list_and,

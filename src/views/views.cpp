@@ -15,6 +15,7 @@
 #include "views/screen.h"
 #include "views/screens.h"
 #include "views/step.h"
+#include "views/worksheet.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ void stepped(short &n, const BandScreen &screen, const Run &run, RunTexts &texts
 void read_on_screen(short &n, const BandScreen &screen, const Run &run, RunTexts &texts) {
     texts.now(n);
     read_view(n, screen, run);
+}
+
+// The worksheet's guides and texts over its empty bands, then shown as the answer key is.
+void sheet(short &n, const BandScreen &screen, const Run &run, RunTexts &texts) {
+    draw_worksheet(n);
+    shown_until_a_key(n, screen, run, texts);
 }
 
 int asked_quiz(const Run &run) {
@@ -100,7 +107,7 @@ const ViewRow rows[] = {
      Text::page_answer_key, true, Text::count,
      {nullptr}, 4, 7,
      [](Run &r) { r.mode = Mode::worksheet; },
-     [](const Run &r) { return r.mode == Mode::worksheet; }, nullptr, shown_until_a_key, true,
+     [](const Run &r) { return r.mode == Mode::worksheet; }, nullptr, sheet, true,
      nullptr},
     {ViewId::print, "print", Text::help_print, Text::page_copy, PageButton::none, Text::count, false,
      Text::count, {nullptr}, 0, 1,

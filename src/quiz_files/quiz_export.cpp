@@ -19,8 +19,8 @@
 
 namespace {
 
-// Each question's screen, drawn where nothing shows it, as a PNG; false when this build writes
-// none.
+// Each question's screen, drawn where nothing shows it, as a PNG; false when one could not be
+// made (a build without libpng makes none).
 bool screens_of(const std::vector<Question> &questions, std::vector<std::string> &images) {
     pc::set_display(pc::find_display("none"));
     open_screen();
@@ -51,7 +51,8 @@ int export_quiz(const Run &run, const std::string &path, std::string &error) {
         file = gift(questions);
     } else {
         std::vector<std::string> images;
-        if (!screens_of(questions, images)) return failed(text(Text::save_png_absent));
+        if (!screens_of(questions, images))
+            return failed(text(pc::png_written ? Text::save_image_failed : Text::save_png_absent));
         file = moodle_xml(questions, images);
     }
     pc::SafeFile out(path.c_str());

@@ -54,7 +54,7 @@ std::string trimmed_blanks(const std::string &s) {
     return s.substr(first, s.find_last_not_of(" \t\n") + 1 - first);
 }
 
-// GIFT as its grammar has it: questions apart by a blank line, each "::name:: text {answers}";
+// GIFT as its grammar has it: a blank line between questions, each "::name:: text {answers}";
 // an answer "=right" or "~wrong", then "#feedback"; a backslash makes the character after it
 // text, and an unescaped ~ = # { } : is only ever the format's own. False, with where and why in
 // error, for a file that breaks it.
@@ -188,7 +188,7 @@ std::vector<Asked> console_asks(long seed, Lang lang, const std::vector<std::str
         Asked a{lines[k + 1], lines[k + 2], lines[k + 3], lines[k + 4], ""};
         EXPECT_TRUE(a.prompt.ends_with(answer)) << a.prompt;
         a.prompt = trimmed_blanks(a.prompt.substr(0, a.prompt.size() - answer.size()));
-        const std::string &next = lines[k + 5];
+        const std::string next = k + 5 < lines.size() ? lines[k + 5] : "";
         if (!next.empty() && !next.starts_with("Scor") && !next.starts_with("Score"))
             a.after = next;
         asked.push_back(a);
@@ -287,7 +287,7 @@ TEST_P(Exported, HoldsTheConsolesQuestionsAndEveryAnswerItJudgesRight) {
     for (size_t k = 0; k < file.size(); k++) {
         const Read &q = file[k];
         SCOPED_TRACE(q.name);
-        EXPECT_EQ(q.name, "Q" + std::to_string(k + 1));
+        EXPECT_EQ(q.name, std::string("Q") + std::to_string(k + 1));
         ASSERT_FALSE(q.answers.empty());
         most = std::max(most, q.answers.size());
         std::set<std::string> right, offered;
@@ -388,7 +388,7 @@ TEST(ExportedScreens, AreTheScreensADisplayShowsWhenItAsks) {
     ASSERT_EQ(FakePlatform::shown.size(), screens);
     for (size_t k = 0; k < file.size(); k++) {
         SCOPED_TRACE(file[k].name);
-        const std::string name = "q" + std::to_string(k + 1) + ".png";
+        const std::string name = std::string("q") + std::to_string(k + 1) + ".png";
         ASSERT_EQ(file[k].files, std::vector<std::string>{name});
         EXPECT_NE(file[k].text.find("<img src=\"@@PLUGINFILE@@/" + name + "\""), std::string::npos)
             << file[k].text;

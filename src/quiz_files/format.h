@@ -1,5 +1,5 @@
 // The kinds of file the exercises are written as for a learning platform (--export), told
-// apart by the end of the file's name in any case (.gift, .XML).
+// by the end of the file's name in any case (.gift, .XML).
 #pragma once
 #include <string>
 #include <string_view>

@@ -15,15 +15,21 @@ std::string gift_escaped(const std::string &text) {
 std::string gift(const std::vector<Question> &questions) {
     std::string out;
     for (size_t k = 0; k < questions.size(); k++) {
-        const Question &q = questions[k];
-        if (k > 0) out += "\n";
-        out += "::Q" + std::to_string(k + 1) + ":: [html]" + gift_escaped(question_html(q)) + " {";
-        bool first = true;
-        for (const Choice &c : choices_of(q)) {
-            out += (first ? "" : " ") + std::string(c.right ? "=" : "~") + gift_escaped(c.answer);
-            first = false;
-            if (!c.feedback.empty()) out += "#" + gift_escaped(c.feedback);
+        std::string answers;
+        for (const Choice &c : choices_of(questions[k])) {
+            if (!answers.empty()) answers += ' ';
+            answers += c.right ? '=' : '~';
+            answers += gift_escaped(c.answer);
+            if (c.feedback.empty()) continue;
+            answers += '#';
+            answers += gift_escaped(c.feedback);
         }
+        out += k > 0 ? "\n::Q" : "::Q";
+        out += std::to_string(k + 1);
+        out += ":: [html]";
+        out += gift_escaped(question_html(questions[k]));
+        out += " {";
+        out += answers;
         out += "}\n";
     }
     return out;

@@ -11,7 +11,7 @@ set -euo pipefail
 build=(build-essential cmake pkg-config libsdl2-dev libpng-dev libchafa-dev hershey-fonts-data)
 fuzz=(clang libclang-rt-14-dev)
 tests=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick tmux librsvg2-bin
-       libxml2-utils time libx11-dev)
+       libxml2-utils time libx11-dev python3)
 web=(make cmake pkg-config hershey-fonts-data emscripten zopfli)
 web_tests=(chromium-headless-shell tmux)
 

@@ -11,6 +11,7 @@
 #include "export/safe_file.h"
 #include "flow/program.h"
 #include "options.h"
+#include "quiz_files/quiz_export.h"
 #include "saving.h"
 #include "texts/shown_value.h"
 #include "texts/texts.h"
@@ -85,6 +86,12 @@ int main(int argc, char **argv) {
         return 2;
     case Parsed::Run:
         break;
+    }
+    if (!options.exported.empty()) {
+        std::string error;
+        int status = export_quiz(options.run, options.exported, error);
+        if (status != 0) say(error);
+        return status;
     }
     // A file that cannot be saved is said before the dialogue, not after twenty bits were typed.
     for (const std::string &path : options.saves)

@@ -8,6 +8,7 @@
 #include "codes/conventions.h"
 #include "export/export.h"
 #include "flow/entry.h"
+#include "quiz_files/format.h"
 #include "texts/shown_value.h"
 #include "texts/texts.h"
 #include "views/explain.h"
@@ -67,6 +68,15 @@ bool take_save(const std::string &value, Options &options, std::string &message)
         return false;
     }
     options.saves.push_back(value);
+    return true;
+}
+
+bool take_export(const std::string &value, Options &options, std::string &message) {
+    if (quiz_format_of(value) == QuizFormat::none) {
+        message = text(Text::export_format, {shown_value(value)});
+        return false;
+    }
+    options.exported = value;
     return true;
 }
 
@@ -193,6 +203,7 @@ const ValueOption value_options[] = {
     {"--drop", Text::name_number, true, take_drop},
     {"--ac", Text::name_number, true, take_ac},
     {"--convention", Text::name_conventions, true, take_conventions},
+    {"--export", Text::name_file, true, take_export}, // with --quiz only
 };
 
 // The row that arg names, as --name=VALUE or as --name alone (its value the next word);
@@ -427,6 +438,15 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
                 message = text(Text::option_read_only, {read_option});
                 return Parsed::Error;
             }
+    if (!options.exported.empty() && !asked[size_t(ViewId::quiz)]) {
+        message = text(Text::export_without_quiz);
+        return Parsed::Error;
+    }
+    // The questions written are asked of no one: no screen to save.
+    if (!options.exported.empty() && !options.saves.empty()) {
+        message = text(Text::option_together, {"--save", "--export"});
+        return Parsed::Error;
+    }
     ask_views(asked, options.run);
     return Parsed::Run;
 }

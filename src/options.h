@@ -11,6 +11,7 @@ struct Options {
     const pc::Display *display = pc::find_display("auto"); // as --display names it
     std::vector<std::string> saves; // the files for the finished screen, .png or .svg
     int scale = 1;                  // the PNGs' size, times the screen's (--scale, 1 to 4)
+    std::string exported; // the file the exercises are written to instead of asked (--export)
     Run run; // --bits, --seed, the views (--explore, --step, ...), --lang, --theme: how it runs
 };
 

@@ -19,6 +19,8 @@ FileFormat format_of(const std::string &path);
 // and <desc>; an empty one is left out.
 bool write_png(const Framebuffer &fb, const char *path, std::string &error,
                const Caption &caption = {});
+// The same PNG in memory, without texts; false when it cannot be made (a build without libpng).
+bool png_image(const Framebuffer &fb, std::string &bytes);
 // The primitives drawn again at scale times the screen's size (draw_scaled), in the theme's
 // palette: lines of whole pixels and letters at the size, for slides. At scale 1 write_png
 // is the writer, the screen's own pixels.

@@ -25,12 +25,18 @@ void write_bytes(png_structp png, png_bytep data, size_t size) {
     if (!static_cast<SafeFile *>(png_get_io_ptr(png))->write(data, size)) png_error(png, "write");
 }
 
+// The bytes kept in memory, for a file that holds the picture inside it.
+void append_bytes(png_structp png, png_bytep data, size_t size) {
+    static_cast<std::string *>(png_get_io_ptr(png))->append(reinterpret_cast<char *>(data), size);
+}
+
 void flush(png_structp) {} // the safe file is flushed as it is put in place
 
 // libpng reports its failures by a long jump back here; nothing in this frame needs a destructor.
-// rows holds the picture's rows of colour indices, each width long.
-bool encode(const std::vector<const uint8_t *> &rows, int width, Theme theme, SafeFile &file,
-            const Caption &caption) {
+// rows holds the picture's rows of colour indices, each width long; write takes the bytes
+// from sink.
+bool encode(const std::vector<const uint8_t *> &rows, int width, Theme theme, png_rw_ptr write,
+            void *sink, const Caption &caption) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -38,7 +44,7 @@ bool encode(const std::vector<const uint8_t *> &rows, int width, Theme theme, Sa
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_set_write_fn(png, &file, write_bytes, flush);
+    png_set_write_fn(png, sink, write, flush);
     png_set_IHDR(png, info, width, int(rows.size()), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     const Palette &palette = palette_of(theme);
@@ -72,7 +78,7 @@ bool write_rows(const std::vector<const uint8_t *> &rows, int width, Theme theme
                 std::string &error, const Caption &caption) {
     SafeFile file(path);
     // A failed write keeps its reason in the file; libpng may also fail on its own.
-    if (file.ok() && !encode(rows, width, theme, file, caption) && file.ok()) {
+    if (file.ok() && !encode(rows, width, theme, write_bytes, &file, caption) && file.ok()) {
         error = text(Text::save_image_failed);
         return false;
     }
@@ -88,6 +94,13 @@ bool write_png(const Framebuffer &fb, const char *path, std::string &error,
     std::vector<const uint8_t *> rows;
     for (int y = 0; y < screen_height; ++y) rows.push_back(fb.pixels[y]);
     return write_rows(rows, screen_width, fb.theme, path, error, caption);
+}
+
+bool png_image(const Framebuffer &fb, std::string &bytes) {
+    std::vector<const uint8_t *> rows;
+    for (int y = 0; y < screen_height; ++y) rows.push_back(fb.pixels[y]);
+    bytes.clear();
+    return encode(rows, screen_width, fb.theme, append_bytes, &bytes, {});
 }
 
 bool write_png_scaled(const std::vector<Primitive> &drawn, int scale, const char *path,

@@ -19,4 +19,8 @@ bool write_png_scaled(const std::vector<Primitive> &, int, const char *, std::st
     return false;
 }
 
+bool png_image(const Framebuffer &, std::string &) {
+    return false;
+}
+
 } // namespace pc

@@ -504,9 +504,13 @@ constexpr Row rows[] = {
       "                  end it; with --print writes the whole lesson as text\n"}},
     {Text::help_quiz,
      {"  --quiz[=N]      N intrebari despre coduri (1 pana la 20, implicit 5): bitii\n"
-      "                  unei benzi, banda unor biti, numele codului unei benzi\n",
+      "                  unei benzi, banda unor biti, numele codului unei benzi\n"
+      "  --export=FISIER cu --quiz: scrie intrebarile cu raspunsurile lor in FISIER,\n"
+      "                  pentru Moodle, in loc sa le puna: GIFT (.gift) sau XML (.xml)\n",
       "  --quiz[=N]      N questions on the codes (1 to 20, 5 if not given): the bits\n"
-      "                  of a band, the band of some bits, the code of a band\n"}},
+      "                  of a band, the band of some bits, the code of a band\n"
+      "  --export=FILE   with --quiz: writes the questions and their answers to FILE,\n"
+      "                  for Moodle, instead of asking them: GIFT (.gift) or XML (.xml)\n"}},
     {Text::help_worksheet,
      {"  --worksheet     benzile codurilor raman goale, ca fisa de lucru de desenat\n"
       "                  (cu --save); fara el, acelasi ecran este raspunsul\n",
@@ -620,6 +624,12 @@ constexpr Row rows[] = {
     {Text::save_image_failed, {"eroare la scrierea imaginii", "error while writing the image"}},
     {Text::save_files_absent,
      {"aceasta versiune nu scrie fisiere", "this build does not write files"}},
+    {Text::export_format,
+     {"linecodes: --export cere un fisier .gift sau .xml, nu \"%s\"",
+      "linecodes: --export needs a .gift or .xml file, not \"%s\""}},
+    {Text::export_without_quiz,
+     {"linecodes: --export scrie intrebarile lui --quiz: merge doar cu --quiz",
+      "linecodes: --export writes the questions of --quiz: it goes only with --quiz"}},
 
     {Text::why_no_new_files,
      {"in acest director nu se pot crea fisiere", "no files can be created in this directory"}},

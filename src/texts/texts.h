@@ -202,6 +202,9 @@ enum class Text {
     save_png_absent,
     save_image_failed,
     save_files_absent,
+    // The exercises written for a learning platform (--export) refused.
+    export_format, // %s: the file
+    export_without_quiz,
     // Why a file could not be written, by the system's error.
     why_no_new_files,
     why_no_folder,

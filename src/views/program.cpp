@@ -10,14 +10,18 @@
 #include "views/screens.h"
 #include "views/views.h"
 
-int program(const Run &run) {
-    short mod = 0, n = 20;
-
+void set_up_run(const Run &run) {
     set_lang(run.lang);
     follow_runs(run.runs);
     pc::set_theme(run.theme);
     apply_conventions(run.conventions);
     clear_stores();
+}
+
+int program(const Run &run) {
+    short mod = 0, n = 20;
+
+    set_up_run(run);
     for (const ViewRow &row : views())
         if (row.instead && row.asked(run)) return row.instead(run);
     if (!run.bits.empty())

@@ -8,3 +8,6 @@
 // when it ran to its end, 1 when the input ended before the sequence was complete, or before
 // the last question was answered.
 int program(const Run &run = {});
+// What every run sets first, from stores as at the start: the language, the run rule, the
+// theme and the conventions it asks for.
+void set_up_run(const Run &run);

@@ -18,6 +18,12 @@
 #include "views/lesson.h"
 #include "views/question.h"
 
+std::string band_line(const Question &q) {
+    if (q.ask == Ask::name) return q.band;
+    return padded(q.ask == Ask::encode ? label(sequence_band()) : q.code->name) +
+           (q.ask == Ask::encode ? q.bits : q.band);
+}
+
 namespace {
 
 constexpr size_t typed_most = 40; // characters typed on the screen: a band has 24 at most
@@ -45,14 +51,6 @@ void say(State &s, const std::string &line) {
 
 std::string heading(const State &s) {
     return text(Text::quiz_question, {std::to_string(s.number), std::to_string(s.count)});
-}
-
-// The question's band on the console: the code's --print line, the sequence's for an encode
-// question, the symbols alone for a name question.
-std::string band_line(const Question &q) {
-    if (q.ask == Ask::name) return q.band;
-    return padded(q.ask == Ask::encode ? label(sequence_band()) : q.code->name) +
-           (q.ask == Ask::encode ? q.bits : q.band);
 }
 
 std::string prompt(const Question &q) {
@@ -296,6 +294,18 @@ bool answer_on_screen(State &s) {
 }
 
 } // namespace
+
+std::string prompt_of(const Question &q) {
+    return prompt(q);
+}
+
+void draw_question(const Question &q, short number, short count) {
+    State s;
+    s.q = q;
+    s.number = number;
+    s.count = count;
+    draw(s, false, false);
+}
 
 int quiz(short count) {
     open_screen();

@@ -88,13 +88,13 @@ class GroupBands : public testing::TestWithParam<Shown> {};
 // The pixels of the band between x0 and x1 (grid columns left out) at its top and bottom lines:
 // the level drawn there, lit at one of them only, in the colour of the sequence before its end
 // and in the padding's dotted colour after it.
-// The colours of a theme: the background, the lines, the padding's grey.
+// The colours of a theme: the background, the lines, the padding's grey, the grid's.
 struct Colours {
-    uint32_t paper, ink, dim;
+    uint32_t paper, ink, dim, grid;
 };
 Colours colours_of(const std::string &theme) {
-    return theme == "light" ? Colours{0xFFFFFF, 0x000000, 0x808080}
-                            : Colours{0x000000, 0xFFFFFF, 0xAAAAAA};
+    return theme == "light" ? Colours{0xFFFFFF, 0x000000, 0x808080, 0x808080}
+                            : Colours{0x000000, 0xFFFFFF, 0xAAAAAA, 0xFFFFFF};
 }
 
 void expect_level(const RgbImage &png, const Colours &is, const Layout &l, const Code &c, int x0,
@@ -133,6 +133,7 @@ TEST_P(GroupBands, ChangeLevelAtTheMiddleOfTheChannelOnesInThePngAndTheSvg) {
         ASSERT_FALSE(c.channel.empty()) << c.name;
         bool high = false;
         std::set<std::pair<std::string, bool>> changes; // x of each change, and dotted
+        std::set<int> change_xs;
         for (int j = 0; j < int(c.channel.size()); j++) {
             std::string where = c.name + " channel bit " + std::to_string(j);
             int left = l.edge(c, j), mid = l.middle(c, j), right = l.edge(c, j + 1);
@@ -146,8 +147,18 @@ TEST_P(GroupBands, ChangeLevelAtTheMiddleOfTheChannelOnesInThePngAndTheSvg) {
                     lit = lit || png.at(mid, y + dy) == (mid < l.end ? is.ink : is.dim);
                 EXPECT_TRUE(lit) << where << ": the change at x " << mid;
                 changes.insert({std::to_string(mid) + ".5", mid >= l.end});
+                change_xs.insert(mid);
             }
             expect_level(png, is, l, c, mid + 1, right - 1, high, where + ", second half");
+        }
+        // The grid of the data cells runs through the band, dotted in its colour, where no
+        // change stands on it.
+        for (int x : l.grid) {
+            // The last, where 600 divides evenly, lies off the screen.
+            if (x >= 640 || change_xs.count(x)) continue;
+            int dots = 0;
+            for (int y = l.top(c) + 1; y < l.bottom(c); y++) dots += png.at(x, y) == is.grid;
+            EXPECT_GE(dots, (l.bottom(c) - l.top(c)) / 2 - 2) << c.name << " grid at x " << x;
         }
         // The fine grid: a pixel in four, from two under the top line to two over the bottom
         // one, touching neither level; in the padding's grey, a dimmer colour than the lines'.

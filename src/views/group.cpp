@@ -159,13 +159,13 @@ void draw_group_screen(short n, short) {
     draw_footer_note();
 
     // The bits and the level codes end on that line, clear of the half cell graph draws after
-    // the last bit.
-    // The grid stops short of each group code's words, and under the last band's.
+    // the last bit. The grid stops short of each group code's words, the last one's too.
     const Band &s = sequence_band();
     pc::setviewport(0, 0, end, words_gap(at, 0).first, 1);
     draw_band(label(s), secv, n, s.row, end, s.dot, s.tip, s.dfz);
     pc::setviewport(0, 0, maxx, words_gap(at, 0).first, 1);
     padding_cells(secv + n, at.padding(), end, w, at.top(s.row), at.bottom(s.row));
+    pc::setviewport(0, 0, maxx, maxy, 1);
     grid_between_words(at);
     pc::setviewport(0, 0, end, maxy, 1);
     for (const Compared &c : compared()) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/conventions.h"
 #include "codes/group_tables.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
@@ -206,14 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // The texts of the screen a run of bits draws, in the language.
-std::vector<pc::Primitive> texts_drawn(const std::string &bits, Lang lang = Lang::ro) {
+std::vector<pc::Primitive> texts_drawn(const std::string &bits, Lang lang = Lang::ro,
+                                       std::vector<std::string> conventions = {}) {
     fresh_stores({});
     FakePlatform fake("");
-    EXPECT_EQ(program({.bits = bits, .lang = lang, .screen = ScreenId::group}), 0);
+    EXPECT_EQ(
+        program(
+            {.bits = bits, .lang = lang, .screen = ScreenId::group, .conventions = conventions}),
+        0);
     std::vector<pc::Primitive> texts;
     for (const pc::Primitive &p : pc::drawn())
         if (p.kind == pc::Primitive::Kind::Text) texts.push_back(p);
     set_lang(Lang::ro);
+    apply_conventions({});
     return texts;
 }
 
@@ -335,6 +341,16 @@ TEST(GroupScreen, HasItsTitleEachWordsBitsAndEachCodesRateAndRuns) {
             EXPECT_EQ(texts_on(texts, 385 + 18 * c), std::vector<std::string>{line});
         }
     }
+}
+
+// By the other controllers' RLL(2,7) table the words are that table's, cut where its words
+// end, and its runs the same.
+TEST(GroupScreen, ByTheOtherTableWritesThatTablesWords) {
+    const std::vector<pc::Primitive> texts = texts_drawn("10110001", Lang::en, {"rll27-wd"});
+    EXPECT_EQ(texts_on(texts, 272), (std::vector<std::string>{"0100", "1000", "100100", "0100"}));
+    EXPECT_EQ(texts_on(texts, 403),
+              std::vector<std::string>{"RLL27 1/2: rate 0.5, (d,k) = (2,7): from 2 to 7 zeros "
+                                       "between two channel 1s"});
 }
 
 // Every text lies on the screen, and neighbouring words under a band stand at least a digit's

@@ -94,7 +94,7 @@ ZeroRuns word_runs(const Code &code) {
         if (k.encode == code.encode) return k.runs;
     ZeroRuns runs{INT_MAX, 0};
     std::vector<short> bits;
-    for (int n = 1; n <= 12; n++)
+    for (int n = 1; n <= 8; n++)
         for (int v = 0; v < (1 << n); v++) {
             bits.resize(static_cast<size_t>(n));
             for (int i = 0; i < n; i++) bits[i] = static_cast<short>(v >> i & 1);

@@ -353,9 +353,9 @@ TEST(GroupScreen, ByTheOtherTableWritesThatTablesWords) {
                                        "between two channel 1s"});
 }
 
-// Every text lies on the screen, and neighbouring words under a band stand at least a digit's
-// width apart, also at 20 bits, whose cells are the narrowest, and with the most padding.
-TEST(GroupScreen, EveryTextFitsTheScreenAndTheWordsStandApart) {
+// Every text lies on the screen, and between neighbouring words under a band there is at least
+// a digit's width, also at 20 bits, whose cells are the narrowest, and with the most padding.
+TEST(GroupScreen, EveryTextFitsTheScreenWithRoomBetweenTheWords) {
     for (const char *bits :
          {"0", "10110001", "01100011101001101110", "0110011101001101110", "01100011101001101100"})
         for (Lang lang : {Lang::ro, Lang::en}) {

@@ -969,6 +969,33 @@ TEST_F(Terminal, ExploredTakesAClickOfTheMouse) {
     EXPECT_NE(tmux.capture().find("SECV. 1110"), std::string::npos) << tmux.capture();
 }
 
+// The group screen in the terminal, in either theme: its title, each code word's channel bits
+// and each code's rate and runs written as text, and the terminal given back.
+class TerminalGroup : public Terminal, public testing::WithParamInterface<const char *> {};
+
+TEST_P(TerminalGroup, ShowsItsWordsAndRatesAsText) {
+    start(std::string("--display=terminal --group --lang=en --bits=10110001 --theme=") +
+          GetParam());
+    std::string text;
+    ASSERT_TRUE(eventually(
+        [&] {
+            text = tmux.capture();
+            return text.find("Group codes") != std::string::npos &&
+                   text.find("RLL17 2/3: rate 0.667") != std::string::npos;
+        },
+        5000))
+        << text;
+    for (const char *shown :
+         {"01011", "11011", "000100", "100000", "GCR 4/5: rate 0.8, (d,k) = (0,2)",
+          "RLL27 adds one zero bit (dotted) to end on a whole code word."})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    tmux.send_keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, TerminalGroup, testing::Values("dark", "light"));
+
 // --explore in the terminal: the arrows as the terminal sends them, a flip, each drawn again,
 // q, and the terminal given back with the codes of the last sequence printed on the text
 // screen and the screen of that sequence saved.

@@ -124,8 +124,11 @@ TEST(Raster, LevelAndUprightLinesCoverExactlyTheirSteps) {
     const Ends lines[] = {{40, 47, 640, 47},    {600, 100, 3, 100}, {40, 47, 40, 479},
                           {115, 300, 115, 0},   {0, 0, 639, 0},     {639, 479, 639, 0},
                           {-20, 479, 700, 479}, {5, 5, 5, 5},       {320, -30, 320, 30}};
-    const Pen pens[] = {
-        thin, {LineStyle::Solid, 3, 15}, {LineStyle::Dotted, 1, 15}, {LineStyle::Dotted, 3, 15}};
+    const Pen pens[] = {thin,
+                        {LineStyle::Solid, 3, 15},
+                        {LineStyle::Dotted, 1, 15},
+                        {LineStyle::Dotted, 3, 15},
+                        {LineStyle::Sparse, 1, 15}};
     // The last four cut the lines above one, two, three and more steps into their pattern.
     const Rect clips[] = {whole,
                           {100, 40, 400, 200},
@@ -147,8 +150,9 @@ TEST(Raster, LevelAndUprightLinesCoverExactlyTheirSteps) {
                 int sx = (l.x2 > l.x1) - (l.x2 < l.x1), sy = (l.y2 > l.y1) - (l.y2 < l.y1);
                 int w = pen.thickness == 3 ? 1 : 0;
                 for (int k = 0; k <= steps; ++k) {
+                    // Dotted: two on, two off; sparse: one on, three off.
                     bool on = pen.style == LineStyle::Solid ||
-                              ((pc::dotted_pattern >> (15 - k % 16)) & 1);
+                              (pen.style == LineStyle::Dotted ? k % 4 < 2 : k % 4 == 0);
                     for (int d = -w; d <= w && on; ++d) {
                         int x = l.x1 + k * sx + (sx == 0 && sy != 0 ? d : 0);
                         int y = l.y1 + k * sy + (sx == 0 && sy != 0 ? 0 : d);

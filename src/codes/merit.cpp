@@ -12,10 +12,9 @@
 
 namespace {
 
-// The 0s between two 1s of the channel bits for bits, into runs: the fewest in d, the most in k.
-void count_runs(const Code &code, std::span<const short> bits, ZeroRuns &runs) {
+// The 0s between two 1s of the channel bits c, into runs: the fewest in d, the most in k.
+void add_runs(const std::vector<short> &c, ZeroRuns &runs) {
     int last = -1;
-    const std::vector<short> c = channel_bits(code, bits);
     for (int j = 0; j < static_cast<int>(c.size()); j++) {
         if (c[j] != 1) continue;
         if (last >= 0) {
@@ -24,6 +23,11 @@ void count_runs(const Code &code, std::span<const short> bits, ZeroRuns &runs) {
         }
         last = j;
     }
+}
+
+// The same over the channel bits of the code for bits.
+void count_runs(const Code &code, std::span<const short> bits, ZeroRuns &runs) {
+    add_runs(channel_bits(code, bits), runs);
 }
 
 // bit, m times the other, then bit again.
@@ -76,6 +80,27 @@ ZeroRuns measured_runs(const Code &code) {
         if (longer.k > shorter.k) return {runs.d, unbounded};
         runs.k = std::max(runs.k, longer.k);
     }
+    return runs;
+}
+
+ZeroRuns word_runs(const Code &code) {
+    // Counted once a run for each rule: an explored screen is drawn again at every key.
+    struct Known {
+        std::vector<short> (*encode)(std::span<const short>);
+        ZeroRuns runs;
+    };
+    static std::vector<Known> known;
+    for (const Known &k : known)
+        if (k.encode == code.encode) return k.runs;
+    ZeroRuns runs{INT_MAX, 0};
+    std::vector<short> bits;
+    for (int n = 1; n <= 8; n++)
+        for (int v = 0; v < (1 << n); v++) {
+            bits.resize(static_cast<size_t>(n));
+            for (int i = 0; i < n; i++) bits[i] = static_cast<short>(v >> i & 1);
+            add_runs(code.encode(bits), runs);
+        }
+    known.push_back({code.encode, runs});
     return runs;
 }
 

@@ -23,6 +23,13 @@ std::vector<short> channel_bits(const Code &code, std::span<const short> bits);
 // codes only (read.h).
 ZeroRuns measured_runs(const Code &code);
 
+// d and k of a group code (Kind::channel) from its rule alone, over every sequence of 1 to 8
+// bits with runs of any length: its words take at most 4 data bits and each holds a 1, so
+// that a run of 0s spans at most two words, and the words read from any word on are those
+// the same bits alone give, so that every two words that can stand side by side start one of
+// these sequences. Counted once a run for each rule.
+ZeroRuns word_runs(const Code &code);
+
 // The capacity of a (d,k) channel in bits a channel bit: the base-2 logarithm of the largest
 // eigenvalue of the adjacency matrix of its graph (states: the 0s since the last 1).
 double capacity(int d, int k);

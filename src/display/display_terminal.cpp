@@ -169,7 +169,8 @@ struct Image {
 };
 
 // The screen's lines alone, as the screen draws them, the dotted grid and a worksheet's guides
-// each in a colour of its own and under the solid lines that cross them.
+// each in a colour of its own and under the solid lines that cross them. A sparse grid, finer
+// than a quarter of a character cell, would fill its band: it is left out.
 void draw_lines(Framebuffer &fb, const std::vector<Primitive> &drawn) {
     clear(fb, background);
     for (LineStyle style : {LineStyle::Dotted, LineStyle::Solid})

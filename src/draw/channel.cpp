@@ -1,5 +1,7 @@
 #include "draw/channel.h"
 
+#include <string>
+
 #include "console/numeric.h"
 #include "draw/graph.h"
 #include "graphics/graphics.h"
@@ -64,6 +66,36 @@ void channel_band(const char *text, const short *bits, short count, short unit_d
     }
     level_line(from, channel_edge(count, unit_data, unit_channel, xi, cell), high ? yi : yf,
                dim_from);
+}
+
+void channel_grid(short count, short unit_data, short unit_channel, short xi, short cell, short yi,
+                  short yf) {
+    short colour = pc::getcolor();
+    pc::setcolor(padding_colour);
+    pc::setlinestyle(2, 0, 1);
+    for (short j = 1; j < count; j++) {
+        // Inside a word, an edge on a data cell's grid line is that line's.
+        if (j % unit_channel * unit_data % unit_channel == 0) continue;
+        short x = channel_edge(j, unit_data, unit_channel, xi, cell);
+        pc::line(x, static_cast<short>(yi + 2), x, static_cast<short>(yf - 2));
+    }
+    pc::setlinestyle(0, 0, 1);
+    pc::setcolor(colour);
+}
+
+void channel_words(const short *bits, const std::vector<short> &lengths, short unit_data,
+                   short unit_channel, short xi, short cell, short y) {
+    pc::settextjustify(1, 1);
+    short j = 0;
+    for (short length : lengths) {
+        std::string word;
+        for (short k = 0; k < length; k++) word += bits[j + k] == 1 ? '1' : '0';
+        short left = channel_edge(j, unit_data, unit_channel, xi, cell);
+        j = static_cast<short>(j + length);
+        short right = channel_edge(j, unit_data, unit_channel, xi, cell);
+        pc::outtextxy(static_cast<short>((left + right) / 2), y, word.c_str());
+    }
+    pc::settextjustify(0, 1);
 }
 
 void padding_cells(const short *bits, short count, short xi, short cell, short yi, short yf) {

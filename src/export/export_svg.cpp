@@ -225,6 +225,10 @@ class SvgWriter {
             std::string two_moves = number(2 * std::hypot(sx, sy));
             out_ += attr("stroke-dasharray", two_moves + " " + two_moves);
         }
+        if (p.style == LineStyle::Sparse) {
+            const double move = std::hypot(sx, sy);
+            out_ += attr("stroke-dasharray", number(move) + " " + number(3 * move));
+        }
         out_ += clip + "/>\n";
     }
 

@@ -96,10 +96,10 @@ void draw_footer_note() {
     pc::settextjustify(0, 1);
 }
 
-void draw_title() {
+void draw_title(Text title) {
     pc::settextstyle(2, 0, 5);
     pc::settextjustify(1, 1);
-    pc::outtextxy(layout_of(1).centre_x(), Layout::title_y, text(Text::screen_title));
+    pc::outtextxy(layout_of(1).centre_x(), Layout::title_y, text(title));
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(0, 1);
 }

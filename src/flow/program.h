@@ -26,8 +26,9 @@ short footer_note_y();
 // The line in the footer where a view writes its own (its keys, its words): the layout's, or
 // over the note where there is one.
 short footer_line_y(const Layout &at);
-// The screen's title at its top; the texts drawn after it are the bands' size, left-justified.
-void draw_title();
+// The screen's title at its top (the program's, or a view's own); the texts drawn after it
+// are the bands' size, left-justified.
+void draw_title(Text title = Text::screen_title);
 // One band drawn with graph in the screen's row (1 to 9), its count cells from the cells' left
 // edge to xf: the one way every screen draws a band. Drawn in a viewport whose top is
 // viewport_top, so that what lies above it is clipped away.

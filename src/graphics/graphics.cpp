@@ -110,7 +110,9 @@ void outtextxy(short x, short y, const char *text, const char *narrow) {
 }
 
 void setlinestyle(short style, unsigned short, short thickness) {
-    state.pen.style = style == 1 ? LineStyle::Dotted : LineStyle::Solid;
+    state.pen.style = style == 1   ? LineStyle::Dotted
+                      : style == 2 ? LineStyle::Sparse
+                                   : LineStyle::Solid;
     state.pen.thickness = thickness == 3 ? 3 : 1;
 }
 

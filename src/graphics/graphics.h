@@ -32,6 +32,8 @@ void outtextxy(short x, short y, const char *text);
 // The same, with the text's shorter form for a display that writes texts on too few columns
 // for it (the terminal's); the picture is text's.
 void outtextxy(short x, short y, const char *text, const char *narrow);
+// The lines drawn from now on: style 1 dotted, 2 sparse (a dot in four pixels), else solid;
+// thickness 3, else 1.
 void setlinestyle(short style, unsigned short pattern, short thickness);
 void line(short x1, short y1, short x2, short y2);
 void restorecrtmode();

@@ -17,22 +17,18 @@ void plot(Framebuffer &fb, int x, int y, uint8_t colour, const Rect &clip) {
     fb.pixels[y][x] = colour;
 }
 
-bool dot_on(int k) {
-    return (dotted_pattern >> (15 - k % 16)) & 1;
-}
-
-// Calls put(k) for each step k0..k1 of a line that the dotted pattern turns on, in order. In
+// Calls put(k) for each step k0..k1 of a line that the style's pattern turns on, in order. In
 // the whole periods between the ends, the pattern being known here, the moves it turns off cost
 // nothing.
-template <class Put> void each_dot(int k0, int k1, Put put) {
+template <class Put> void each_dot(LineStyle style, int k0, int k1, Put put) {
     int k = k0;
     for (; k <= k1 && k % 16 != 0; ++k)
-        if (dot_on(k)) put(k);
+        if (dot_on(style, k)) put(k);
     for (; k + 15 <= k1; k += 16)
         for (int bit = 0; bit < 16; ++bit)
-            if (dot_on(bit)) put(k + bit);
+            if (dot_on(style, bit)) put(k + bit);
     for (; k <= k1; ++k)
-        if (dot_on(k)) put(k);
+        if (dot_on(style, k)) put(k);
 }
 
 // A horizontal line (or a single point) on row y: a thick one covers the rows above and below.
@@ -51,7 +47,7 @@ void draw_row(Framebuffer &fb, int x1, int x2, int y, const Pen &pen, const Rect
             for (int x = from; x <= to; ++x) p[x] = colour;
             continue;
         }
-        each_dot(k0, k1, [&](int k) { p[x1 + sx * k] = colour; });
+        each_dot(pen.style, k0, k1, [&](int k) { p[x1 + sx * k] = colour; });
     }
 }
 
@@ -67,7 +63,7 @@ void draw_column(Framebuffer &fb, int x, int y1, int y2, const Pen &pen, const R
             for (int y = from; y <= to; ++y) fb.pixels[y][col] = colour;
             continue;
         }
-        each_dot(k0, k1, [&](int k) { fb.pixels[y1 + sy * k][col] = colour; });
+        each_dot(pen.style, k0, k1, [&](int k) { fb.pixels[y1 + sy * k][col] = colour; });
     }
 }
 
@@ -105,7 +101,7 @@ void draw_line(Framebuffer &fb, int x1, int y1, int x2, int y2, const Pen &pen, 
     int wx = pen.thickness == 3 && steep ? 1 : 0;
     int wy = pen.thickness == 3 && !steep ? 1 : 0;
     walk_line(x1, y1, x2, y2, [&](int k, int x, int y) {
-        if (pen.style != LineStyle::Solid && !dot_on(k)) return;
+        if (!dot_on(pen.style, k)) return;
         plot(fb, x, y, pen.colour, c);
         if (wx || wy) {
             plot(fb, x - wx, y - wy, pen.colour, c);

@@ -21,10 +21,20 @@ struct Rect {
     int left, top, right, bottom;
 };
 
-enum class LineStyle { Solid, Dotted };
+enum class LineStyle { Solid, Dotted, Sparse };
 
-// The dotted style repeats these 16 pixels along a line, the highest bit first.
+// The dotted style repeats these 16 pixels along a line, the highest bit first; the sparse
+// one, for a grid finer than the dotted one, lights one pixel in four.
 constexpr uint16_t dotted_pattern = 0xCCCC;
+constexpr uint16_t sparse_pattern = 0x8888;
+
+// Whether step k from a line's first point is lit in the style (every step of a solid line).
+constexpr bool dot_on(LineStyle style, int k) {
+    const uint16_t pattern = style == LineStyle::Sparse   ? sparse_pattern
+                             : style == LineStyle::Dotted ? dotted_pattern
+                                                          : 0xFFFF;
+    return (pattern >> (15 - k % 16)) & 1;
+}
 
 struct Pen {
     LineStyle style;

@@ -66,8 +66,6 @@ class Painter {
         }
     }
 
-    static bool dot_on(int k) { return (dotted_pattern >> (15 - k % 16)) & 1; }
-
     // A horizontal line (or a point), or a vertical one: cut to the clip area on the screen,
     // where its ends lie as the screen draws them, then drawn as boxes.
     void draw_level(const Primitive &p, const Rect &clip, bool horizontal) {
@@ -88,12 +86,12 @@ class Painter {
         if (p.style == LineStyle::Solid) return put(start(low, t), start(high, t) + t);
         // The dots: runs of the pattern, counted from the line's first point.
         for (int v = low; v <= high;) {
-            if (!dot_on(std::abs(v - from))) {
+            if (!dot_on(p.style, std::abs(v - from))) {
                 ++v;
                 continue;
             }
             int end = v;
-            while (end + 1 <= high && dot_on(std::abs(end + 1 - from))) ++end;
+            while (end + 1 <= high && dot_on(p.style, std::abs(end + 1 - from))) ++end;
             const int cells = end - v + 1;
             const int length =
                 cells == 2 ? widths_.dot : std::max(1, int(std::lround(cells * scale_)));
@@ -127,8 +125,8 @@ class Painter {
         const int screen_moves = std::max(std::abs(p.x2 - p.x1), std::abs(p.y2 - p.y1));
         walk_line(start(p.x1, bw), start(p.y1, bh), start(p.x2, bw), start(p.y2, bh),
                   [&](int k, int moves, int x, int y) {
-                      if (p.style == LineStyle::Dotted &&
-                          !dot_on(int(std::lround(double(k) * screen_moves / std::max(moves, 1)))))
+                      if (!dot_on(p.style,
+                                  int(std::lround(double(k) * screen_moves / std::max(moves, 1)))))
                           return;
                       fill({x, y, x + bw, y + bh}, p.colour);
                   });

@@ -70,9 +70,17 @@ constexpr Row rows[] = {
      {"Nu se poate: secventa pastreaza cel putin un bit",
       "Not possible: the sequence keeps at least one bit"}},
 
+    {Text::group_title, {"Coduri de grup", "Group codes"}},
     {Text::group_padding,
-     {"Completat cu biti 0 (punctat) pana la un cuvant intreg: %s",
-      "Padded with 0 bits (dotted) to a whole code word: %s"}},
+     {"%s (punctat), pana la un cuvant de cod intreg.",
+      "%s (dotted) to end on a whole code word."}},
+    {Text::group_padding_one, {"%s adauga un bit 0", "%s adds one zero bit"}},
+    {Text::group_padding_bits, {"%s adauga %s biti 0", "%s adds %s zero bits"}},
+    {Text::group_padding_and, {" si ", " and "}},
+    {Text::group_rate,
+     {"%s %s: rata %s, (d,k) = (%s,%s): intre doi 1 de canal, de la %s la %s biti 0",
+      "%s %s: rate %s, (d,k) = (%s,%s): from %s to %s zeros between two channel 1s"}},
+    {Text::group_decimal_mark, {",", "."}},
     {Text::explain_gcr,
      {"GCR (codare de grup 4/5): fiecare grup de 4 biti de date devine un cuvant de 5 biti de "
       "canal dintr-un tabel, ales asa incat sa nu fie niciodata mai mult de doi 0 la rand; "

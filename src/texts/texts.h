@@ -45,10 +45,18 @@ enum class Text {
     explore_refused_run,
     explore_refused_full,
     explore_refused_last,
-    // The screen of the group codes (--group): how many 0 bits each code added to make its last
-    // word whole; what each group code is (--explain); the page's button to that screen and
-    // back, and that screen in words.
-    group_padding, // %s: each padded code's name and its count
+    // The screen of the group codes (--group): its title; the sentence that says how many 0
+    // bits each code added to make its last word whole, from the first code's count (one bit,
+    // or %s bits) and the others' names and counts joined; a line a code, its rate and its
+    // (d,k), and the rate's decimal mark; what each group code is (--explain); the page's
+    // button to that screen and back, and that screen in words.
+    group_title,
+    group_padding,      // %s: the counts
+    group_padding_one,  // %s: the code
+    group_padding_bits, // %s: the code, %s: its count
+    group_padding_and,
+    group_rate, // %s: the code, its data and channel bits a word, the rate, d, k, d, k
+    group_decimal_mark,
     explain_gcr,
     explain_rll27,
     explain_rll17,

@@ -1,8 +1,12 @@
 #include "views/group.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 #include "codes/group.h"
+#include "codes/group_words.h"
+#include "codes/merit.h"
 #include "codes/stores.h"
 #include "draw/channel.h"
 #include "draw/graph.h"
@@ -51,16 +55,82 @@ Encoded encoded(short n) {
     return e;
 }
 
-// "GCR 2, RLL27 1": the codes that padded the sequence and by how many bits.
+// "GCR adds 2 zero bits, RLL27 1 and RLL17 1 (dotted) to end on a whole code word.": the codes
+// that padded the sequence and by how many bits; empty for none.
 std::string padding_said(short n, const Encoded &e) {
-    std::string said;
+    std::vector<std::string> said;
     for (size_t k = 0; k < std::size(group_bands); k++) {
         short added = static_cast<short>(data_cells(group_bands[k], e.count[k]) - n);
+        const std::string name = group_bands[k].name, count = std::to_string(added);
         if (added == 0) continue;
-        if (!said.empty()) said += ", ";
-        said += std::string(group_bands[k].name) + " " + std::to_string(added);
+        if (!said.empty())
+            said.push_back(name + " " + count);
+        else if (added == 1)
+            said.push_back(text(Text::group_padding_one, {name}));
+        else
+            said.push_back(text(Text::group_padding_bits, {name, count}));
     }
-    return said;
+    if (said.empty()) return "";
+    std::string counts = said.front();
+    for (size_t k = 1; k < said.size(); k++)
+        counts += (k + 1 < said.size() ? ", " : text(Text::group_padding_and)) + said[k];
+    return text(Text::group_padding, {counts});
+}
+
+// "0,667": the rate to three decimals at most, with the language's decimal mark.
+std::string rate_said(short data, short channel) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%.3f", double(data) / channel);
+    std::string rate = digits;
+    rate.erase(rate.find_last_not_of('0') + 1);
+    if (rate.back() == '.') rate.pop_back();
+    const size_t point = rate.find('.');
+    if (point != std::string::npos) rate.replace(point, 1, text(Text::group_decimal_mark));
+    return rate;
+}
+
+// "GCR 4/5: rate 0.8, (d,k) = (0,2): ...": the code's words, its rate and its runs of 0s, as
+// measured from its rule.
+std::string rate_line(const Code &code) {
+    const ZeroRuns runs = word_runs(code);
+    const std::string d = std::to_string(runs.d),
+                      k = runs.k == unbounded ? "inf" : std::to_string(runs.k);
+    return text(Text::group_rate,
+                {code.name, std::to_string(code.data) + "/" + std::to_string(code.channel),
+                 rate_said(code.data, code.channel), d, k, d, k});
+}
+
+// The line of group code k's words, in the 20 pixels clear under its band; and the rows the
+// grid leaves free for them, first and last.
+short words_y(const Layout &at, size_t k) {
+    return static_cast<short>(at.bottom(group_bands[k].row) + 10);
+}
+std::pair<short, short> words_gap(const Layout &at, size_t k) {
+    return {static_cast<short>(words_y(at, k) - 6), static_cast<short>(words_y(at, k) + 6)};
+}
+
+// The grid's lines below the first group code's words, down to the last one's.
+void grid_between_words(const Layout &at) {
+    short colour = pc::getcolor();
+    pc::setcolor(pc::grid_colour());
+    pc::setlinestyle(1, 0, 1);
+    for (size_t k = 0; k + 1 < std::size(group_bands); k++)
+        for (short i = 0; i <= at.cells; i++)
+            pc::line(at.cell_x(i), words_gap(at, k).second, at.cell_x(i),
+                     words_gap(at, k + 1).first);
+    pc::setlinestyle(0, 0, 1);
+    pc::setcolor(colour);
+}
+
+// The bottom third: the padding's sentence, then a line a group code.
+void draw_bottom_lines(short n, const Encoded &e, const Layout &at) {
+    const std::string padding = padding_said(n, e);
+    pc::settextjustify(1, 1);
+    if (!padding.empty()) pc::outtextxy(at.centre_x(), at.middle(7), padding.c_str());
+    pc::settextjustify(0, 1);
+    for (size_t k = 0; k < std::size(group_bands); k++)
+        pc::outtextxy(Layout::cells_left, static_cast<short>(at.top(8) + 9 + 18 * k),
+                      rate_line(*group_bands[k].code).c_str());
 }
 
 } // namespace
@@ -85,16 +155,18 @@ void draw_group_screen(short n, short) {
     // The sequence's last grid line: past it lies the padding.
     short end = at.bits_end();
 
-    draw_title();
+    draw_title(Text::group_title);
     draw_footer_note();
 
     // The bits and the level codes end on that line, clear of the half cell graph draws after
-    // the last bit.
+    // the last bit. The grid stops short of each group code's words, the last one's too.
     const Band &s = sequence_band();
-    pc::setviewport(0, 0, end, maxy, 1);
+    pc::setviewport(0, 0, end, words_gap(at, 0).first, 1);
     draw_band(label(s), secv, n, s.row, end, s.dot, s.tip, s.dfz);
-    pc::setviewport(0, 0, maxx, maxy, 1);
+    pc::setviewport(0, 0, maxx, words_gap(at, 0).first, 1);
     padding_cells(secv + n, at.padding(), end, w, at.top(s.row), at.bottom(s.row));
+    pc::setviewport(0, 0, maxx, maxy, 1);
+    grid_between_words(at);
     pc::setviewport(0, 0, end, maxy, 1);
     for (const Compared &c : compared()) {
         const Band &b = band_for(*c.code);
@@ -105,15 +177,15 @@ void draw_group_screen(short n, short) {
 
     for (size_t k = 0; k < std::size(group_bands); k++) {
         const GroupBand &g = group_bands[k];
-        draw_channel_band(*g.code, e.count[k], at, at.top(g.row), at.bottom(g.row));
+        const Code &c = *g.code;
+        const short top = at.top(g.row), bottom = at.bottom(g.row);
+        draw_channel_band(c, e.count[k], at, top, bottom);
+        channel_grid(e.count[k], c.data, c.channel, Layout::cells_left, w, top, bottom);
+        channel_words(c.store.data(), word_lengths(c.name, c.store.first(e.count[k])), c.data,
+                      c.channel, Layout::cells_left, w, words_y(at, k));
     }
 
-    if (e.longest > n) {
-        pc::settextjustify(1, 1);
-        pc::outtextxy(at.centre_x(), at.middle(7),
-                      text(Text::group_padding, {padding_said(n, e)}).c_str());
-        pc::settextjustify(0, 1);
-    }
+    draw_bottom_lines(n, e, at);
 }
 
 std::string group_codes_text(short n) {

@@ -19,4 +19,10 @@ bool write_png_scaled(const std::vector<Primitive> &, int, const char *, std::st
     return false;
 }
 
+bool write_png_image(const ScaledImage &, Theme, const char *, std::string &error,
+                     const Caption &) {
+    error = text(Text::save_png_absent);
+    return false;
+}
+
 } // namespace pc

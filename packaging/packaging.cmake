@@ -15,6 +15,9 @@ if(GIT_FOUND)
   execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
                   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE release_epoch
                   OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  execute_process(COMMAND ${GIT_EXECUTABLE} log --max-parents=0 --format=%cd --date=format:%Y
+                  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE first_year
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 endif()
 if(release_epoch)
   set(saved_epoch "$ENV{SOURCE_DATE_EPOCH}")
@@ -22,6 +25,7 @@ if(release_epoch)
 endif()
 string(TIMESTAMP LINECODES_RELEASE_DAY "%Y-%m-%d" UTC)
 string(TIMESTAMP LINECODES_RELEASE_TIME "%a, %d %b %Y %H:%M:%S +0000" UTC)
+string(TIMESTAMP release_year "%Y" UTC)
 if(release_epoch)
   set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
 endif()
@@ -56,6 +60,14 @@ add_custom_command(
           ${made}/${LINECODES_APP_ID}.metainfo.xml
   DEPENDS metainfo
   COMMENT "Writing the AppStream metadata")
+# The copyright's years: from the first commit's to the release's.
+string(REGEX MATCH "[0-9]+$" first_year "${first_year}")
+if(first_year AND NOT first_year STREQUAL release_year)
+  set(LINECODES_YEARS ${first_year}-${release_year})
+else()
+  set(LINECODES_YEARS ${release_year})
+endif()
+configure_file(packaging/copyright.in ${made}/copyright @ONLY)
 # Debian's changelog of the package, gzipped as its policy asks.
 configure_file(packaging/changelog.in ${made}/changelog.Debian @ONLY)
 add_custom_command(
@@ -88,8 +100,11 @@ install(FILES ${made}/man/en/linecodes.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/
 install(FILES ${made}/man/ro/linecodes.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ro/man1)
 install(FILES ${made}/linecodes.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${made}/${LINECODES_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES packaging/copyright ${made}/changelog.Debian.gz
+install(FILES ${made}/copyright ${made}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/linecodes)
+# The package is built for lab machines, not uploaded to Debian: no bug of its archive to close.
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME linecodes)
 
 # The Debian package. libpng is linked: dpkg-shlibdeps finds it, with the C and C++ runtimes,
 # from the binary. SDL (the window and the tone) and chafa (the picture in a terminal) are
@@ -103,9 +118,9 @@ set(CPACK_PACKAGE_CONTACT "${LINECODES_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "line codes of magnetic recording, drawn for teaching")
+# The summary is the description's first line; this, its long part.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "line codes of magnetic recording, drawn for teaching
-linecodes asks for a bit sequence and draws it under eight line codes of
+    "linecodes asks for a bit sequence and draws it under eight line codes of
 magnetic recording (NRZI, FM, MFM, M2FM, PE, TB, DUO and BIP) on a 640x480
 16-colour screen, in a window, in the terminal or into PNG and SVG files.
 It also steps through a sequence bit by bit, lets it be edited on the

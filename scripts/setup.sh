@@ -2,7 +2,8 @@
 # Installs the Debian packages that linecodes needs and that are missing.
 #   setup.sh run    what building and running the program needs
 #   setup.sh fuzz   that, and clang with its fuzzing runtime, for fuzz.sh
-#   setup.sh test   all of that, and what the test suite and the benchmarks need
+#   setup.sh test   all of that, what the test suite and the benchmarks need, and what the
+#                   Debian package is made and checked with (package.sh)
 #   setup.sh web    what building the web page needs: Emscripten, with node, and zopfli
 #   setup.sh web-test  that, what building the program needs, and what the page's tests need:
 #                   headless Chromium, tmux for the program on a terminal beside it, and npm
@@ -12,13 +13,14 @@ build=(build-essential cmake pkg-config libsdl2-dev libpng-dev libchafa-dev hers
 fuzz=(clang libclang-rt-14-dev)
 tests=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick tmux librsvg2-bin
        libxml2-utils time libx11-dev)
+package=(dpkg-dev lintian appstream desktop-file-utils man-db file)
 web=(make cmake pkg-config hershey-fonts-data emscripten zopfli)
 web_tests=(chromium-headless-shell tmux)
 
 case ${1:-run} in
     run) wanted=("${build[@]}") ;;
     fuzz) wanted=("${build[@]}" "${fuzz[@]}") ;;
-    test) wanted=("${build[@]}" "${fuzz[@]}" "${tests[@]}") ;;
+    test) wanted=("${build[@]}" "${fuzz[@]}" "${tests[@]}" "${package[@]}") ;;
     web) wanted=("${web[@]}") ;;
     web-test) wanted=("${build[@]}" "${web[@]}" "${web_tests[@]}") ;;
     *)

@@ -2,6 +2,7 @@
 # Builds the Debian package and checks it, from any folder:
 #   package.sh [DIR]    DIR the build (Release), relative to the current folder; build-package/
 #                       of this repository when not given
+# It installs what is missing first (setup.sh package).
 # lintian finds no error in it, its AppStream metadata and desktop entry validate, its man
 # pages have no warning, and `cmake --install` puts the same files under a prefix. As root (as
 # in CI) it then installs it with apt-get, runs what it installed (the program, both man
@@ -39,6 +40,7 @@ fail() {
     exit 1
 }
 
+bash "$root/scripts/setup.sh" package
 bash "$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 rm -f "$dir"/linecodes_*.deb
 (cd "$dir" && cpack -G DEB >"$dir/cpack.log" 2>&1) || fail "cpack a esuat (vezi $dir/cpack.log)"

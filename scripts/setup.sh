@@ -4,6 +4,8 @@
 #   setup.sh fuzz   that, and clang with its fuzzing runtime, for fuzz.sh
 #   setup.sh test   all of that, what the test suite and the benchmarks need, and what the
 #                   Debian package is made and checked with (package.sh)
+#   setup.sh package  what building the program needs, and what package.sh makes and checks
+#                   the Debian package with (its window under Xvfb too)
 #   setup.sh web    what building the web page needs: Emscripten, with node, and zopfli
 #   setup.sh web-test  that, what building the program needs, and what the page's tests need:
 #                   headless Chromium, tmux for the program on a terminal beside it, and npm
@@ -21,10 +23,11 @@ case ${1:-run} in
     run) wanted=("${build[@]}") ;;
     fuzz) wanted=("${build[@]}" "${fuzz[@]}") ;;
     test) wanted=("${build[@]}" "${fuzz[@]}" "${tests[@]}" "${package[@]}") ;;
+    package) wanted=("${build[@]}" "${package[@]}" xvfb) ;;
     web) wanted=("${web[@]}") ;;
     web-test) wanted=("${build[@]}" "${web[@]}" "${web_tests[@]}") ;;
     *)
-        echo "setup.sh: mod necunoscut: $1 (run, fuzz, test, web sau web-test)" >&2
+        echo "setup.sh: mod necunoscut: $1 (run, fuzz, test, package, web sau web-test)" >&2
         exit 2
         ;;
 esac

@@ -1,5 +1,5 @@
-// Writes the desktop's entry for linecodes, which opens its window, named and described in
-// each of the catalogue's languages (English the untranslated one):
+// Writes the desktop's entry for linecodes, which opens its window, named, described and found
+// by its keywords in each of the catalogue's languages (English the untranslated one):
 //   desktop_entry linecodes.desktop
 #include <fstream>
 #include <string>
@@ -36,6 +36,7 @@ int main(int argc, char **argv) {
     std::ofstream out(argv[1], std::ios::binary);
     out << "[Desktop Entry]\nType=Application\n"
         << localized("Name", Text::app_name) << localized("Comment", Text::app_summary)
+        << localized("Keywords", Text::app_keywords)
         << "Exec=linecodes --display=window\nIcon=linecodes\nTerminal=false\n"
            "Categories=Education;Electronics;\n";
     out.close();

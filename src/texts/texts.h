@@ -174,9 +174,11 @@ enum class Text {
     about_web,
     // What the installed program tells the desktop and the manual: its name and what it does
     // in one line (the desktop's entry, the software centre's and the man page's NAME), the
-    // manual's title and its sections' headings (the rest of the man page is --help).
+    // words a desktop's search finds it by (each ended by ';'), the manual's title and its
+    // sections' headings (the rest of the man page is --help).
     app_name,
     app_summary,
+    app_keywords,
     man_manual,
     man_name,
     man_synopsis,

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite three times: in a normal
 # build, in one without SDL and chafa, and in one with AddressSanitizer and
-# UndefinedBehaviorSanitizer. On the way it checks the scripts from other folders, tests the
-# web page and fuzzes the dialogue, exploring and the other views for a minute. It ends with
-# one line that sums up the five phases, each with its count (ctest's tests, the page's tests,
-# the fuzzers' runs) and its result, also when a phase fails: the phases after it are then "not
-# run", and the script exits with the failing step's status.
+# UndefinedBehaviorSanitizer. On the way it checks the scripts from other folders, builds and
+# checks the Debian package (installing and removing it when root), tests the web page and
+# fuzzes the dialogue, exploring and the other views for a minute. It ends with one line that
+# sums up the six phases, each with its count (ctest's tests, the package's checks, the page's
+# tests, the fuzzers' runs) and its result, also when a phase fails: the phases after it are
+# then "not run", and the script exits with the failing step's status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 logs=$(mktemp -d)
 
-phases=(normal lean page fuzz sanitizers)
+phases=(normal lean package page fuzz sanitizers)
 declare -A count result note
 current=setup
 
@@ -99,6 +100,25 @@ note[lean]="build failed"
 bash scripts/build.sh build-lean -DBUILD_TESTING=ON -DLINECODES_WINDOW=OFF -DLINECODES_TERMINAL=OFF
 note[lean]=
 run_ctest build-lean
+passed
+
+# The Debian package: built, checked by lintian and the validators, and, as root, installed,
+# run and removed (scripts/package.sh). Its count is its checks', from its closing line; not
+# as root it says that the install was skipped.
+begin package
+status=0
+bash scripts/package.sh build-package 2>&1 | tee "$logs/package" || status=$?
+line=$(grep -E '^package\.sh: [0-9]+ checks passed' "$logs/package" | tail -n 1 || true)
+checks=$(grep -oE '[0-9]+' <<<"$line" | head -n 1 || true)
+if [[ $line == *", 1 failed" ]]; then
+    count[package]="1 of $((checks + 1)) checks failed"
+elif [ -n "$checks" ]; then
+    count[package]="$checks checks"
+fi
+if grep -q '^package\.sh: nu sunt root' "$logs/package"; then
+    count[package]+="${count[package]:+; }install skipped, not root"
+fi
+[ "$status" -eq 0 ] || exit "$status"
 passed
 
 # The web page, built with Emscripten and driven in headless Chromium beside the program in

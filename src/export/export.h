@@ -6,6 +6,7 @@
 #include "picture/caption.h"
 #include "picture/primitive.h"
 #include "picture/raster.h"
+#include "picture/scaled.h"
 
 namespace pc {
 
@@ -26,6 +27,9 @@ bool png_image(const Framebuffer &fb, std::string &bytes);
 // is the writer, the screen's own pixels.
 bool write_png_scaled(const std::vector<Primitive> &drawn, int scale, const char *path,
                       std::string &error, const Caption &caption = {}, Theme theme = Theme::dark);
+// A picture of any size, drawn by draw_scaled (the program's icon), in the theme's palette.
+bool write_png_image(const ScaledImage &image, Theme theme, const char *path, std::string &error,
+                     const Caption &caption = {});
 // The primitives as an SVG image of the screen, in the theme's colours.
 bool write_svg(const std::vector<Primitive> &drawn, const char *path, std::string &error,
                const Caption &caption = {}, Theme theme = Theme::dark);

@@ -107,6 +107,11 @@ bool write_png_scaled(const std::vector<Primitive> &drawn, int scale, const char
                       std::string &error, const Caption &caption, Theme theme) {
     ScaledImage image;
     draw_scaled(drawn, scale, screen_width * scale, screen_height * scale, image);
+    return write_png_image(image, theme, path, error, caption);
+}
+
+bool write_png_image(const ScaledImage &image, Theme theme, const char *path, std::string &error,
+                     const Caption &caption) {
     std::vector<const uint8_t *> rows;
     for (int y = 0; y < image.height; ++y)
         rows.push_back(image.pixels.data() + static_cast<size_t>(y) * image.width);

@@ -23,4 +23,10 @@ bool png_image(const Framebuffer &, std::string &) {
     return false;
 }
 
+bool write_png_image(const ScaledImage &, Theme, const char *, std::string &error,
+                     const Caption &) {
+    error = text(Text::save_png_absent);
+    return false;
+}
+
 } // namespace pc

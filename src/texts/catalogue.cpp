@@ -573,6 +573,18 @@ constexpr Row rows[] = {
     {Text::about_none,
      {"nimic; tasta vine de la intrarea standard", "nothing; the key comes from standard input"}},
     {Text::about_web, {"ecranul in pagina web", "the screen in the web page"}},
+    {Text::app_name, {"Coduri de linie", "Line codes"}},
+    {Text::app_summary,
+     {"O secventa de biti desenata in codurile inregistrarii magnetice",
+      "A bit sequence drawn in the line codes of magnetic recording"}},
+    {Text::app_keywords,
+     {"cod de linie;inregistrare magnetica;bit;NRZI;MFM;Manchester;",
+      "line code;magnetic recording;bit;NRZI;MFM;Manchester;"}},
+    {Text::man_manual, {"Comenzi pentru utilizatori", "User Commands"}},
+    {Text::man_name, {"NUME", "NAME"}},
+    {Text::man_synopsis, {"SINOPSIS", "SYNOPSIS"}},
+    {Text::man_description, {"DESCRIERE", "DESCRIPTION"}},
+    {Text::man_options, {"OPTIUNI", "OPTIONS"}},
 
     {Text::option_unknown,
      {"linecodes: optiune necunoscuta: \"%s\" (linecodes --help arata optiunile)",
@@ -935,12 +947,12 @@ static_assert(first_incomplete_row() == std::size(rows), "every language of ever
 
 #if LINECODES_PAGE
 // The page's build reads its texts from a copy of the table made at compile time without those
-// it never shows: --help, --explain=read, and the native program's lines on its standard output,
-// its files, displays and libraries. The table itself is then not read at run time, and the texts
-// left out are not in the page at all.
+// it never shows: --help and the installed program's files, --explain=read, and the native
+// program's lines on its standard output, its files, displays and libraries. The table itself is
+// then not read at run time, and the texts left out are not in the page at all.
 constexpr bool on_page(Text t) {
     return t != Text::unseen_step && t != Text::explain_read && t != Text::explain_read_columns &&
-           (t < Text::help || t > Text::about_web) &&
+           (t < Text::help || t > Text::man_options) &&
            (t < Text::unseen_wait || t > Text::library_function_missing);
 }
 

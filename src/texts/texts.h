@@ -184,6 +184,18 @@ enum class Text {
     about_terminal_absent,
     about_none,
     about_web,
+    // What the installed program tells the desktop and the manual: its name and what it does
+    // in one line (the desktop's entry, the software centre's and the man page's NAME), the
+    // words a desktop's search finds it by (each ended by ';'), the manual's title and its
+    // sections' headings (the rest of the man page is --help).
+    app_name,
+    app_summary,
+    app_keywords,
+    man_manual,
+    man_name,
+    man_synopsis,
+    man_description,
+    man_options,
     // The command line refused.
     option_unknown,       // %s: the option
     option_unknown_value, // %s: the option, its value, the values it takes

@@ -50,7 +50,7 @@ Density estimated_density(std::span<const short> code, short per_bit) {
     // many made by adding each entry of its second half to the one of its first. The FFT's first
     // butterflies add exactly those pairs, so the values are the same to the last bit.
     // Two segments at once: one the real part, the other the imaginary; the sum of their
-    // periodograms at bin k is (|Z[k]|^2 + |Z[h-k]|^2) / 2.
+    // periodograms at bin k is (|Z[k]|^2 + |Z[half-k]|^2) / 2.
     std::vector<double> power(half, 0.0);
     std::vector<std::complex<double>> z(half);
     // A level's value, 1 for a 1 and -1 for anything else, computed without a branch: the levels

@@ -52,9 +52,9 @@ char symbol(const Code &code, short v) {
 // Whether the code draws, for some sequence of n bits that begins with bits and that the run
 // rule followed takes, the band given. Each bit is tried after the bits before it and kept only
 // while the code's entries for the bits so far are the band's first ones: a rule's entries for
-// a sequence's first bits are those it gives the first bits alone (tests/quiz_test.cpp holds
-// every record that may be named to it), so a sequence whose start draws otherwise is passed
-// over with every sequence after that start, and the walk follows the few that fit.
+// a sequence's first bits are those it gives the first bits alone (tests/question_test.cpp
+// holds every record that may be named to it), so a start that draws otherwise is passed over
+// with every sequence after it, and the walk follows the few that fit.
 bool draws_band(const Code &code, const std::string &band, std::vector<short> &bits, short n,
                 bool any) {
     const std::vector<short> entries = code.encode(bits);
@@ -64,7 +64,7 @@ bool draws_band(const Code &code, const std::string &band, std::vector<short> &b
     if (bits.size() == static_cast<size_t>(n)) return entries.size() == band.size();
     for (short b : {0, 1}) {
         const size_t at = bits.size();
-        // Four equal in a row, here or at any later bit, would break the run rule.
+        // A fourth equal bit in a row breaks the run rule, for every sequence that starts so.
         if (!any && at >= 3 && bits[at - 1] == b && bits[at - 2] == b && bits[at - 3] == b)
             continue;
         bits.push_back(b);

@@ -103,10 +103,10 @@ BENCHMARK(default_run)
     ->Unit(benchmark::kMillisecond);
 
 // linecodes --spectrum --print --seed=7 --display=none: start to end, beside default_run.
-void spectrum_print(benchmark::State &state) {
+void densities_print(benchmark::State &state) {
     time_runs(state, linecodes({"--spectrum", "--print", "--seed=7", "--display=none"}), "");
 }
-BENCHMARK(spectrum_print)
+BENCHMARK(densities_print)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(31)

@@ -56,7 +56,7 @@ cat "$scratch/parts.json" "$scratch/process.json" | awk -F': ' '
         print "|---|---|---|---|---|---|"
         e = t["estimate_program_median"]; f = t["estimate_floor_median"]
         row("spectrum estimate, 8 codes / the lean C estimate", e, f, "1.3x", e <= 1.3 * f)
-        s = t["spectrum_print_median"]; d = t["default_run_median"]
+        s = t["densities_print_median"]; d = t["default_run_median"]
         row("--spectrum --print run / the default run", s, d, "10x", s <= 10 * d)
         p = t["write_png_median"]; m = t["write_png_floor_median"]
         row("writing the PNG / the minimal libpng writer", p, m, "1.2x", p <= 1.2 * m)

@@ -141,14 +141,15 @@ TEST(SpectrumPrint, IsTheSameForTheSameSeedOnly) {
 
 // The table to its last digit, as the program printed it for these seeds when its estimate
 // took every bin of the full transform (made with
-//   linecodes --spectrum --print --display=none --seed=N > tests/data/spectrum_seed_N.txt):
+//   linecodes --spectrum --print --display=none --seed=N > tests/data/densities_seed_N.txt):
 // the estimate made faster prints the same numbers.
 TEST(SpectrumPrint, IsTheRecordedTableToTheLastDigit) {
     for (const char *seed : {"7", "65535"}) {
         SCOPED_TRACE(seed);
         RunResult r = spectrum_run(seed);
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.out, read_file(std::string(TEST_DATA_DIR) + "/spectrum_seed_" + seed + ".txt"));
+        EXPECT_EQ(r.out,
+                  read_file(std::string(TEST_DATA_DIR) + "/densities_seed_" + seed + ".txt"));
     }
 }
 

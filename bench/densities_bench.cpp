@@ -71,20 +71,20 @@ void estimate_floor(benchmark::State &state) {
 BENCHMARK(estimate_floor)->Unit(benchmark::kMillisecond);
 
 // The eight encoders on the spectra's bits.
-void encode_spectrum_bits(benchmark::State &state) {
+void encode_density_bits(benchmark::State &state) {
     for (auto _ : state)
         for (const Code *c : codes())
             if (has_spectrum(*c)) benchmark::DoNotOptimize(c->encode(spectrum_input()));
 }
-BENCHMARK(encode_spectrum_bits)->Unit(benchmark::kMillisecond);
+BENCHMARK(encode_density_bits)->Unit(benchmark::kMillisecond);
 
 // The bits drawn, encoded and estimated: the screen's numbers.
-void estimate_spectra_whole(benchmark::State &state) {
+void estimate_densities_whole(benchmark::State &state) {
     for (auto _ : state) {
         pc::srand(7);
         benchmark::DoNotOptimize(estimate_spectra());
     }
 }
-BENCHMARK(estimate_spectra_whole)->Unit(benchmark::kMillisecond);
+BENCHMARK(estimate_densities_whole)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "export/export.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
+#include "lean_png.h"
+#include "picture/theme.h"
 #include "support/fakes.h"
 #include "support/files.h"
 #include "support/stores_fixture.h"
@@ -43,6 +45,24 @@ void write_png(benchmark::State &state) {
         state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(write_png);
+
+// The floor: a plain libpng program writing the same screen at the same settings.
+void write_png_floor(benchmark::State &state) {
+    draw_example();
+    std::string path = scratch() + "/floor.png";
+    const pc::Framebuffer &fb = pc::screen();
+    const uint8_t *rows[pc::screen_height];
+    for (int y = 0; y < pc::screen_height; ++y) rows[y] = fb.pixels[y];
+    for (auto _ : state)
+        if (!lean_png(path.c_str(), rows, pc::screen_width, pc::screen_height,
+                      pc::palette_of(fb.theme))) {
+            state.SkipWithError("the floor could not write its PNG");
+            break;
+        }
+    if (std::filesystem::exists(path))
+        state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(write_png_floor);
 
 void write_svg(benchmark::State &state) {
     draw_example();

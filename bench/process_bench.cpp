@@ -90,6 +90,30 @@ BENCHMARK(spectrum_png)
     ->ComputeStatistics("max", max_of)
     ->Unit(benchmark::kMillisecond);
 
+// printf '3\n' | linecodes --display=none: the default run, start to end, nothing saved.
+void default_run(benchmark::State &state) {
+    time_runs(state, linecodes({"--display=none"}), "3\n");
+}
+BENCHMARK(default_run)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", max_of)
+    ->Unit(benchmark::kMillisecond);
+
+// linecodes --spectrum --print --seed=7 --display=none: start to end, beside default_run.
+void densities_print(benchmark::State &state) {
+    time_runs(state, linecodes({"--spectrum", "--print", "--seed=7", "--display=none"}), "");
+}
+BENCHMARK(densities_print)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", max_of)
+    ->Unit(benchmark::kMillisecond);
+
 int ignore_x_errors(Display *, XErrorEvent *) {
     return 0; // a window that went away between the event and the look at it
 }

@@ -36,7 +36,40 @@ Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -br >/dev/null 2>&1 &
 xvfb=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-DISPLAY=":$(cat "$scratch/display")" WAYLAND_DISPLAY= "$dir/bench/process_bench"
+DISPLAY=":$(cat "$scratch/display")" WAYLAND_DISPLAY= "$dir/bench/process_bench" \
+    --benchmark_out="$scratch/process.json"
+
+# Each goal as a ratio to its floor, both measured in this run: the medians above, in ms.
+echo "== Against the floors"
+cat "$scratch/parts.json" "$scratch/process.json" | awk -F': ' '
+    /"name"/ { gsub(/[",]/, "", $2); name = $2; sub(/\/iterations:1\/repeats:[0-9]+\/manual_time/, "", name) }
+    /"real_time"/ { v = $2 + 0 }
+    /"time_unit"/ { gsub(/[",]/, "", $2)
+                    t[name] = v * ($2 == "ns" ? 1e-6 : $2 == "us" ? 1e-3 : $2 == "s" ? 1e3 : 1) }
+    function row(what, now, floor, goal, ok) {
+        if (now <= 0 || floor <= 0) { printf "| %s | | | | %s | not measured |\n", what, goal; return }
+        printf "| %s | %.3f ms | %.3f ms | %.2fx | %s | %s |\n", what, now, floor, now / floor,
+            goal, ok ? "holds" : "does not hold"
+    }
+    END {
+        print "| what | now | floor | ratio | goal | |"
+        print "|---|---|---|---|---|---|"
+        e = t["estimate_program_median"]; f = t["estimate_floor_median"]
+        row("spectrum estimate, 8 codes / the lean C estimate", e, f, "1.3x", e <= 1.3 * f)
+        s = t["densities_print_median"]; d = t["default_run_median"]
+        row("--spectrum --print run / the default run", s, d, "10x", s <= 10 * d)
+        p = t["write_png_median"]; m = t["write_png_floor_median"]
+        row("writing the PNG / the minimal libpng writer", p, m, "1.2x", p <= 1.2 * m)
+        n = t["name_question_12_bits_median"]
+        printf "| a name question of 12 bits | %.4f ms | | | under 0.1 ms | %s |\n", n,
+            n < 0.1 ? "holds" : "does not hold"
+        q = t["quiz_of/10_median"]
+        for (k = 11; k <= 40; k++) if (("quiz_of/" k "_median") in t) {
+            r = t["quiz_of/" k "_median"] / q
+            printf "| a quiz of %d questions / of 10 | %.4f ms | %.4f ms | %.2fx | %.1fx (linear) | %s |\n",
+                k, t["quiz_of/" k "_median"], q, r, k / 10, (r <= 1.15 * k / 10 && r >= 0.85 * k / 10) ? "holds" : "does not hold"
+        }
+    }'
 
 # Peak memory, as /usr/bin/time sees it: the headless run, and a window run that opens, shows
 # the screen and ends at once on the key typed after the menu's answer (the end of its input

@@ -139,6 +139,20 @@ TEST(SpectrumPrint, IsTheSameForTheSameSeedOnly) {
     for (int m = 0; m < 32; ++m) EXPECT_GT(m2fm[m], 0.01) << m;
 }
 
+// The table to its last digit, as the program printed it for these seeds when its estimate
+// took every bin of the full transform (made with
+//   linecodes --spectrum --print --display=none --seed=N > tests/data/densities_seed_N.txt):
+// the estimate made faster prints the same numbers.
+TEST(SpectrumPrint, IsTheRecordedTableToTheLastDigit) {
+    for (const char *seed : {"7", "65535"}) {
+        SCOPED_TRACE(seed);
+        RunResult r = spectrum_run(seed);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out,
+                  read_file(std::string(TEST_DATA_DIR) + "/densities_seed_" + seed + ".txt"));
+    }
+}
+
 // The screen saved: the same pixels for the same seed, others for another, the files naming
 // what they show in the run's language; the numbers with it too.
 TEST(SpectrumScreen, IsSavedAsItIsDrawn) {

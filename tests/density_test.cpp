@@ -69,6 +69,42 @@ TEST(EstimatedDensity, IsTheContinuousPeriodogramOfTheWaveformAveraged) {
     }
 }
 
+// The estimate as the full transform of each segment gives it, two segments in one FFT and
+// every bin computed: the same doubles, to the last bit, for an odd count of segments (the
+// last one alone) and an even one.
+TEST(EstimatedDensity, IsTheFullTransformsToTheLastBit) {
+    std::mt19937 random(11);
+    for (short per_bit : {2, 1})
+        for (size_t segments : {5u, 6u}) {
+            SCOPED_TRACE(testing::Message() << per_bit << " " << segments);
+            const size_t n = static_cast<size_t>(segment_bits) * per_bit;
+            std::vector<short> code(segments * n);
+            for (short &v : code) v = per_bit == 2 ? random() % 2 : random() % 3 - 1;
+            auto value = [&](size_t at) {
+                return per_bit == 2 ? (code[at] == 1 ? 1.0 : -1.0) : double(code[at]);
+            };
+            std::vector<double> power(n, 0.0);
+            std::vector<C> z(n);
+            for (size_t s = 0; s < segments; s += 2) {
+                for (size_t j = 0; j < n; ++j)
+                    z[j] = {value(s * n + j), s + 1 < segments ? value((s + 1) * n + j) : 0.0};
+                fft(z);
+                for (size_t k = 0; k < n; ++k)
+                    power[k] += (std::norm(z[k]) + std::norm(z[(n - k) % n])) / 2;
+            }
+            Density d = estimated_density(code, per_bit);
+            for (int m = 0; m < spectrum_points; ++m) {
+                const double f = static_cast<double>(m) / spectrum_steps;
+                const double sinc_f = per_bit == 2 ? f / 2 : f;
+                const double s = sinc_f == 0 ? 1 : std::sin(pi * sinc_f) / (pi * sinc_f);
+                const double pulse = per_bit == 2 ? s * s / 4 : s * s;
+                const double full = power[2 * static_cast<size_t>(m) % n] /
+                                    static_cast<double>(segments) * pulse / segment_bits;
+                ASSERT_EQ(d[m], full) << "f " << f;
+            }
+        }
+}
+
 TEST(EstimatedDensity, IsZeroForLessThanOneSegment) {
     std::vector<short> code(static_cast<size_t>(2 * segment_bits - 1), 1);
     for (double v : estimated_density(code, 2)) EXPECT_EQ(v, 0);

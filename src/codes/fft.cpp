@@ -32,14 +32,22 @@ void fft(std::span<std::complex<double>> x) {
         if (i < j) std::swap(x[i], x[j]);
     }
     const auto &w = roots(n);
+    // The butterflies on the parts as doubles, the product by hand: std::complex's also tests it
+    // for NaN and falls back on a library call, and putting its parts together through memory
+    // stalls every butterfly. A complex<double> is two doubles, its real part first.
+    double *v = reinterpret_cast<double *>(x.data());
     for (size_t len = 2; len <= n; len <<= 1) {
-        const size_t step = n / len;
+        const size_t step = n / len, half = len / 2;
         for (size_t start = 0; start < n; start += len)
-            for (size_t k = 0; k < len / 2; ++k) {
-                std::complex<double> a = x[start + k];
-                std::complex<double> b = x[start + k + len / 2] * w[k * step];
-                x[start + k] = a + b;
-                x[start + k + len / 2] = a - b;
+            for (size_t k = 0; k < half; ++k) {
+                double *a = v + 2 * (start + k), *c = a + 2 * half;
+                const double wr = w[k * step].real(), wi = w[k * step].imag();
+                const double br = c[0] * wr - c[1] * wi, bi = c[0] * wi + c[1] * wr;
+                const double ar = a[0], ai = a[1];
+                a[0] = ar + br;
+                a[1] = ai + bi;
+                c[0] = ar - br;
+                c[1] = ai - bi;
             }
     }
 }

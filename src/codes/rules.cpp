@@ -36,69 +36,79 @@ std::vector<short> bits_rule(std::span<const short> bits) {
     return {bits.begin(), bits.end()};
 }
 
+// The level rules write their two entries a bit in place, in one pass over the bits, and every
+// rule changes its level or polarity by arithmetic on the bit rather than by a branch on it: the
+// spectra run them on hundreds of thousands of random bits, where a branch would be guessed
+// wrong half the time.
+
 // NRZI: starts low and changes in the middle of every 1 bit.
 std::vector<short> nrzi_rule(std::span<const short> bits) {
-    std::vector<short> out;
-    out.reserve(2 * bits.size());
+    std::vector<short> out(2 * bits.size());
     short val = 0;
-    for (short b : bits) {
-        out.push_back(val);
-        if (b == 1) val = flipped(val);
-        out.push_back(val);
+    for (size_t i = 0; i < bits.size(); ++i) {
+        out[2 * i] = val;
+        val ^= bits[i] == 1;
+        out[2 * i + 1] = val;
     }
     return out;
 }
 
 // FM: changes at the start of every cell and in the middle of a 1 bit; the first cell starts low.
 std::vector<short> fm_rule(std::span<const short> bits) {
-    std::vector<short> out;
-    out.reserve(2 * bits.size());
+    std::vector<short> out(2 * bits.size());
     short val = 1;
-    for (short b : bits) {
-        val = flipped(val);
-        out.push_back(val);
-        if (b == 1) val = flipped(val);
-        out.push_back(val);
+    for (size_t i = 0; i < bits.size(); ++i) {
+        val ^= 1;
+        out[2 * i] = val;
+        val ^= bits[i] == 1;
+        out[2 * i + 1] = val;
     }
     return out;
 }
 
 // MFM: FM without the cell-boundary change wherever the bits on its two sides are not both 0;
-// each change taken out inverts every level after it.
+// each change taken out inverts every level after it (odd: their count so far is odd).
 std::vector<short> mfm_rule(std::span<const short> bits) {
-    std::vector<short> out = fm_rule(bits);
-    short odd = 0;
-    for (size_t i = 1; i < bits.size(); ++i) {
-        if (bits[i - 1] == 1 || bits[i] == 1) odd ^= 1;
-        out[2 * i] ^= odd;
-        out[2 * i + 1] ^= odd;
+    std::vector<short> out(2 * bits.size());
+    short val = 1, odd = 0;
+    for (size_t i = 0; i < bits.size(); ++i) {
+        if (i > 0) odd ^= (bits[i - 1] == 1) | (bits[i] == 1);
+        val ^= 1;
+        out[2 * i] = val ^ odd;
+        val ^= bits[i] == 1;
+        out[2 * i + 1] = val ^ odd;
     }
     return out;
 }
 
 // M2FM: MFM without the boundary change between two 0 bits where the first of the two began
-// with a change: in a run of 0 bits the clock comes at every other boundary.
+// with a change: in a run of 0 bits the clock comes at every other boundary. Its own changes
+// taken out (odd2) invert MFM's levels after them.
 std::vector<short> m2fm_rule(std::span<const short> bits) {
-    std::vector<short> out = mfm_rule(bits);
-    short odd = 0;
+    std::vector<short> out(2 * bits.size());
+    short val = 1, odd = 0, odd2 = 0;
     bool clock = bits.size() > 1 && bits[0] == 0 && bits[1] == 0; // at the start of bit i-1
-    for (size_t i = 2; i < bits.size(); ++i) {
-        bool zeros = bits[i - 1] == 0 && bits[i] == 0, out_here = zeros && clock;
-        if (out_here) odd ^= 1;
-        clock = zeros && !out_here;
-        out[2 * i] ^= odd;
-        out[2 * i + 1] ^= odd;
+    for (size_t i = 0; i < bits.size(); ++i) {
+        if (i > 0) odd ^= (bits[i - 1] == 1) | (bits[i] == 1);
+        if (i > 1) {
+            bool zeros = (bits[i - 1] == 0) & (bits[i] == 0), out_here = zeros & clock;
+            odd2 ^= out_here;
+            clock = zeros & !out_here;
+        }
+        val ^= 1;
+        out[2 * i] = val ^ odd ^ odd2;
+        val ^= bits[i] == 1;
+        out[2 * i + 1] = val ^ odd ^ odd2;
     }
     return out;
 }
 
 // PE: a 1 is high then low, a 0 low then high.
 std::vector<short> pe_rule(std::span<const short> bits) {
-    std::vector<short> out;
-    out.reserve(2 * bits.size());
-    for (short b : bits) {
-        out.push_back(b);
-        out.push_back(flipped(b));
+    std::vector<short> out(2 * bits.size());
+    for (size_t i = 0; i < bits.size(); ++i) {
+        out[2 * i] = bits[i];
+        out[2 * i + 1] = flipped(bits[i]);
     }
     return out;
 }
@@ -108,11 +118,11 @@ std::vector<short> pe_rule(std::span<const short> bits) {
 std::vector<short> tb_rule(std::span<const short> bits) {
     std::vector<short> out(bits.size(), 0);
     short val = -1;
-    for (size_t j = 1; j < bits.size(); ++j)
-        if (bits[j] != bits[j - 1]) {
-            val = static_cast<short>(-val);
-            out[j] = val;
-        }
+    for (size_t j = 1; j < bits.size(); ++j) {
+        const short change = bits[j] != bits[j - 1];
+        val = static_cast<short>(val * (1 - 2 * change));
+        out[j] = static_cast<short>(change * val);
+    }
     return out;
 }
 
@@ -120,7 +130,7 @@ std::vector<short> tb_rule(std::span<const short> bits) {
 std::vector<short> duo_rule(std::span<const short> bits) {
     std::vector<short> out(bits.size(), 0);
     for (size_t j = 1; j < bits.size(); ++j)
-        if (bits[j] == bits[j - 1]) out[j] = bits[j] == 1 ? 1 : -1;
+        out[j] = static_cast<short>((bits[j] == bits[j - 1]) * (2 * (bits[j] == 1) - 1));
     return out;
 }
 
@@ -128,11 +138,11 @@ std::vector<short> duo_rule(std::span<const short> bits) {
 std::vector<short> bip_rule(std::span<const short> bits) {
     std::vector<short> out(bits.size(), 0);
     short val = -1;
-    for (size_t j = 0; j < bits.size(); ++j)
-        if (bits[j] == 1) {
-            val = static_cast<short>(-val);
-            out[j] = val;
-        }
+    for (size_t j = 0; j < bits.size(); ++j) {
+        const short one = bits[j] == 1;
+        val = static_cast<short>(val * (1 - 2 * one));
+        out[j] = static_cast<short>(one * val);
+    }
     return out;
 }
 

@@ -2,6 +2,7 @@
 // theme's colours.
 #include <csetjmp>
 #include <png.h>
+#include <vector>
 #include <zlib.h>
 
 #include "export/export.h"
@@ -34,9 +35,10 @@ void flush(png_structp) {} // the safe file is flushed as it is put in place
 
 // libpng reports its failures by a long jump back here; nothing in this frame needs a destructor.
 // rows holds the picture's rows of colour indices, each width long; write takes the bytes
-// from sink.
+// from sink. packed has room for a row of them at four bits each, and is kept by the caller,
+// out of the long jump's way.
 bool encode(const std::vector<const uint8_t *> &rows, int width, Theme theme, png_rw_ptr write,
-            void *sink, const Caption &caption) {
+            void *sink, const Caption &caption, uint8_t *packed) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -45,7 +47,7 @@ bool encode(const std::vector<const uint8_t *> &rows, int width, Theme theme, pn
         return false;
     }
     png_set_write_fn(png, sink, write, flush);
-    png_set_IHDR(png, info, width, int(rows.size()), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, width, int(rows.size()), 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     const Palette &palette = palette_of(theme);
     png_color colours[16];
@@ -68,7 +70,14 @@ bool encode(const std::vector<const uint8_t *> &rows, int width, Theme theme, pn
     }
     if (count > 0) png_set_text(png, info, texts, count);
     png_write_info(png, info);
-    for (const uint8_t *row : rows) png_write_row(png, row);
+    // Sixteen colours take four bits: two pixels a byte, the first in the high half, half the
+    // bytes for zlib to go through.
+    for (const uint8_t *row : rows) {
+        for (int x = 0; x + 1 < width; x += 2)
+            packed[x / 2] = static_cast<uint8_t>(row[x] << 4 | (row[x + 1] & 15));
+        if (width % 2) packed[width / 2] = static_cast<uint8_t>(row[width - 1] << 4);
+        png_write_row(png, packed);
+    }
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -77,8 +86,10 @@ bool encode(const std::vector<const uint8_t *> &rows, int width, Theme theme, pn
 bool write_rows(const std::vector<const uint8_t *> &rows, int width, Theme theme, const char *path,
                 std::string &error, const Caption &caption) {
     SafeFile file(path);
+    std::vector<uint8_t> packed((static_cast<size_t>(width) + 1) / 2);
     // A failed write keeps its reason in the file; libpng may also fail on its own.
-    if (file.ok() && !encode(rows, width, theme, write_bytes, &file, caption) && file.ok()) {
+    if (file.ok() && !encode(rows, width, theme, write_bytes, &file, caption, packed.data()) &&
+        file.ok()) {
         error = text(Text::save_image_failed);
         return false;
     }
@@ -100,7 +111,8 @@ bool png_image(const Framebuffer &fb, std::string &bytes) {
     std::vector<const uint8_t *> rows;
     for (int y = 0; y < screen_height; ++y) rows.push_back(fb.pixels[y]);
     bytes.clear();
-    return encode(rows, screen_width, fb.theme, append_bytes, &bytes, {});
+    std::vector<uint8_t> packed((static_cast<size_t>(screen_width) + 1) / 2);
+    return encode(rows, screen_width, fb.theme, append_bytes, &bytes, {}, packed.data());
 }
 
 bool write_png_scaled(const std::vector<Primitive> &drawn, int scale, const char *path,

@@ -43,19 +43,47 @@ std::vector<const Code *> question_codes() {
     return list;
 }
 
+// The character of an entry in --print's notation: 0 and 1 for levels, +, - and 0 for impulses.
+char symbol(const Code &code, short v) {
+    if (code.kind == Kind::impulse) return v > 0 ? '+' : v < 0 ? '-' : '0';
+    return v == 1 ? '1' : '0';
+}
+
+// Whether the code draws, for some sequence of n bits that begins with bits and that the run
+// rule followed takes, the band given. Each bit is tried after the bits before it and kept only
+// while the code's entries for the bits so far are the band's first ones: a rule's entries for
+// a sequence's first bits are those it gives the first bits alone (tests/question_test.cpp
+// holds every record that may be named to it), so a start that draws otherwise is passed over
+// with every sequence after it, and the walk follows the few that fit.
+bool draws_band(const Code &code, const std::string &band, std::vector<short> &bits, short n,
+                bool any) {
+    const std::vector<short> entries = code.encode(bits);
+    if (entries.size() > band.size()) return false;
+    for (size_t k = 0; k < entries.size(); k++)
+        if (symbol(code, entries[k]) != band[k]) return false;
+    if (bits.size() == static_cast<size_t>(n)) return entries.size() == band.size();
+    for (short b : {0, 1}) {
+        const size_t at = bits.size();
+        // A fourth equal bit in a row breaks the run rule, for every sequence that starts so.
+        if (!any && at >= 3 && bits[at - 1] == b && bits[at - 2] == b && bits[at - 3] == b)
+            continue;
+        bits.push_back(b);
+        bool found = draws_band(code, band, bits, n, any);
+        bits.pop_back();
+        if (found) return true;
+    }
+    return false;
+}
+
 // Whether no other code draws the same band for any sequence of as many bits that the run rule
 // followed takes: shown the band alone, a student could not tell the two codes apart.
 bool told_apart(const Code &code, const std::string &band, short n) {
     const bool any = runs_followed() == Runs::any;
+    std::vector<short> bits;
+    bits.reserve(static_cast<size_t>(n));
     for (const Code *other : codes()) {
         if (!other->nameable || other == &code || other->kind != code.kind) continue;
-        for (unsigned v = 0; v < 1u << n; v++) {
-            std::string bits;
-            for (short i = 0; i < n; i++) bits += (v >> i) & 1 ? '1' : '0';
-            bool taken = any || (bits.find("0000") == std::string::npos &&
-                                 bits.find("1111") == std::string::npos);
-            if (taken && band_of(*other, bits) == band) return false;
-        }
+        if (draws_band(*other, band, bits, n, any)) return false;
     }
     return true;
 }
@@ -127,11 +155,7 @@ std::vector<short> bits_of(const std::string &bits) {
 
 std::string band_of(const Code &code, const std::string &bits) {
     std::string symbols;
-    for (short v : code.encode(bits_of(bits)))
-        symbols += code.kind == Kind::impulse ? (v > 0   ? '+'
-                                                 : v < 0 ? '-'
-                                                         : '0')
-                                              : (v == 1 ? '1' : '0');
+    for (short v : code.encode(bits_of(bits))) symbols += symbol(code, v);
     return symbols;
 }
 

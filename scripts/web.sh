@@ -9,14 +9,17 @@
 #   web.sh scorm     builds the page and leaves build-web/linecodes-scorm.zip: the page as a
 #                    SCORM 1.2 package for a learning platform (web/scorm_package.py), which
 #                    web.sh test also makes and checks
+#   web.sh docs      builds the page and copies it to docs/linecodes.html, the page kept in the
+#                    repository for anyone to download; web.sh test fails while that copy
+#                    differs from the page its sources build
 set -euo pipefail
 root=$(CDPATH= cd -- "$(dirname -- "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-build}
 case $mode in
-    build | scorm) bash "$root/scripts/setup.sh" web ;;
+    build | scorm | docs) bash "$root/scripts/setup.sh" web ;;
     test | bench) bash "$root/scripts/setup.sh" web-test ;;
     *)
-        echo "web.sh: mod necunoscut: $mode (build, test, bench sau scorm)" >&2
+        echo "web.sh: mod necunoscut: $mode (build, test, bench, scorm sau docs)" >&2
         exit 2
         ;;
 esac
@@ -37,6 +40,11 @@ fi
 page=$dir/linecodes.html
 echo "linecodes: pagina este $page ($(wc -c <"$page") octeti)"
 [ "$mode" = build ] && exit 0
+if [ "$mode" = docs ]; then
+    cp "$page" "$root/docs/linecodes.html"
+    echo "linecodes: pagina este copiata in $root/docs/linecodes.html"
+    exit 0
+fi
 
 # The package, with Debian's python3 (Emscripten's own).
 package=$dir/linecodes-scorm.zip

@@ -827,6 +827,20 @@ constexpr Row rows[] = {
     {Text::option_convention_twice,
      {"linecodes: conventia \"%s\" este data de doua ori in %s (se poate %s)",
       "linecodes: the convention \"%s\" is given twice in %s (it can be %s)"}},
+    {Text::help_codes,
+     {"  --codes=COD[,COD...]\n"
+      "                  doar aceste coduri pe ecran, in ordinea data, dintre cele de\n"
+      "                  mai sus (litere mari sau mici): --codes=NRZI,FM,MFM\n",
+      "  --codes=CODE[,CODE...]\n"
+      "                  only these codes on the screen, in the order given, of those\n"
+      "                  above (capitals or small letters): --codes=NRZI,FM,MFM\n"}},
+    {Text::name_codes, {"COD[,COD...]", "CODE[,CODE...]"}},
+    {Text::option_unknown_chosen_code,
+     {"linecodes: nu exista codul \"%s\" pentru %s (se poate %s)",
+      "linecodes: there is no code \"%s\" for %s (it can be %s)"}},
+    {Text::option_chosen_code_twice,
+     {"linecodes: codul \"%s\" este dat de doua ori in %s (se poate %s)",
+      "linecodes: the code \"%s\" is given twice in %s (it can be %s)"}},
 
     {Text::page_noscript,
      {"Pagina are nevoie de JavaScript ca sa ruleze programul.",

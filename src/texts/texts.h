@@ -298,6 +298,12 @@ enum class Text {
     conventions_footer,
     option_unknown_convention,
     option_convention_twice,
+    // --codes: its lines in --help, the name of its value, and its refusals (%s: the name, the
+    // option or the address's key, the codes there are).
+    help_codes,
+    name_codes,
+    option_unknown_chosen_code,
+    option_chosen_code_twice,
     // The web page.
     page_noscript,
     page_help,

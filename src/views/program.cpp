@@ -1,9 +1,13 @@
 #include "views/program.h"
 
+#include <vector>
+
+#include "codes/code.h"
 #include "codes/conventions.h"
 #include "codes/stores.h"
 #include "console/console.h"
 #include "console/terminal.h"
+#include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
@@ -17,6 +21,9 @@ int program(const Run &run) {
     follow_runs(run.runs);
     pc::set_theme(run.theme);
     apply_conventions(run.conventions);
+    std::vector<const Code *> chosen;
+    for (const std::string &name : run.codes) chosen.push_back(code_named(name));
+    choose_codes(chosen);
     clear_stores();
     for (const ViewRow &row : views())
         if (row.instead && row.asked(run)) return row.instead(run);

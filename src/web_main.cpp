@@ -236,6 +236,7 @@ Run first_run(Asked &on) {
     on = views_on_page(taken);
     views_on(names_of(on).c_str());
     apply_conventions(run.conventions);
+    choose_codes(run.codes);
     for (const char *code : codes_of_screen(run.screen == ScreenId::group))
         code_explained(code, explanation_line(code).c_str());
     run.theme = theme_of_address();
@@ -255,6 +256,7 @@ Run next_run(const Run &last, Asked &on) {
     Run run{.seed = last.seed, .lang = last.lang, .theme = last.theme};
     run.runs = last.runs;
     run.conventions = last.conventions;
+    run.codes = last.codes;
     ask_views(on, run);
     return run;
 }

@@ -49,11 +49,11 @@ std::vector<Band> &chosen() {
 
 } // namespace
 
-void choose_codes(std::span<const Code *const> list) {
+void choose_codes(std::span<const std::string> names) {
     chosen().clear();
-    if (!list.empty()) chosen().push_back(band(sequence_code(), 1));
-    for (const Code *c : list)
-        chosen().push_back(band(*c, static_cast<short>(chosen().size() + 1)));
+    if (!names.empty()) chosen().push_back(band(sequence_code(), 1));
+    for (const std::string &name : names)
+        chosen().push_back(band(*code_named(name), static_cast<short>(chosen().size() + 1)));
     spread_bands(static_cast<short>(chosen().size()));
 }
 

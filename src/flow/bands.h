@@ -28,9 +28,9 @@ struct Band {
 extern const Band bands[9];
 // The first of them, the bits themselves.
 const Band &sequence_band();
-// The first screen shows the codes of list (--codes), in its order under the sequence, its
-// bands spread over the screen; an empty list gives back its nine bands as always.
-void choose_codes(std::span<const Code *const> list);
+// The first screen shows the codes named (--codes, each a record's name), in their order
+// under the sequence, its bands spread over the screen; no names give back its nine bands.
+void choose_codes(std::span<const std::string> names);
 // Whether the first screen shows codes chosen.
 bool codes_chosen();
 // Its bands in the order they are drawn: the nine's, TB last, or those chosen, from the top.

@@ -1,8 +1,5 @@
 #include "views/program.h"
 
-#include <vector>
-
-#include "codes/code.h"
 #include "codes/conventions.h"
 #include "codes/stores.h"
 #include "console/console.h"
@@ -21,9 +18,7 @@ int program(const Run &run) {
     follow_runs(run.runs);
     pc::set_theme(run.theme);
     apply_conventions(run.conventions);
-    std::vector<const Code *> chosen;
-    for (const std::string &name : run.codes) chosen.push_back(code_named(name));
-    choose_codes(chosen);
+    choose_codes(run.codes);
     clear_stores();
     for (const ViewRow &row : views())
         if (row.instead && row.asked(run)) return row.instead(run);

@@ -191,6 +191,29 @@ TEST(CodesOption, AShortListIsSpreadOverTheScreenInTheSavedFiles) {
     EXPECT_EQ(svg.find("<g id=\"FM\""), std::string::npos);
 }
 
+// A group code that pads the sequence: the cells span its padded data, the sequence's band
+// and the level codes end on the sequence's last grid line, the group code's band runs on over
+// the padding in its dotted grey.
+TEST(CodesOption, AGroupCodesPaddingIsDottedPastTheSequence) {
+    const std::string dir = temp_dir();
+    RunResult r = run_linecodes({"--bits=1011000", "--codes=GCR,PE", "--theme=light",
+                                 "--save=" + dir + "/p.png", "--display=none"},
+                                "");
+    ASSERT_EQ(r.status, 0) << r.err;
+    RgbImage png;
+    ASSERT_TRUE(read_png(dir + "/p.png", png));
+    // Three bands; 7 bits padded to GCR's 8, 75 pixels a cell: the sequence ends at x 565.
+    const int gcr_top = 47 + 141, gcr_bottom = gcr_top + 81, pe_top = 47 + 282, end = 565;
+    int grey = 0, ink = 0;
+    for (int x = end + 2; x < 640; x++) {
+        for (int y : {gcr_top, gcr_bottom}) grey += png.at(x, y) == 0x808080u;
+        for (int y : {pe_top, pe_top + 81}) ink += png.at(x, y) != 0xFFFFFFu;
+    }
+    EXPECT_GT(grey, 20) << "the padding's level, dotted";
+    EXPECT_EQ(ink, 0) << "PE ends with the sequence";
+    EXPECT_EQ(png.at(end - 10, pe_top), 0x000000u) << "PE of the last 0, high in its second half";
+}
+
 // The worksheet of a list leaves its code bands empty, a group code's too: right of the labels,
 // under the sequence's band, nothing of the ink; the same run without it is the answer key.
 TEST(CodesOption, TheWorksheetLeavesTheListsBandsEmpty) {

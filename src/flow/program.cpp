@@ -140,7 +140,9 @@ void draw_screen(short n, short shown) {
         const bool channel = b->code->kind == Kind::channel;
         short count = static_cast<short>(channel ? n : b->per_bit * n);
         if (b->encode) count = fill_store(*b->code, count);
-        const short right = b->encode && shown < n ? std::min(cut, end) : end;
+        // A group code's band runs on over its padding, dotted.
+        const short whole = channel ? static_cast<short>(maxx + 1) : end;
+        const short right = b->encode && shown < n ? std::min(cut, whole) : whole;
         if (right <= maxx) pc::setviewport(0, 0, right, maxy, 1);
         if (channel)
             draw_channel_band(*b->code, count, at, at.top(b->row), at.bottom(b->row));

@@ -921,6 +921,7 @@ static_assert(first_incomplete_row() == std::size(rows), "every language of ever
 // left out are not in the page at all.
 constexpr bool on_page(Text t) {
     return t != Text::unseen_step && t != Text::explain_read && t != Text::explain_read_columns &&
+           t != Text::help_codes && t != Text::name_codes &&
            (t < Text::help || t > Text::about_web) &&
            (t < Text::unseen_wait || t > Text::library_function_missing);
 }

@@ -159,6 +159,12 @@ struct Kept {
 // The screen in words: a sequence's, the spectra's, or else the program's own words for it.
 std::string label_of(const pc::Caption &caption) {
     const std::string &bits = caption.text("bits");
+    if (!bits.empty() && codes_chosen()) {
+        std::string names;
+        for (const Code *c : first_screen_codes())
+            if (c->kind != Kind::bits) names += (names.empty() ? "" : ", ") + std::string(c->name);
+        return text(Text::page_codes_label, {bits, names});
+    }
     if (!bits.empty())
         return text(caption.text("screen") == "group" ? Text::page_group_label
                                                       : Text::page_screen_label,

@@ -886,6 +886,7 @@ constexpr Row rows[] = {
      {"Acest browser nu are WebAudio: programul merge, dar fara sunet.",
       "This browser has no WebAudio: the program works, but without sound."}},
     {Text::page_screen_label, {"Secventa %s in opt coduri", "The sequence %s in eight codes"}},
+    {Text::page_codes_label, {"Secventa %s in codurile %s", "The sequence %s in the codes %s"}},
     {Text::page_left_out,
      {"linecodes: #%s lasat deoparte: nu merge cu #%s",
       "linecodes: #%s left out: it does not go with #%s"}},

@@ -332,6 +332,7 @@ enum class Text {
     page_no_webassembly,
     page_no_webaudio,
     page_screen_label, // %s: the sequence
+    page_codes_label,  // %s: the sequence, then the codes chosen (--codes)
     page_left_out,     // %s: the key of the address's part left out (bits), then that of the
                        // view it does not go with (quiz)
     page_failed,       // %s: the browser's error

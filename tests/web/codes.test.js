@@ -28,6 +28,8 @@ test('#codes gives the native screen and codes of the list, in its order', s.bou
         l => l.replace(/ +/, ' ')));
     assert.deepEqual(await p.page.$$eval('[data-code]', l => l.map(e => e.dataset.code)),
                      ['TB', 'NRZI', 'GCR']);
+    assert.equal(await p.page.$eval('#screen', e => e.getAttribute('aria-label')),
+                 `The sequence ${bits} in the codes TB, NRZI, GCR`);
     assert.equal(await p.page.evaluate(() => location.hash),
                  `#bits=${bits}&lang=en&theme=light&codes=${codes}`);
     await p.close();

@@ -293,4 +293,27 @@ TEST_F(ChosenScreen, TheEightReorderedTakeTheNineRows) {
         EXPECT_EQ(labels[row - 1].second, (row * 47 + (row + 1) * 47 - 20) / 2) << row;
 }
 
+// A group code that pads the sequence: the note under the screen says by how many bits, as
+// the group screen does, on a line of its own over the run rule's; none where no word is padded.
+TEST_F(ChosenScreen, SaysWhatTheGroupCodesPadded) {
+    const std::string said = "Completat cu biti 0 (punctat) pana la un cuvant intreg: GCR 1";
+    struct Case {
+        std::string bits;
+        Runs runs;
+        int y; // of the line that says it; 0 for none
+    };
+    for (const Case &c : {Case{"1011000", Runs::rule, 472}, Case{"1011000", Runs::any, 462},
+                          Case{"1011", Runs::rule, 0}}) {
+        FakePlatform platform("");
+        ASSERT_EQ(program({.bits = c.bits, .runs = c.runs, .codes = {"GCR", "PE", "RLL27"}}), 0);
+        int y = 0;
+        for (const pc::Primitive &p : pc::drawn())
+            if (p.kind == pc::Primitive::Kind::Text && p.text.find("Completat") == 0) {
+                EXPECT_EQ(p.text, said);
+                y = p.y1;
+            }
+        EXPECT_EQ(y, c.y) << c.bits;
+    }
+}
+
 } // namespace

@@ -87,16 +87,33 @@ std::string footer_note() {
     return runs + (runs.empty() || conventions.empty() ? "" : "; ") + conventions;
 }
 
+// A screen of codes chosen that pads the sequence says so on a line of the note of its own.
 short footer_line_y(const Layout &at) {
-    return static_cast<short>(at.footer_y() - (footer_note().empty() ? 0 : 7));
+    const bool noted = !footer_note().empty(), padded = at.bands > 0 && at.padding() > 0;
+    return static_cast<short>(at.footer_y() - (noted ? 7 : 0) - (padded ? (noted ? 10 : 7) : 0));
 }
 
-void draw_footer_note() {
+std::string padding_note(short n) {
+    std::string said;
+    for (const Band *b : bands_drawn()) {
+        const Code &c = *b->code;
+        if (c.kind != Kind::channel) continue;
+        const int added = fill_store(c, n) * c.data / c.channel - n;
+        if (added == 0) continue;
+        said += (said.empty() ? "" : ", ") + std::string(c.name) + " " + std::to_string(added);
+    }
+    return said.empty() ? "" : text(Text::group_padding, {said});
+}
+
+void draw_footer_note(const std::string &extra) {
     const std::string note = footer_note();
-    if (note.empty()) return;
+    if (note.empty() && extra.empty()) return;
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(layout_of(1).centre_x(), footer_note_y(), note.c_str());
+    if (!note.empty()) pc::outtextxy(layout_of(1).centre_x(), footer_note_y(), note.c_str());
+    if (!extra.empty())
+        pc::outtextxy(layout_of(1).centre_x(),
+                      static_cast<short>(footer_note_y() - (note.empty() ? 0 : 10)), extra.c_str());
     pc::settextjustify(0, 1);
 }
 
@@ -153,7 +170,7 @@ void draw_screen(short n, short shown) {
             padding_cells(secv + n, at.padding(), end, at.cell_width(), at.top(b->row),
                           at.bottom(b->row));
     }
-    draw_footer_note();
+    draw_footer_note(padding_note(n));
 }
 
 short fill_store(const Code &code, short count) {

@@ -24,7 +24,11 @@ Layout first_layout(short n);
 // (runs_note) and the conventions its codes follow, so that a figure says what it shows;
 // nothing for a screen of the defaults.
 std::string footer_note();
-void draw_footer_note();
+// Drawn with extra after it: what a group code chosen added to the sequence (padding_note).
+void draw_footer_note(const std::string &extra = "");
+// What each group code chosen (--codes) added to the n bits in secv to end on a whole word, in
+// the group screen's words; empty for none.
+std::string padding_note(short n);
 short footer_note_y();
 // The line in the footer where a view writes its own (its keys, its words): the layout's, or
 // over the note where there is one.

@@ -332,7 +332,7 @@ void Read::redraw(bool marked) {
     ReadLayout at{screen.layout(n), short(codes.size())};
     pc::setviewport(0, 0, at.cells.maxx, at.cells.maxy, 1);
     draw_title();
-    draw_footer_note();
+    draw_footer_note(padding_note(n));
     const Band &s = sequence_band();
     draw_band_at(label(s), secv, n, ReadLayout::sequence_top, ReadLayout::sequence_bottom,
                  at.cells.bits_end(), 1, 0, 0);

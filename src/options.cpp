@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "codes/code.h"
 #include "codes/conventions.h"
 #include "export/export.h"
 #include "flow/entry.h"
@@ -44,6 +45,7 @@ std::string help_text() {
     std::vector<const char *> names;
     for (const Convention &c : conventions()) names.push_back(c.name);
     help += text(Text::help_convention, {listed(names, Text::list_or)});
+    help += text(Text::help_codes);
     help += text(Text::help_end);
     for (const pc::Display *d : pc::displays()) {
         std::string name = d->name;
@@ -172,6 +174,22 @@ bool take_conventions(const std::string &value, Options &options, std::string &m
     return message.empty();
 }
 
+bool take_codes(const std::string &value, Options &options, std::string &message) {
+    message = codes_refused(value, "--codes", options.run.codes);
+    return message.empty();
+}
+
+// The views whose screen is not the first one's, or that draw their own codes, go without a
+// list of its codes: the first of them given, or null.
+const char *against_codes(const Asked &asked) {
+    for (ViewId id : {ViewId::quiz, ViewId::spectrum, ViewId::group})
+        if (asked[size_t(id)])
+            return id == ViewId::quiz       ? "--quiz"
+                   : id == ViewId::spectrum ? "--spectrum"
+                                            : "--group";
+    return nullptr;
+}
+
 // The view that arg switches on, when it is one that takes no value ("--explore"); null for none.
 const ViewRow *flag_option(const char *arg) {
     if (std::strncmp(arg, "--", 2) != 0) return nullptr;
@@ -204,6 +222,7 @@ const ValueOption value_options[] = {
     {"--ac", Text::name_number, true, take_ac},
     {"--convention", Text::name_conventions, true, take_conventions},
     {"--export", Text::name_file, true, take_export}, // with --quiz only
+    {"--codes", Text::name_codes, true, take_codes},
 };
 
 // The row that arg names, as --name=VALUE or as --name alone (its value the next word);
@@ -347,6 +366,30 @@ std::string conventions_refused(const std::string &list, const char *where,
     }
 }
 
+std::string codes_refused(const std::string &list, const char *where,
+                          std::vector<std::string> &names) {
+    std::vector<const char *> known;
+    for (const Code *c : codes()) known.push_back(c->name);
+    names.clear();
+    for (size_t from = 0;;) {
+        const size_t comma = std::min(list.find(',', from), list.size());
+        const std::string name = list.substr(from, comma - from);
+        const Code *code = code_named(name);
+        if (code && code->kind == Kind::bits) code = nullptr; // the sequence is always shown
+        Text fault = !code ? Text::option_unknown_chosen_code
+                     : std::find(names.begin(), names.end(), code->name) != names.end()
+                         ? Text::option_chosen_code_twice
+                         : Text::count;
+        if (fault != Text::count) {
+            names.clear();
+            return text(fault, {shown_value(name), where, listed(known, Text::list_or)});
+        }
+        names.push_back(code->name);
+        if (comma == list.size()) return "";
+        from = comma + 1;
+    }
+}
+
 std::string sequence_refused(const std::string &bits, const char *where, Runs runs) {
     const char *fault = secventa_gresita(bits.c_str(), runs);
     return fault ? text(Text::sequence_refused, {where, shown_value(bits), fault}) : "";
@@ -431,6 +474,10 @@ Parsed parse_options(int argc, const char *const *argv, Options &options, std::s
         if (!option->take(value, options, message)) return Parsed::Error;
     }
     if (views_refused(asked, options.run, message)) return Parsed::Error;
+    if (const char *view = options.run.codes.empty() ? nullptr : against_codes(asked)) {
+        message = text(Text::option_together, {"--codes", view});
+        return Parsed::Error;
+    }
     for (const char *read_option : {"--pw50", "--noise", "--drop", "--ac"})
         for (size_t k = 0; k < std::size(value_options); k++)
             if (given[k] && value_options[k].name == std::string_view(read_option) &&

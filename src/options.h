@@ -38,6 +38,11 @@ std::string runs_refused(const std::string &value, const char *where);
 // empty when taken, its names in names.
 std::string conventions_refused(const std::string &list, const char *where,
                                 std::vector<std::string> &names);
+// Why a list of codes ("NRZI,fm,MFM") given at where ("--codes") is refused, one line naming
+// those there are: a name no code has (an empty one, the sequence's too) or a code given twice,
+// in any case; empty when taken, the records' names in names, in order.
+std::string codes_refused(const std::string &list, const char *where,
+                          std::vector<std::string> &names);
 // Whether text is digits alone (leading zeros too) for a number from 0 to most, set in number.
 bool whole_number(const std::string &text, long most, long &number);
 // Whether text names a seed, 0 to 65535 as --seed takes it, set in seed.

@@ -89,6 +89,17 @@ std::vector<std::string> conventions_of_address() {
     return names;
 }
 
+// The codes the address gives the first screen (#codes=NRZI,FM,MFM, as --codes); a list with a
+// name it cannot take is said on the page and left out whole.
+std::vector<std::string> codes_of_address() {
+    std::string list;
+    std::vector<std::string> names;
+    if (!address_part("codes", list)) return names;
+    std::string refused = codes_refused(list, "#codes", names);
+    if (!refused.empty()) page_note(refused.c_str());
+    return names;
+}
+
 // The views whose buttons open them on the page have a key in its address.
 bool in_address(const ViewRow &row) {
     return row.page == PageButton::asks || row.page == PageButton::reopens;
@@ -140,5 +151,12 @@ Asked run_of_address(Run &run) {
     for (const ViewRow &row : views())
         if (asked[size_t(row.id)] && !taken[size_t(row.id)]) say_left_out(&row, taken);
     if (!bits_kept) run.bits.clear();
+    // The views of another screen, or of their own codes, take none chosen.
+    run.codes = codes_of_address();
+    for (ViewId id : {ViewId::quiz, ViewId::spectrum, ViewId::group})
+        if (!run.codes.empty() && taken[size_t(id)]) {
+            page_note(text(Text::page_left_out, {"codes", view(id).name}).c_str());
+            run.codes.clear();
+        }
     return taken;
 }

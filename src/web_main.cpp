@@ -163,6 +163,12 @@ struct Kept {
 // The screen in words: a sequence's, the spectra's, or else the program's own words for it.
 std::string label_of(const pc::Caption &caption) {
     const std::string &bits = caption.text("bits");
+    if (!bits.empty() && codes_chosen()) {
+        std::string names;
+        for (const Code *c : first_screen_codes())
+            if (c->kind != Kind::bits) names += (names.empty() ? "" : ", ") + std::string(c->name);
+        return text(Text::page_codes_label, {bits, names});
+    }
     if (!bits.empty())
         return text(caption.text("screen") == "group" ? Text::page_group_label
                                                       : Text::page_screen_label,
@@ -240,6 +246,7 @@ Run first_run(Asked &on) {
     on = views_on_page(taken);
     views_on(names_of(on).c_str());
     apply_conventions(run.conventions);
+    choose_codes(run.codes);
     for (const char *code : codes_of_screen(run.screen == ScreenId::group))
         code_explained(code, explanation_line(code).c_str());
     run.theme = theme_of_address();
@@ -259,6 +266,7 @@ Run next_run(const Run &last, Asked &on) {
     Run run{.seed = last.seed, .lang = last.lang, .theme = last.theme};
     run.runs = last.runs;
     run.conventions = last.conventions;
+    run.codes = last.codes;
     ask_views(on, run);
     return run;
 }

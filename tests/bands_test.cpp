@@ -67,11 +67,11 @@ std::vector<std::string> calls_of(const std::string &name) {
 }
 
 // Every band is drawn by walking a table: the program calls the row renderer in one place, and
-// the group codes' screen the renderer of channel bits (graph lays its cells evenly over the
-// band, where a group code's cells follow its words on the data grid) in one more.
+// the renderer of channel bits (graph lays its cells evenly over the band, where a group code's
+// cells follow its words on the data grid) in one more, for every screen a group code is on.
 TEST(Bands, AreDrawnFromOnePlace) {
     for (const auto &[renderer, file] :
-         {std::pair{"graph", "program.cpp:"}, std::pair{"channel_band", "group.cpp:"}}) {
+         {std::pair{"graph", "program.cpp:"}, std::pair{"channel_band", "program.cpp:"}}) {
         std::vector<std::string> calls = calls_of(renderer);
         ASSERT_EQ(calls.size(), 1u) << renderer << ": " << testing::PrintToString(calls);
         EXPECT_EQ(calls[0].rfind(file, 0), 0u) << calls[0];

@@ -604,6 +604,24 @@ INSTANTIATE_TEST_SUITE_P(
                                      Sequence{"20 bits", "10110001101100011011"})),
     sized_name);
 
+// The codes chosen: their labels, and no other code's, stand as text on the terminal, in
+// English, in the light theme.
+TEST_F(Terminal, ShowsTheCodesChosen) {
+    start("--display=terminal --bits=1011 --lang=en --theme=light --codes=GCR,fm", "linux");
+    std::string text;
+    EXPECT_TRUE(eventually(
+        [&] {
+            text = tmux.capture();
+            return text.find("GCR") != std::string::npos;
+        },
+        5000));
+    for (const char *label : {"SEQ.", "GCR", "FM"}) EXPECT_NE(text.find(label), std::string::npos);
+    EXPECT_EQ(text.find("NRZI"), std::string::npos) << text;
+    tmux.send_keys({"q"});
+    expect_terminal_given_back();
+    EXPECT_EQ(status(), "0");
+}
+
 struct Stop {
     const char *what;
     int sig;        // sent to the program, or 0 for Ctrl+C typed in the terminal

@@ -408,6 +408,35 @@ TEST_F(Window, ShowsAWorksheetWithItsGuides) {
     EXPECT_EQ(child->wait(10000), 0);
 }
 
+// The codes chosen, in the light theme: the window shows the screen that a run with no display
+// saves for them.
+TEST_F(Window, ShowsTheCodesChosen) {
+    const std::vector<std::string> chosen = {"--theme=light", "--codes=GCR,fm,TB"};
+    std::vector<std::string> args = chosen, alone = chosen;
+    args.insert(args.end(), {"--display=window", "--save=" + dir + "/screen.png"});
+    alone.insert(alone.end(),
+                 {"--bits=10110001", "--display=none", "--save=" + dir + "/alone.png"});
+    ASSERT_EQ(run_linecodes(alone, "").status, 0);
+    auto child = start(args, eight_bits);
+    unsigned long window = find_window();
+    ASSERT_NE(window, 0u) << "no window came";
+    RgbImage saved;
+    ASSERT_TRUE(eventually([&] { return read_png(dir + "/screen.png", saved); }, 5000));
+    EXPECT_EQ(read_file(dir + "/screen.png"), read_file(dir + "/alone.png"));
+    xdotool({"windowsize", "--sync", std::to_string(window), "1000", "580"});
+    Place at{180, 50, 640, 480};
+    Shot shot;
+    eventually(
+        [&] {
+            shot = screenshot(window);
+            return shot.width == 1000 && differing(shot, saved, at) == 0;
+        },
+        5000);
+    EXPECT_EQ(differing(shot, saved, at), 0);
+    child->write_input("x");
+    EXPECT_EQ(child->wait(10000), 0);
+}
+
 // The screen at 1x takes at least 80% of the height of the largest 4:3 picture that fits, or
 // the screen is scaled to that picture.
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,7 @@ var page_address = {
         return name in (Module.address || {});
     },
     // What is shown, replaced in place (no entry in the history, no reload): the sequence,
-    // the run's language, the theme, the run rule and the conventions as they were given, the
+    // the run's language, the theme, the run rule, the conventions and the codes as they were given, the
     // seed the screen was drawn from or
     // else the one given, then the names of the views shown.
     follow: function (bits, seed, views) {
@@ -28,6 +28,8 @@ var page_address = {
         if (typeof given.runs === 'string') parts.push('runs=' + encodeURIComponent(given.runs));
         if (typeof given.convention === 'string') // its commas kept, for an address to read
             parts.push('convention=' + given.convention.split(',').map(encodeURIComponent).join(','));
+        if (typeof given.codes === 'string')
+            parts.push('codes=' + given.codes.split(',').map(encodeURIComponent).join(','));
         if (seed) parts.push('seed=' + seed);
         else if (typeof given.seed === 'string') parts.push('seed=' + encodeURIComponent(given.seed));
         history.replaceState(history.state, '', '#' + parts.concat(views).join('&'));

@@ -8,15 +8,25 @@ struct Layout {
     short maxx, maxy; // the screen's largest x and y
     short bits;       // the sequence's bits
     short cells;      // the cells across: the bits, and a group screen's padding after them
+    short bands = 0;  // the bands (the sequence's too) spread over the nine rows' height under
+                      // the title, for a screen of codes chosen (--codes); 0 for a band a row
 
     static constexpr short cells_left = 40; // the cells' left edge; the labels stand left of it
     static constexpr short title_y = 10;    // the title's middle
     static constexpr short keys_y = 30;     // a line of keys under the title
 
     short row_height() const { return static_cast<short>(maxy / 10); }
-    // A band's top and bottom line in its row (1 to 9).
-    short top(short row) const { return static_cast<short>(row * row_height()); }
-    short bottom(short row) const { return static_cast<short>((row + 1) * row_height() - 20); }
+    // A band's top and bottom line in its row (1 to 9, or to bands). Spread, the rows share
+    // the nine rows' height and the 20 pixels clear under each band shrink or grow with them,
+    // so that nine bands stand where they always did.
+    short top(short row) const {
+        if (bands == 0) return static_cast<short>(row * row_height());
+        return static_cast<short>(row_height() + (row - 1) * 9 * row_height() / bands);
+    }
+    short bottom(short row) const {
+        if (bands == 0) return static_cast<short>((row + 1) * row_height() - 20);
+        return static_cast<short>(top(row) + (9 * row_height() - 9 * 20) / bands);
+    }
     short middle(short row) const { return static_cast<short>((top(row) + bottom(row)) / 2); }
     // The cells, from the left edge to the screen's right edge, whole pixels each.
     short cells_right() const { return static_cast<short>(maxx + 1); }
@@ -48,5 +58,8 @@ struct Layout {
 };
 
 // The layout of a screen of that many bits, and cells when a padding follows them, on the
-// graphics screen open now (its extents in maxx and maxy).
+// graphics screen open now (its extents in maxx and maxy), its bands spread as last asked.
 Layout layout_of(short bits, short cells = 0);
+// The bands of every layout from now on spread over the rows: count of them, or 0 for a band
+// a row, as a run starts.
+void spread_bands(short count);

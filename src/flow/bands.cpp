@@ -39,7 +39,39 @@ const Band &sequence_band() {
     return bands[0];
 }
 
+namespace {
+
+// The bands of the codes chosen, the sequence's first; empty for the nine.
+std::vector<Band> &chosen() {
+    static std::vector<Band> list;
+    return list;
+}
+
+} // namespace
+
+void choose_codes(std::span<const std::string> names) {
+    chosen().clear();
+    if (!names.empty()) chosen().push_back(band(sequence_code(), 1));
+    for (const std::string &name : names)
+        chosen().push_back(band(*code_named(name), static_cast<short>(chosen().size() + 1)));
+    spread_bands(static_cast<short>(chosen().size()));
+}
+
+bool codes_chosen() {
+    return !chosen().empty();
+}
+
+std::vector<const Band *> bands_drawn() {
+    std::vector<const Band *> drawn;
+    if (codes_chosen())
+        for (const Band &b : chosen()) drawn.push_back(&b);
+    else
+        for (const Band &b : bands) drawn.push_back(&b);
+    return drawn;
+}
+
 std::vector<const Band *> bands_from_top() {
+    if (codes_chosen()) return bands_drawn();
     std::vector<const Band *> from_top;
     for (short row = 1; row <= 9; row++)
         for (const Band &b : bands)
@@ -55,6 +87,8 @@ std::vector<const Code *> first_screen_codes() {
 
 const Band &band_for(const Code &code) {
     for (const Band &b : bands)
+        if (b.code == &code) return b;
+    for (const Band &b : chosen())
         if (b.code == &code) return b;
     return bands[0];
 }

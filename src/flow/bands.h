@@ -28,11 +28,20 @@ struct Band {
 extern const Band bands[9];
 // The first of them, the bits themselves.
 const Band &sequence_band();
-// All of them from the top of the screen down: SECV., NRZI, ... PE, TB, DUO, BIP.
+// The first screen shows the codes named (--codes, each a record's name), in their order
+// under the sequence, its bands spread over the screen; no names give back its nine bands.
+void choose_codes(std::span<const std::string> names);
+// Whether the first screen shows codes chosen.
+bool codes_chosen();
+// Its bands in the order they are drawn: the nine's, TB last, or those chosen, from the top.
+std::vector<const Band *> bands_drawn();
+// All of them from the top of the screen down: SECV., NRZI, ... PE, TB, DUO, BIP, or the
+// sequence and the codes chosen.
 std::vector<const Band *> bands_from_top();
 // Their codes so, the sequence's first: the list of the first screen.
 std::vector<const Code *> first_screen_codes();
-// The first screen's band of a code; the sequence's for a code it does not draw.
+// The first screen's band of a code (of the nine, else of those chosen); the sequence's for a
+// code it does not draw.
 const Band &band_for(const Code &code);
 
 // The band's label on the screen and in --print: the code's name, or the sequence's in the

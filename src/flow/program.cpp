@@ -7,6 +7,7 @@
 #include "codes/stores.h"
 #include "console/clock.h"
 #include "console/console.h"
+#include "draw/channel.h"
 #include "draw/graph.h"
 #include "draw/layout.h"
 #include "flow/bands.h"
@@ -49,7 +50,10 @@ void draw_band(const Band &b, const short *store, short n, short row, const char
 
 std::string band_symbols(const Band &b, short n) {
     std::string symbols;
-    for (short sir : b.store.first(b.per_bit * n))
+    // A group code's channel bits, its padding's included, as many as its encoder writes.
+    const short count =
+        b.code->kind == Kind::channel ? fill_store(*b.code, n) : static_cast<short>(b.per_bit * n);
+    for (short sir : b.store.first(count))
         symbols += impulses(b) ? (sir > 0 ? '+' : sir < 0 ? '-' : '0') : (sir == 1 ? '1' : '0');
     return symbols;
 }
@@ -83,16 +87,33 @@ std::string footer_note() {
     return runs + (runs.empty() || conventions.empty() ? "" : "; ") + conventions;
 }
 
+// A screen of codes chosen that pads the sequence says so on a line of the note of its own.
 short footer_line_y(const Layout &at) {
-    return static_cast<short>(at.footer_y() - (footer_note().empty() ? 0 : 7));
+    const bool noted = !footer_note().empty(), padded = at.bands > 0 && at.padding() > 0;
+    return static_cast<short>(at.footer_y() - (noted ? 7 : 0) - (padded ? (noted ? 10 : 7) : 0));
 }
 
-void draw_footer_note() {
+std::string padding_note(short n) {
+    std::string said;
+    for (const Band *b : bands_drawn()) {
+        const Code &c = *b->code;
+        if (c.kind != Kind::channel) continue;
+        const int added = fill_store(c, n) * c.data / c.channel - n;
+        if (added == 0) continue;
+        said += (said.empty() ? "" : ", ") + std::string(c.name) + " " + std::to_string(added);
+    }
+    return said.empty() ? "" : text(Text::group_padding, {said});
+}
+
+void draw_footer_note(const std::string &extra) {
     const std::string note = footer_note();
-    if (note.empty()) return;
+    if (note.empty() && extra.empty()) return;
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(layout_of(1).centre_x(), footer_note_y(), note.c_str());
+    if (!note.empty()) pc::outtextxy(layout_of(1).centre_x(), footer_note_y(), note.c_str());
+    if (!extra.empty())
+        pc::outtextxy(layout_of(1).centre_x(),
+                      static_cast<short>(footer_note_y() - (note.empty() ? 0 : 10)), extra.c_str());
     pc::settextjustify(0, 1);
 }
 
@@ -104,23 +125,52 @@ void draw_title(Text title) {
     pc::settextjustify(0, 1);
 }
 
+void draw_channel_band(const Code &code, short count, const Layout &at, short top, short bottom) {
+    channel_band(code.name, code.store.data(), count, code.data, code.channel, Layout::cells_left,
+                 at.cell_width(), top, bottom, at.bits_end());
+}
+
+Layout first_layout(short n) {
+    short cells = n;
+    for (const Band *b : bands_drawn()) {
+        const Code &c = *b->code;
+        if (c.kind == Kind::channel)
+            cells = std::max(cells, static_cast<short>(fill_store(c, n) * c.data / c.channel));
+    }
+    return layout_of(n, cells);
+}
+
 void draw_screen(short n, short shown) {
+    const Layout at = first_layout(n);
     // A code band cut short ends two pixels before the next bit's grid line, clear of the
     // change or the impulse (three pixels wide) that the next bit draws on it.
-    short cut = static_cast<short>(layout_of(n).cell_x(shown) - 2);
+    short cut = static_cast<short>(at.cell_x(shown) - 2);
+    // Where a group code chosen pads the sequence, the bits and the other codes end on the
+    // sequence's last grid line, as on the group screen.
+    const short end = at.padding() > 0 ? at.bits_end() : static_cast<short>(maxx + 1);
 
     draw_title();
 
     // Each band's encoder fills its store, then the band is drawn from it: the record's own,
     // which a convention may have made its variant's.
-    for (const Band &b : bands) {
-        short count = static_cast<short>(b.per_bit * n);
-        if (b.encode) fill_store(*b.code, count);
-        if (b.encode && shown < n) pc::setviewport(0, 0, cut, maxy, 1);
-        draw_band(label(b), b.store.data(), count, b.row, maxx + 1, b.dot, b.tip, b.dfz);
-        if (b.encode && shown < n) pc::setviewport(0, 0, maxx, maxy, 1);
+    for (const Band *b : bands_drawn()) {
+        const bool channel = b->code->kind == Kind::channel;
+        short count = static_cast<short>(channel ? n : b->per_bit * n);
+        if (b->encode) count = fill_store(*b->code, count);
+        // A group code's band runs on over its padding, dotted.
+        const short whole = channel ? static_cast<short>(maxx + 1) : end;
+        const short right = b->encode && shown < n ? std::min(cut, whole) : whole;
+        if (right <= maxx) pc::setviewport(0, 0, right, maxy, 1);
+        if (channel)
+            draw_channel_band(*b->code, count, at, at.top(b->row), at.bottom(b->row));
+        else
+            draw_band(label(*b), b->store.data(), count, b->row, end, b->dot, b->tip, b->dfz);
+        if (right <= maxx) pc::setviewport(0, 0, maxx, maxy, 1);
+        if (!b->encode && at.padding() > 0)
+            padding_cells(secv + n, at.padding(), end, at.cell_width(), at.top(b->row),
+                          at.bottom(b->row));
     }
-    draw_footer_note();
+    draw_footer_note(padding_note(n));
 }
 
 short fill_store(const Code &code, short count) {

@@ -16,12 +16,19 @@ void draw_screen(short n, short shown);
 inline void draw_screen(short n) {
     draw_screen(n, n);
 }
+// Where everything stands on it for n bits: a group code chosen (--codes) may pad the
+// sequence, its cells then spanning the longest padded data, as on the group screen.
+Layout first_layout(short n);
 
 // The footer's note under everything else on a screen, where it has one: the run rule off
 // (runs_note) and the conventions its codes follow, so that a figure says what it shows;
 // nothing for a screen of the defaults.
 std::string footer_note();
-void draw_footer_note();
+// Drawn with extra after it: what a group code chosen added to the sequence (padding_note).
+void draw_footer_note(const std::string &extra = "");
+// What each group code chosen (--codes) added to the n bits in secv to end on a whole word, in
+// the group screen's words; empty for none.
+std::string padding_note(short n);
 short footer_note_y();
 // The line in the footer where a view writes its own (its keys, its words): the layout's, or
 // over the note where there is one.
@@ -43,6 +50,10 @@ void draw_band_at(const char *label, const short *store, short count, short top,
 // label and digits.
 void draw_band(const Band &b, const short *store, short n, short row, const char *label,
                short viewport_top = 0);
+
+// A group code's band of count channel bits from its store, on at's cells between top and
+// bottom, its padding dotted past the sequence.
+void draw_channel_band(const Code &code, short count, const Layout &at, short top, short bottom);
 
 // Opens the graphics screen as the program does before its bands: extents in maxx and maxy,
 // the viewport the whole screen.

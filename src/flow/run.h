@@ -58,6 +58,9 @@ struct Run {
     Runs runs = Runs::rule;
     // The conventions its codes follow (--convention), by name; none for every default.
     std::vector<std::string> conventions = {};
+    // The codes the first screen shows, in order (--codes), by their records' names; none for
+    // its eight as always.
+    std::vector<std::string> codes = {};
 };
 
 // The views, one a row of the table of views and numbered as its rows are.

@@ -863,6 +863,20 @@ constexpr Row rows[] = {
     {Text::option_convention_twice,
      {"linecodes: conventia \"%s\" este data de doua ori in %s (se poate %s)",
       "linecodes: the convention \"%s\" is given twice in %s (it can be %s)"}},
+    {Text::help_codes,
+     {"  --codes=COD[,COD...]\n"
+      "                  doar aceste coduri pe ecran, in ordinea data, dintre cele de\n"
+      "                  mai sus (litere mari sau mici): --codes=NRZI,FM,MFM\n",
+      "  --codes=CODE[,CODE...]\n"
+      "                  only these codes on the screen, in the order given, of those\n"
+      "                  above (capitals or small letters): --codes=NRZI,FM,MFM\n"}},
+    {Text::name_codes, {"COD[,COD...]", "CODE[,CODE...]"}},
+    {Text::option_unknown_chosen_code,
+     {"linecodes: nu exista codul \"%s\" pentru %s (se poate %s)",
+      "linecodes: there is no code \"%s\" for %s (it can be %s)"}},
+    {Text::option_chosen_code_twice,
+     {"linecodes: codul \"%s\" este dat de doua ori in %s (se poate %s)",
+      "linecodes: the code \"%s\" is given twice in %s (it can be %s)"}},
 
     {Text::page_noscript,
      {"Pagina are nevoie de JavaScript ca sa ruleze programul.",
@@ -917,6 +931,7 @@ constexpr Row rows[] = {
      {"Acest browser nu are WebAudio: programul merge, dar fara sunet.",
       "This browser has no WebAudio: the program works, but without sound."}},
     {Text::page_screen_label, {"Secventa %s in opt coduri", "The sequence %s in eight codes"}},
+    {Text::page_codes_label, {"Secventa %s in codurile %s", "The sequence %s in the codes %s"}},
     {Text::page_left_out,
      {"linecodes: #%s lasat deoparte: nu merge cu #%s",
       "linecodes: #%s left out: it does not go with #%s"}},
@@ -952,6 +967,7 @@ static_assert(first_incomplete_row() == std::size(rows), "every language of ever
 // then not read at run time, and the texts left out are not in the page at all.
 constexpr bool on_page(Text t) {
     return t != Text::unseen_step && t != Text::explain_read && t != Text::explain_read_columns &&
+           t != Text::help_codes && t != Text::name_codes &&
            (t < Text::help || t > Text::man_options) &&
            (t < Text::unseen_wait || t > Text::library_function_missing);
 }

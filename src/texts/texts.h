@@ -325,6 +325,12 @@ enum class Text {
     conventions_footer,
     option_unknown_convention,
     option_convention_twice,
+    // --codes: its lines in --help, the name of its value, and its refusals (%s: the name, the
+    // option or the address's key, the codes there are).
+    help_codes,
+    name_codes,
+    option_unknown_chosen_code,
+    option_chosen_code_twice,
     // The web page.
     page_noscript,
     page_help,
@@ -354,6 +360,7 @@ enum class Text {
     page_no_webassembly,
     page_no_webaudio,
     page_screen_label, // %s: the sequence
+    page_codes_label,  // %s: the sequence, then the codes chosen (--codes)
     page_left_out,     // %s: the key of the address's part left out (bits), then that of the
                        // view it does not go with (quiz)
     page_failed,       // %s: the browser's error

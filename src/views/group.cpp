@@ -139,11 +139,6 @@ short data_cells(const GroupBand &g, short count) {
     return static_cast<short>(count * g.data / g.channel);
 }
 
-void draw_channel_band(const Code &code, short count, const Layout &at, short top, short bottom) {
-    channel_band(code.name, code.store.data(), count, code.data, code.channel, Layout::cells_left,
-                 at.cell_width(), top, bottom, at.bits_end());
-}
-
 Layout group_layout(short n) {
     return layout_of(n, encoded(n).longest);
 }

@@ -37,9 +37,6 @@ short data_cells(const GroupBand &g, short count);
 // each, truncated, the SECV. band showing the padding's 0 bits past the sequence.
 // Its code bands are drawn whole whatever shown asks for: it is never stepped through.
 void draw_group_screen(short n, short shown = 0);
-// A group code's band of count channel bits from its store, on at's cells between top and
-// bottom, its padding dotted past the sequence.
-void draw_channel_band(const Code &code, short count, const Layout &at, short top, short bottom);
 // Where everything stands on it: its cells span the longest padded data of the three codes.
 Layout group_layout(short n);
 

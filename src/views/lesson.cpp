@@ -46,8 +46,10 @@ std::string lesson_line(const Code &code, std::span<const short> bits, short k) 
 std::string bit_lesson(std::span<const Code *const> codes, std::span<const short> bits, short k) {
     std::string said = text(Text::lesson_bit, {std::to_string(k), bits[k] == 1 ? "1" : "0"});
     said += "\n";
+    // A group code's cells are its channel bits', which the words of a bit's cell do not fit.
     for (const Code *c : codes)
-        if (c->kind != Kind::bits) said += lesson_line(*c, bits, k) + "\n";
+        if (c->kind != Kind::bits && c->kind != Kind::channel)
+            said += lesson_line(*c, bits, k) + "\n";
     return said;
 }
 

@@ -4,6 +4,7 @@
 #include "codes/stores.h"
 #include "console/console.h"
 #include "console/terminal.h"
+#include "flow/bands.h"
 #include "flow/entry.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
@@ -15,6 +16,7 @@ void set_up_run(const Run &run) {
     follow_runs(run.runs);
     pc::set_theme(run.theme);
     apply_conventions(run.conventions);
+    choose_codes(run.codes);
     clear_stores();
 }
 

@@ -82,8 +82,9 @@ std::vector<short> bits_now(short n) {
 // Each code's changes, the run's dropped change taken out.
 void write_changes(ReadState &state, const std::vector<const Code *> &codes, short n, int drop) {
     std::vector<short> bits = bits_now(n);
-    state.written.clear();
-    state.dropped.assign(codes.size(), {});
+    // A screen with no code to read (--codes=TB) keeps a code chosen, with no changes.
+    state.written.assign(codes.empty() ? 1 : 0, {});
+    state.dropped.assign(std::max<size_t>(codes.size(), 1), {});
     for (size_t k = 0; k < codes.size(); k++) {
         std::vector<Change> all = changes_of(*codes[k], bits);
         state.written.push_back(dropped(all, drop));
@@ -331,7 +332,7 @@ void Read::redraw(bool marked) {
     ReadLayout at{screen.layout(n), short(codes.size())};
     pc::setviewport(0, 0, at.cells.maxx, at.cells.maxy, 1);
     draw_title();
-    draw_footer_note();
+    draw_footer_note(padding_note(n));
     const Band &s = sequence_band();
     draw_band_at(label(s), secv, n, ReadLayout::sequence_top, ReadLayout::sequence_bottom,
                  at.cells.bits_end(), 1, 0, 0);

@@ -7,8 +7,7 @@
 namespace {
 
 const BandScreen screens[] = {
-    {ScreenId::codes, "", draw_screen, [](short n) { return layout_of(n); }, codes_text,
-     first_screen_codes},
+    {ScreenId::codes, "", draw_screen, first_layout, codes_text, first_screen_codes},
     // Its code bands are drawn whole, stepping goes with neither.
     {ScreenId::group, "group", draw_group_screen, group_layout, group_codes_text,
      group_screen_codes},

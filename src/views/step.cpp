@@ -29,22 +29,26 @@ struct Place {
     bool playing = false;
 };
 
+// The codes whose bits the lesson words: a group code chosen (--codes) is drawn a bit at a
+// time but has no words, and a screen of group codes alone has none to choose.
 std::vector<const Band *> codes_from_top() {
     std::vector<const Band *> codes;
     for (const Band *b : bands_from_top())
-        if (b->encode) codes.push_back(b);
+        if (b->encode && b->code->kind != Kind::channel) codes.push_back(b);
     return codes;
 }
 
 // The marks of the place: the bit on the SECV. band, the code's label, the code's words for
 // the bit under the bands (where explore's line of keys stands) and the keys under the title.
-void draw_marks(short n, const Place &at, const Band &code) {
-    Layout layout = layout_of(n);
+void draw_marks(short n, const Place &at, const Band *code) {
+    Layout layout = first_layout(n);
     box_cell(layout, sequence_band().row, at.bit);
-    underline_label(layout, code.row);
     pc::settextstyle(2, 0, 4);
     pc::settextjustify(1, 1);
-    pc::outtextxy(layout.centre_x(), footer_line_y(layout), lesson_line(code, at.bit).c_str());
+    if (code) {
+        underline_label(layout, code->row);
+        pc::outtextxy(layout.centre_x(), footer_line_y(layout), lesson_line(*code, at.bit).c_str());
+    }
     std::string keys = text(Text::step_help, {text(at.playing ? Text::step_pause : Text::step_play),
                                               std::to_string(periods_ms[at.speed])});
     pc::outtextxy(layout.centre_x(), Layout::keys_y, keys.c_str());
@@ -66,7 +70,8 @@ void redraw(short n, const Place &at) {
     caption.set("lesson", bit_lesson(at.bit));
     caption.set("view", "step");
     pc::keep_screen(caption, false);
-    draw_marks(n, at, *codes_from_top()[at.code]);
+    const std::vector<const Band *> codes = codes_from_top();
+    draw_marks(n, at, codes.empty() ? nullptr : codes[at.code]);
     pc::show_screen();
 }
 
@@ -121,7 +126,7 @@ Outcome act(const pc::Key &key, Place &at, short n) {
         at.code--;
         return changed;
     case K::Down:
-        if (at.code == codes - 1) return unchanged;
+        if (at.code >= codes - 1) return unchanged;
         at.code++;
         return changed;
     case K::Char:

@@ -228,11 +228,18 @@ TEST(CodesOption, TheWorksheetLeavesTheListsBandsEmpty) {
         RgbImage png;
         ASSERT_TRUE(read_png(dir + "/w.png", png));
         int ink = 0;
-        // Four bands over the nine rows: the sequence's ends 60 pixels under the first row.
-        for (int y = 47 + 61; y < 470; y++)
+        // Four bands over the nine rows: the sequence's ends 60 pixels under the first row, the
+        // last's 60 under its top at 47 + 3 * 423 / 4; the sheet's sentence is under them.
+        for (int y = 47 + 61; y < 47 + 317 + 61; y++)
             for (int x = 41; x < 640; x++) ink += png.at(x, y) == 0x000000u;
         if (sheet) {
             EXPECT_EQ(ink, 0);
+            // The guides in the bands where they stand: PE's and GCR's two levels, DUO's axis.
+            for (int y : {152, 212, 258, 318, 394}) {
+                int dots = 0;
+                for (int x = 41; x < 640; x++) dots += png.at(x, y) == 0x555555u;
+                EXPECT_GT(dots, 250) << y;
+            }
         } else {
             EXPECT_GT(ink, 500);
         }
@@ -296,7 +303,7 @@ TEST_F(ChosenScreen, TheEightReorderedTakeTheNineRows) {
 // A group code that pads the sequence: the note under the screen says by how many bits, as
 // the group screen does, on a line of its own over the run rule's; none where no word is padded.
 TEST_F(ChosenScreen, SaysWhatTheGroupCodesPadded) {
-    const std::string said = "Completat cu biti 0 (punctat) pana la un cuvant intreg: GCR 1";
+    const std::string said = "GCR adauga un bit 0 (punctat), pana la un cuvant de cod intreg.";
     struct Case {
         std::string bits;
         Runs runs;
@@ -308,7 +315,7 @@ TEST_F(ChosenScreen, SaysWhatTheGroupCodesPadded) {
         ASSERT_EQ(program({.bits = c.bits, .runs = c.runs, .codes = {"GCR", "PE", "RLL27"}}), 0);
         int y = 0;
         for (const pc::Primitive &p : pc::drawn())
-            if (p.kind == pc::Primitive::Kind::Text && p.text.find("Completat") == 0) {
+            if (p.kind == pc::Primitive::Kind::Text && p.text.find("GCR adauga") == 0) {
                 EXPECT_EQ(p.text, said);
                 y = p.y1;
             }

@@ -93,16 +93,32 @@ short footer_line_y(const Layout &at) {
     return static_cast<short>(at.footer_y() - (noted ? 7 : 0) - (padded ? (noted ? 10 : 7) : 0));
 }
 
+std::string padding_sentence(const std::vector<std::pair<std::string, int>> &added) {
+    std::vector<std::string> said;
+    for (const auto &[name, count] : added) {
+        if (count == 0) continue;
+        if (!said.empty())
+            said.push_back(name + " " + std::to_string(count));
+        else if (count == 1)
+            said.push_back(text(Text::group_padding_one, {name}));
+        else
+            said.push_back(text(Text::group_padding_bits, {name, std::to_string(count)}));
+    }
+    if (said.empty()) return "";
+    std::string counts = said.front();
+    for (size_t k = 1; k < said.size(); k++)
+        counts += (k + 1 < said.size() ? ", " : text(Text::group_padding_and)) + said[k];
+    return text(Text::group_padding, {counts});
+}
+
 std::string padding_note(short n) {
-    std::string said;
+    std::vector<std::pair<std::string, int>> added;
     for (const Band *b : bands_drawn()) {
         const Code &c = *b->code;
-        if (c.kind != Kind::channel) continue;
-        const int added = fill_store(c, n) * c.data / c.channel - n;
-        if (added == 0) continue;
-        said += (said.empty() ? "" : ", ") + std::string(c.name) + " " + std::to_string(added);
+        if (c.kind == Kind::channel)
+            added.push_back({c.name, fill_store(c, n) * c.data / c.channel - n});
     }
-    return said.empty() ? "" : text(Text::group_padding, {said});
+    return padding_sentence(added);
 }
 
 void draw_footer_note(const std::string &extra) {

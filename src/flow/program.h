@@ -1,6 +1,7 @@
 // The first screen: the menu, the sequence, the graphics screen with its title and nine bands.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/graph.h"
@@ -29,6 +30,9 @@ void draw_footer_note(const std::string &extra = "");
 // What each group code chosen (--codes) added to the n bits in secv to end on a whole word, in
 // the group screen's words; empty for none.
 std::string padding_note(short n);
+// "GCR adds 2 zero bits, RLL27 1 and RLL17 1 (dotted) to end on a whole code word.": each
+// group code with the zero bits it added, those that added none left out; empty for none.
+std::string padding_sentence(const std::vector<std::pair<std::string, int>> &added);
 short footer_note_y();
 // The line in the footer where a view writes its own (its keys, its words): the layout's, or
 // over the note where there is one.

@@ -58,23 +58,10 @@ Encoded encoded(short n) {
 // "GCR adds 2 zero bits, RLL27 1 and RLL17 1 (dotted) to end on a whole code word.": the codes
 // that padded the sequence and by how many bits; empty for none.
 std::string padding_said(short n, const Encoded &e) {
-    std::vector<std::string> said;
-    for (size_t k = 0; k < std::size(group_bands); k++) {
-        short added = static_cast<short>(data_cells(group_bands[k], e.count[k]) - n);
-        const std::string name = group_bands[k].name, count = std::to_string(added);
-        if (added == 0) continue;
-        if (!said.empty())
-            said.push_back(name + " " + count);
-        else if (added == 1)
-            said.push_back(text(Text::group_padding_one, {name}));
-        else
-            said.push_back(text(Text::group_padding_bits, {name, count}));
-    }
-    if (said.empty()) return "";
-    std::string counts = said.front();
-    for (size_t k = 1; k < said.size(); k++)
-        counts += (k + 1 < said.size() ? ", " : text(Text::group_padding_and)) + said[k];
-    return text(Text::group_padding, {counts});
+    std::vector<std::pair<std::string, int>> added;
+    for (size_t k = 0; k < std::size(group_bands); k++)
+        added.push_back({group_bands[k].name, data_cells(group_bands[k], e.count[k]) - n});
+    return padding_sentence(added);
 }
 
 // "0,667": the rate to three decimals at most, with the language's decimal mark.

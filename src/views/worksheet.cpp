@@ -17,7 +17,7 @@ void guide(const Layout &at, short y) {
 } // namespace
 
 void draw_worksheet(short n) {
-    const Layout at = layout_of(n);
+    const Layout at = first_layout(n); // the cells of the screen under it, padded or not
     const short colour = pc::getcolor();
     pc::setcolor(pc::guide_index);
     pc::setlinestyle(1, 0, 1);

@@ -13,6 +13,8 @@
 // keys or, on the console, the input's bytes. A key byte below 0xF0 is that character; 0xF0 to
 // 0xFB is a key of that kind (Key::Kind's order), a view's key followed by a byte of its row;
 // 0xFC to 0xFF is the character of the byte after it. The stream's end is the end of input.
+// Stepping and reading back the first screen show codes chosen where the seed's top bit is
+// set: those of its low eleven bits, turned round by the three above them.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -117,6 +119,18 @@ void check_quiz(const std::string &out, int questions, int status) {
     if ((status == 0) != (answered == questions)) std::abort();
 }
 
+// The codes a seed chooses (as --codes), from every record's name; none without its top bit.
+std::vector<std::string> codes_of(long seed) {
+    static const char *const names[] = {"NRZI", "FM",  "MFM", "M2FM",  "PE",   "TB",
+                                        "DUO",  "BIP", "GCR", "RLL27", "RLL17"};
+    std::vector<std::string> chosen;
+    if (!(seed & 0x8000)) return chosen;
+    const int turn = static_cast<int>(seed >> 11 & 7);
+    for (int k = 0; k < 11; k++)
+        if (seed >> (k + turn) % 11 & 1) chosen.push_back(names[(k + turn) % 11]);
+    return chosen;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -139,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Run run{.bits = bits, .seed = seed, .texts = {.stats = true}};
     if (view <= 1) run = {.seed = seed, .mode = Mode::quiz, .questions = questions};
     if (view == 2) run.mode = Mode::step;
+    if (view == 2 || view == 4) run.codes = codes_of(seed);
     if (view == 3 || view == 5) run.screen = ScreenId::group;
     if (view >= 4) {
         run.mode = Mode::read;

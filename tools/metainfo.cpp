@@ -5,31 +5,17 @@
 #include <fstream>
 #include <string>
 
+#include "export/xml_text.h"
 #include "help_text.h"
 
 namespace {
 
-std::string xml(const std::string &text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 // <tag>English</tag>, then <tag xml:lang="ro">...</tag> for each other language.
 std::string localized(const std::string &indent, const char *tag, std::string (*in)(Lang)) {
-    std::string lines = indent + "<" + tag + ">" + xml(in(Lang::en)) + "</" + tag + ">\n";
+    std::string lines = indent + "<" + tag + ">" + xml_escaped(in(Lang::en)) + "</" + tag + ">\n";
     for (Lang l : {Lang::ro})
-        lines += indent + "<" + tag + " xml:lang=\"" + lang_name(l) + "\">" + xml(in(l)) + "</" +
-                 tag + ">\n";
+        lines += indent + "<" + tag + " xml:lang=\"" + lang_name(l) + "\">" + xml_escaped(in(l)) +
+                 "</" + tag + ">\n";
     return lines;
 }
 
@@ -51,7 +37,7 @@ int main(int argc, char **argv) {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<component type=\"desktop-application\">\n"
            "  <id>"
-        << xml(argv[1])
+        << xml_escaped(argv[1])
         << "</id>\n"
            "  <metadata_license>CC0-1.0</metadata_license>\n"
         << localized("  ", "name", name) << localized("  ", "summary", summary)
@@ -63,7 +49,7 @@ int main(int argc, char **argv) {
            "  <categories>\n    <category>Education</category>\n  </categories>\n"
            "  <content_rating type=\"oars-1.1\"/>\n"
            "  <releases>\n    <release version=\""
-        << xml(argv[2]) << "\" date=\"" << xml(argv[3])
+        << xml_escaped(argv[2]) << "\" date=\"" << xml_escaped(argv[3])
         << "\"/>\n  </releases>\n"
            "</component>\n";
     out.close();

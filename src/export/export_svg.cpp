@@ -17,6 +17,7 @@
 
 #include "export/export.h"
 #include "export/safe_file.h"
+#include "export/xml_text.h"
 #include "picture/font.h"
 
 namespace pc {
@@ -43,22 +44,6 @@ std::string number(double v) {
     s.erase(s.find_last_not_of('0') + 1);
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
-}
-
-// Text as XML character data.
-std::string escaped(const std::string &text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
 }
 
 std::string attr(const char *name, const std::string &value) {
@@ -112,9 +97,9 @@ class SvgWriter {
         out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"" + attr("width", width) +
                 attr("height", height) + attr("viewBox", "0 0 " + width + " " + height) +
                 attr("fill", "none") + attr("stroke", colour(palette_, ink)) + ">\n";
-        if (!caption_.title.empty()) out_ += "<title>" + escaped(caption_.title) + "</title>\n";
+        if (!caption_.title.empty()) out_ += "<title>" + xml_escaped(caption_.title) + "</title>\n";
         if (!caption_.description.empty())
-            out_ += "<desc>" + escaped(caption_.description) + "</desc>\n";
+            out_ += "<desc>" + xml_escaped(caption_.description) + "</desc>\n";
         if (!clips_.empty()) {
             out_ += "<defs>\n";
             for (size_t k = 0; k < clips_.size(); ++k) {

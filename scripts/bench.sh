@@ -87,7 +87,12 @@ echo "headless run, median peak RSS: $(peak "$dir/linecodes" --display=none --sa
 echo "window run, median peak RSS: $(DISPLAY=":$(cat "$scratch/display")" WAYLAND_DISPLAY= \
     peak "$dir/linecodes" --display=window)"
 
-# What the headless run loads: the shared objects, none of them for a window, a terminal or sound.
-printf '3\n' | LD_DEBUG=files "$dir/linecodes" --display=none --save="$scratch/out.png" 2>&1 \
-    >/dev/null | awk '/generating link map/ { sub(/.*file=/, ""); print $1 }' | sort -u |
-    tr '\n' ' ' | sed 's/^/headless run loads: /; s/ $/\n/'
+# What the headless run loads: the shared objects, none of them for a window, a terminal or sound,
+# and libpng only for the PNG saved.
+loads() {
+    printf '3\n' | LD_DEBUG=files "$dir/linecodes" --display=none "$@" 2>&1 >/dev/null |
+        awk '/generating link map/ { sub(/.*file=/, ""); print $1 }' | sort -u | tr '\n' ' ' |
+        sed 's/ $//'
+}
+echo "headless run saving a PNG loads: $(loads --save="$scratch/out.png")"
+echo "default run loads: $(loads)"

@@ -46,19 +46,26 @@ double max_of(const std::vector<double> &v) {
     return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
 }
 
-// Each run of linecodes start to end, its input written and closed, one timed repetition.
+// One run start to end, its input written and closed: its time in seconds, or -1 when it did
+// not end with status 0.
+double time_run(const Spawn &run, const std::string &input) {
+    Clock::time_point begin = Clock::now();
+    Child child(run);
+    if (!input.empty()) child.write_input(input);
+    int status = finish(child);
+    Clock::time_point end = Clock::now();
+    return status == 0 ? seconds_between(begin, end) : -1;
+}
+
+// Each run of linecodes start to end, one timed repetition.
 void time_runs(benchmark::State &state, const Spawn &run, const std::string &input) {
     for (auto _ : state) {
-        Clock::time_point begin = Clock::now();
-        Child child(run);
-        if (!input.empty()) child.write_input(input);
-        int status = finish(child);
-        Clock::time_point end = Clock::now();
-        if (status != 0) {
+        double t = time_run(run, input);
+        if (t < 0) {
             state.SkipWithError("linecodes did not end with status 0");
             break;
         }
-        state.SetIterationTime(seconds_between(begin, end));
+        state.SetIterationTime(t);
     }
 }
 
@@ -100,6 +107,31 @@ BENCHMARK(default_run)
     ->Repetitions(31)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("max", max_of)
+    ->Unit(benchmark::kMillisecond);
+
+// The default run's start-up against its floor, an empty C program (empty_program.c) started
+// the same way, the two taken in turn in each repetition, so that a change in the machine's
+// load falls on both: the run's time the repetition's, the empty program's the counter
+// floor_ms.
+void start_up(benchmark::State &state) {
+    const Spawn run = linecodes({"--display=none"});
+    const Spawn empty = Spawn({EMPTY_PROGRAM}, environment({})).in(Stream::pipe());
+    for (auto _ : state) {
+        double floor = time_run(empty, "");
+        double t = time_run(run, "3\n");
+        if (floor < 0 || t < 0) {
+            state.SkipWithError("linecodes or the empty program did not end with status 0");
+            break;
+        }
+        state.SetIterationTime(t);
+        state.counters["floor_ms"] = floor * 1e3;
+    }
+}
+BENCHMARK(start_up)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(201)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 // linecodes --spectrum --print --seed=7 --display=none: start to end, beside default_run.

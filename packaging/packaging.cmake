@@ -106,11 +106,12 @@ install(FILES ${made}/copyright ${made}/changelog.Debian.gz
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME linecodes)
 
-# The Debian package. libpng is linked: dpkg-shlibdeps finds it, with the C and C++ runtimes,
-# from the binary. SDL (the window and the tone) and chafa (the picture in a terminal) are
-# loaded at run time, where it cannot see them: written here by their Debian 12 names. The
-# desktop entry opens the window, so SDL is a dependency; the terminal view is one way more to
-# show the screen, so chafa is recommended (apt installs it unless told not to).
+# The Debian package. dpkg-shlibdeps finds the C library (and the C++ runtime, when it is not
+# linked in) from the binary. libpng (a PNG saved), SDL (the window and the tone) and chafa (the
+# picture in a terminal) are loaded at run time, where it cannot see them: written here by their
+# Debian 12 names. The desktop entry opens the window, so SDL is a dependency; the terminal view
+# is one way more to show the screen, so chafa is recommended (apt installs it unless told not
+# to).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME linecodes)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -133,5 +134,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
+if(LINECODES_PNG)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libpng16-16")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libchafa0")
 include(CPack)

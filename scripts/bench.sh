@@ -46,6 +46,7 @@ cat "$scratch/parts.json" "$scratch/process.json" | awk -F': ' '
     /"real_time"/ { v = $2 + 0 }
     /"time_unit"/ { gsub(/[",]/, "", $2)
                     t[name] = v * ($2 == "ns" ? 1e-6 : $2 == "us" ? 1e-3 : $2 == "s" ? 1e3 : 1) }
+    /"floor_ms"/ { gsub(/,/, "", $2); floor_ms[name] = $2 + 0 }
     function row(what, now, floor, goal, ok) {
         if (now <= 0 || floor <= 0) { printf "| %s | | | | %s | not measured |\n", what, goal; return }
         printf "| %s | %.3f ms | %.3f ms | %.2fx | %s | %s |\n", what, now, floor, now / floor,
@@ -56,6 +57,8 @@ cat "$scratch/parts.json" "$scratch/process.json" | awk -F': ' '
         print "|---|---|---|---|---|---|"
         e = t["estimate_program_median"]; f = t["estimate_floor_median"]
         row("spectrum estimate, 8 codes / the lean C estimate", e, f, "1.3x", e <= 1.3 * f)
+        u = t["start_up_median"]; z = floor_ms["start_up_median"]
+        row("start-up: the default run / an empty C program", u, z, "1.6x", u <= 1.6 * z)
         s = t["densities_print_median"]; d = t["default_run_median"]
         row("--spectrum --print run / the default run", s, d, "10x", s <= 10 * d)
         p = t["write_png_median"]; m = t["write_png_floor_median"]
@@ -84,7 +87,12 @@ echo "headless run, median peak RSS: $(peak "$dir/linecodes" --display=none --sa
 echo "window run, median peak RSS: $(DISPLAY=":$(cat "$scratch/display")" WAYLAND_DISPLAY= \
     peak "$dir/linecodes" --display=window)"
 
-# What the headless run loads: the shared objects, none of them for a window, a terminal or sound.
-printf '3\n' | LD_DEBUG=files "$dir/linecodes" --display=none --save="$scratch/out.png" 2>&1 \
-    >/dev/null | awk '/generating link map/ { sub(/.*file=/, ""); print $1 }' | sort -u |
-    tr '\n' ' ' | sed 's/^/headless run loads: /; s/ $/\n/'
+# What the headless run loads: the shared objects, none of them for a window, a terminal or sound,
+# and libpng only for the PNG saved.
+loads() {
+    printf '3\n' | LD_DEBUG=files "$dir/linecodes" --display=none "$@" 2>&1 >/dev/null |
+        awk '/generating link map/ { sub(/.*file=/, ""); print $1 }' | sort -u | tr '\n' ' ' |
+        sed 's/ $//'
+}
+echo "headless run saving a PNG loads: $(loads --save="$scratch/out.png")"
+echo "default run loads: $(loads)"

@@ -48,6 +48,7 @@ struct LoadCase {
     std::vector<std::string> args;
     const char *input;
     bool sdl; // SDL (window, tone) is loaded
+    bool png; // libpng is loaded: only for a PNG written
 };
 
 // The shared objects the run loaded, by the dynamic loader's own account.
@@ -56,7 +57,9 @@ std::string loaded_by(const LoadCase &c, const std::string &dir) {
     for (std::string &e : disk_audio(dir + "/tone.raw")) env.push_back(e);
     std::vector<std::string> args;
     for (const std::string &a : c.args)
-        args.push_back(a == "SAVE" ? "--save=" + dir + "/s.png" : a);
+        args.push_back(a == "SAVE"       ? "--save=" + dir + "/s.png"
+                       : a == "SAVE_SVG" ? "--save=" + dir + "/s.svg"
+                                         : a);
     RunResult r = run_linecodes(args, c.input, env);
     EXPECT_EQ(r.status, 0) << c.what;
     std::string all;
@@ -70,8 +73,10 @@ class Loading : public testing::TestWithParam<LoadCase> {};
 TEST_P(Loading, OnlyWhatTheRunUses) {
     const LoadCase &c = GetParam();
     std::string log = loaded_by(c, temp_dir());
-    ASSERT_NE(log.find("file=libpng16.so.16"), std::string::npos) << "no record of loading";
+    ASSERT_NE(log.find("file=libc.so.6"), std::string::npos) << "no record of loading";
     EXPECT_EQ(log.find("file=libSDL2") != std::string::npos, c.sdl && tone_on_sound_card) << c.what;
+    EXPECT_EQ(log.find("file=libpng16") != std::string::npos, c.png) << c.what;
+    EXPECT_EQ(log.find("file=libz.so") != std::string::npos, c.png) << c.what;
     EXPECT_EQ(log.find("file=libchafa"), std::string::npos) << c.what;
     EXPECT_EQ(log.find("file=libglib"), std::string::npos) << c.what;
 }
@@ -80,10 +85,12 @@ TEST_P(Loading, OnlyWhatTheRunUses) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, Loading,
     testing::Values(
-        LoadCase{"headless, the screen saved", {"--display=none", "SAVE"}, "3\n", false},
-        LoadCase{"the display chosen by itself", {}, "2\n3\n1 0 1\n", false},
-        LoadCase{"a window asked for and no desktop", {"--display=window"}, "3\n", false},
-        LoadCase{"a refused bit beeps", {"--display=none"}, "2\n2\n1\n7\n0\n", true}),
+        LoadCase{"headless, the screen saved", {"--display=none", "SAVE"}, "3\n", false, true},
+        LoadCase{"the default run", {"--display=none"}, "3\n", false, false},
+        LoadCase{"an SVG saved", {"--display=none", "SAVE_SVG"}, "3\n", false, false},
+        LoadCase{"the display chosen by itself", {}, "2\n3\n1 0 1\n", false, false},
+        LoadCase{"a window asked for and no desktop", {"--display=window"}, "3\n", false, false},
+        LoadCase{"a refused bit beeps", {"--display=none"}, "2\n2\n1\n7\n0\n", true, false}),
     case_name<LoadCase>);
 
 } // namespace

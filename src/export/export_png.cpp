@@ -15,15 +15,17 @@ namespace pc {
 namespace {
 
 // libpng's own messages are not for the user: the program says in one line why it failed.
+// The jump is the one png_longjmp makes, taken here: libpng is loaded at run time
+// (src/libs/load_png.cpp), and a call through its loader is not known never to return.
 [[noreturn]] void on_error(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
+    std::longjmp(png_jmpbuf(png), 1);
 }
 
 void on_warning(png_structp, png_const_charp) {}
 
 // The bytes go through the safe file, which keeps the reason of a failed write.
 void write_bytes(png_structp png, png_bytep data, size_t size) {
-    if (!static_cast<SafeFile *>(png_get_io_ptr(png))->write(data, size)) png_error(png, "write");
+    if (!static_cast<SafeFile *>(png_get_io_ptr(png))->write(data, size)) on_error(png, "write");
 }
 
 // The bytes kept in memory, for a file that holds the picture inside it.

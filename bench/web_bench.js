@@ -2,14 +2,20 @@
 // The web page's size and speed (bash scripts/web.sh bench): the file and what it is made of,
 // then, in one headless Chromium, medians over fresh loads from file:// of the time from the
 // navigation to the menu shown, and from the last Enter to the screen drawn, each split into
-// its steps; then a step's redraw while stepping (--step). Times are the page's own clock, whose
-// zero is the navigation's start.
+// its steps, each load beside a blank page's opened the same way, the floor of both; then a
+// step's redraw while stepping (--step) and the spectra. Times are the page's own clock, whose
+// zero is the navigation's start. It ends with the page's goals as ratios to their floors.
 const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {pathToFileURL} = require('node:url');
 const zlib = require('node:zlib');
 const s = require('../tests/web/support.js');
 
 const runs = Number(process.env.RUNS || 21);
 const page = fs.readFileSync(process.env.LINECODES_PAGE);
+// What the goals are held against, each filled in by the part that measures it.
+const goals = {};
 
 function kib(bytes) {
     return `${(bytes / 1024).toFixed(1)} KiB`;
@@ -44,6 +50,8 @@ function sizes() {
     console.log('== The file');
     const gzipped = zlib.gzipSync(page, {level: 9}).length;
     console.log(`linecodes.html: ${kib(page.length)}, gzipped ${kib(gzipped)}`);
+    goals.raw = page.length;
+    goals.gzipped = gzipped;
     console.log(`  the program (wasm): ${kib(wasm.length)}, gzipped ${kib(packed.length)}, ` +
                 `as base64 ${kib(base64.length)}`);
     const parts = sections(wasm);
@@ -67,7 +75,10 @@ function instrument() {
     // The console is drawn in the frame that shows it.
     new MutationObserver(() => {
         const c = document.getElementById('console');
-        if (c && c.textContent.includes('Optiune')) mark('menu');
+        if (c && c.textContent.includes('Optiune') && !('menu' in t)) {
+            mark('menu');
+            requestAnimationFrame(() => mark('menu frame'));
+        }
     }).observe(document, {subtree: true, childList: true, characterData: true});
     document.addEventListener('keydown', e => {
         if (e.key === 'Enter') t.enter = e.timeStamp;
@@ -86,6 +97,38 @@ function instrument() {
     };
 }
 
+// The floor: a page with nothing but a line of text, which a key pressed writes again, each
+// shown in a frame: from the navigation to the frame that shows the text, and from a key to
+// the frame that shows it.
+const blankPage = `<!doctype html><meta charset="utf-8"><pre id="line"></pre><script>
+var line = document.getElementById('line');
+line.textContent = 'blank';
+requestAnimationFrame(function () { window.shown = performance.now(); });
+document.addEventListener('keydown', function (e) {
+  window.pressed = e.timeStamp;
+  line.textContent = e.key;
+  requestAnimationFrame(function () { window.keyFrame = performance.now(); });
+});
+</script>`;
+
+async function blankTimes(browser) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'linecodes-blank-'));
+    const file = path.join(dir, 'blank.html');
+    fs.writeFileSync(file, blankPage);
+    const context = await browser.createBrowserContext();
+    try {
+        const p = await context.newPage();
+        await p.goto(pathToFileURL(file).href);
+        await s.until('the blank page', () => p.evaluate(() => window.shown !== undefined));
+        await p.keyboard.press('Enter');
+        await s.until('its frame', () => p.evaluate(() => window.keyFrame !== undefined));
+        return await p.evaluate(() => ({shown: window.shown, key: window.keyFrame - window.pressed}));
+    } finally {
+        await context.close();
+        fs.rmSync(dir, {recursive: true, force: true});
+    }
+}
+
 function median(values) {
     const v = [...values].sort((a, b) => a - b);
     return v[Math.floor(v.length / 2)];
@@ -93,9 +136,10 @@ function median(values) {
 
 async function times() {
     const browser = await s.launch();
-    const all = [];
+    const all = [], blank = [];
     try {
         for (let k = 0; k < runs; k++) {
+            blank.push(await blankTimes(browser));
             const p = await s.openPage(browser, {before: instrument});
             const nav = await p.page.evaluate(() => {
                 const n = performance.getEntriesByType('navigation')[0];
@@ -127,13 +171,20 @@ async function times() {
     console.log(`page parsed, its script run: ${m(t => t.parsed)}`);
     console.log(`the wasm decoded, compiling starts: ${m(t => t.compile)}`);
     console.log(`compiled and instantiated: ${m(t => t.instantiated)}`);
-    console.log(`the menu shown (the frame that draws it): ${m(t => t.menu)}`);
+    console.log(`the menu written: ${m(t => t.menu)}`);
+    console.log(`the menu shown (the frame that draws it): ${m(t => t['menu frame'])}`);
     console.log(`== From the last Enter to the screen (medians, ms after the Enter)`);
     console.log(`the program drew it, in the canvas's colours: ${m(t => t.image - t.enter)}`);
     console.log(`put on the canvas: ${m(t => t['put done'] - t.put)}`);
     console.log(`the screen drawn (its frame): ${m(t => t['screen frame'] - t.enter)}`);
     console.log(`a run again in the same page, its code warm: drawn ${m(t => t.again_drawn)}, ` +
                 `its frame ${m(t => t.again)}`);
+    const b = f => median(blank.map(f)).toFixed(2);
+    console.log(`== A blank page, opened the same way (medians of ${runs}, ms)`);
+    console.log(`its text shown (its first frame): ${b(t => t.shown)}`);
+    console.log(`from a key to the frame that shows it: ${b(t => t.key)}`);
+    goals.menu = [median(all.map(t => t['menu frame'])), median(blank.map(t => t.shown))];
+    goals.enter = [median(all.map(t => t['screen frame'] - t.enter)), median(blank.map(t => t.key))];
 }
 
 // Runs in the page before its script: for each Left or Right, the time from its keydown to the
@@ -232,10 +283,29 @@ async function spectrumTimes() {
     console.log(`the page opened afresh: ${m(t => t.navigation)}`);
     console.log(`the program estimated and drew them: ${m(t => t.drawn)}`);
     console.log(`the spectra shown (their frame): ${m(t => t.frame)}`);
+    goals.spectra = median(all.map(t => t.frame));
+}
+
+// Each goal of the page beside its floor, all measured in this run.
+function againstFloors() {
+    console.log('== Against the floors');
+    console.log('| what | now | floor | ratio | goal | |');
+    console.log('|---|---|---|---|---|---|');
+    const verdict = ok => ok ? 'holds' : 'does not hold';
+    const ratio = (what, [now, floor], most) => console.log(
+        `| ${what} | ${now.toFixed(2)} ms | ${floor.toFixed(2)} ms | ${(now / floor).toFixed(2)}x | ` +
+        `${most}x | ${verdict(now <= most * floor)} |`);
+    ratio('the menu shown / a blank page shown', goals.menu, 2);
+    ratio('Enter to the screen\'s frame / a blank page\'s key to its frame', goals.enter, 3);
+    console.log(`| Spectru to the spectra's frame | ${goals.spectra.toFixed(2)} ms | | | under 40 ms | ` +
+                `${verdict(goals.spectra < 40)} |`);
+    console.log(`| the file | ${goals.raw} bytes | | | 262,144 bytes | ${verdict(goals.raw <= 262144)} |`);
+    console.log(`| the file gzipped | ${goals.gzipped} bytes | | | 102,400 bytes | ` +
+                `${verdict(goals.gzipped <= 102400)} |`);
 }
 
 sizes();
-times().then(stepTimes).then(spectrumTimes).catch(e => {
+times().then(stepTimes).then(spectrumTimes).then(againstFloors).catch(e => {
     console.error(e);
     process.exit(1);
 });

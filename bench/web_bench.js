@@ -43,7 +43,7 @@ function sections(wasm) {
 function sizes() {
     const text = page.toString('latin1');
     // The program, gzipped in base64 in the page's last script, which unpacks it.
-    const base64 = /atob\('([A-Za-z0-9+/=]+)'\)/.exec(text)[1];
+    const base64 = /base64,([A-Za-z0-9+/=]+)'/.exec(text)[1];
     const packed = Buffer.from(base64, 'base64');
     const wasm = zlib.gunzipSync(packed);
     const script = /<script>([\s\S]*?)<\/script>/.exec(text)[1];
@@ -72,13 +72,10 @@ function instrument() {
         mark('compile');
         return instantiate.apply(this, arguments).then(r => (mark('instantiated'), r));
     };
-    // The console is drawn in the frame that shows it.
+    // The console is drawn in the frame that shows it (in its animation frame callback).
     new MutationObserver(() => {
         const c = document.getElementById('console');
-        if (c && c.textContent.includes('Optiune') && !('menu' in t)) {
-            mark('menu');
-            requestAnimationFrame(() => mark('menu frame'));
-        }
+        if (c && c.textContent.includes('Optiune')) mark('menu');
     }).observe(document, {subtree: true, childList: true, characterData: true});
     document.addEventListener('keydown', e => {
         if (e.key === 'Enter') t.enter = e.timeStamp;
@@ -171,8 +168,7 @@ async function times() {
     console.log(`page parsed, its script run: ${m(t => t.parsed)}`);
     console.log(`the wasm decoded, compiling starts: ${m(t => t.compile)}`);
     console.log(`compiled and instantiated: ${m(t => t.instantiated)}`);
-    console.log(`the menu written: ${m(t => t.menu)}`);
-    console.log(`the menu shown (the frame that draws it): ${m(t => t['menu frame'])}`);
+    console.log(`the menu shown (the frame that draws it): ${m(t => t.menu)}`);
     console.log(`== From the last Enter to the screen (medians, ms after the Enter)`);
     console.log(`the program drew it, in the canvas's colours: ${m(t => t.image - t.enter)}`);
     console.log(`put on the canvas: ${m(t => t['put done'] - t.put)}`);
@@ -183,7 +179,7 @@ async function times() {
     console.log(`== A blank page, opened the same way (medians of ${runs}, ms)`);
     console.log(`its text shown (its first frame): ${b(t => t.shown)}`);
     console.log(`from a key to the frame that shows it: ${b(t => t.key)}`);
-    goals.menu = [median(all.map(t => t['menu frame'])), median(blank.map(t => t.shown))];
+    goals.menu = [median(all.map(t => t.menu)), median(blank.map(t => t.shown))];
     goals.enter = [median(all.map(t => t['screen frame'] - t.enter)), median(blank.map(t => t.key))];
 }
 

@@ -43,7 +43,7 @@ function sections(wasm) {
 function sizes() {
     const text = page.toString('latin1');
     // The program, gzipped in base64 in the page's last script, which unpacks it.
-    const base64 = /base64,([A-Za-z0-9+/=]+)'/.exec(text)[1];
+    const base64 = /base64,([A-Za-z0-9+/=]+)["']/.exec(text)[1];
     const packed = Buffer.from(base64, 'base64');
     const wasm = zlib.gunzipSync(packed);
     const script = /<script>([\s\S]*?)<\/script>/.exec(text)[1];

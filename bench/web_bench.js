@@ -5,6 +5,7 @@
 // its steps, each load beside a blank page's opened the same way, the floor of both; then a
 // step's redraw while stepping (--step) and the spectra. Times are the page's own clock, whose
 // zero is the navigation's start. It ends with the page's goals as ratios to their floors.
+const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -48,7 +49,8 @@ function sizes() {
     const wasm = zlib.gunzipSync(packed);
     const script = /<script>([\s\S]*?)<\/script>/.exec(text)[1];
     console.log('== The file');
-    const gzipped = zlib.gzipSync(page, {level: 9}).length;
+    // As gzip -9 has it, a little larger than zlib's best.
+    const gzipped = execFileSync('gzip', ['-9', '-c'], {input: page}).length;
     console.log(`linecodes.html: ${kib(page.length)}, gzipped ${kib(gzipped)}`);
     goals.raw = page.length;
     goals.gzipped = gzipped;
@@ -95,8 +97,9 @@ function instrument() {
 }
 
 // The floor: a page with nothing but a line of text, which a key pressed writes again, each
-// shown in a frame: from the navigation to the frame that shows the text, and from a key to
-// the frame that shows it.
+// shown in a frame: from the navigation to the frame that shows the text, and from the Enter
+// after a key typed to the frame that shows it. Whether a frame comes at once or at the next
+// tick of the display depends on the frame before it: the keys come as the page's do.
 const blankPage = `<!doctype html><meta charset="utf-8"><pre id="line"></pre><script>
 var line = document.getElementById('line');
 line.textContent = 'blank';
@@ -117,9 +120,16 @@ async function blankTimes(browser) {
         const p = await context.newPage();
         await p.goto(pathToFileURL(file).href);
         await s.until('the blank page', () => p.evaluate(() => window.shown !== undefined));
-        await p.keyboard.press('Enter');
-        await s.until('its frame', () => p.evaluate(() => window.keyFrame !== undefined));
-        return await p.evaluate(() => ({shown: window.shown, key: window.keyFrame - window.pressed}));
+        // As on the page, a key typed and shown, then Enter; the first key, on the page idle
+        // since its first frame, is kept too.
+        const keys = {};
+        for (const key of ['1', 'Enter']) {
+            await p.evaluate(() => delete window.keyFrame);
+            await p.keyboard.press(key);
+            await s.until('its frame', () => p.evaluate(() => window.keyFrame !== undefined));
+            keys[key] = await p.evaluate(() => window.keyFrame - window.pressed);
+        }
+        return {shown: await p.evaluate(() => window.shown), idle: keys['1'], key: keys.Enter};
     } finally {
         await context.close();
         fs.rmSync(dir, {recursive: true, force: true});
@@ -178,9 +188,11 @@ async function times() {
     const b = f => median(blank.map(f)).toFixed(2);
     console.log(`== A blank page, opened the same way (medians of ${runs}, ms)`);
     console.log(`its text shown (its first frame): ${b(t => t.shown)}`);
-    console.log(`from a key to the frame that shows it: ${b(t => t.key)}`);
+    console.log(`from the Enter after a key typed to the frame that shows it: ${b(t => t.key)}`);
+    console.log(`from a key on the page idle to the frame that shows it: ${b(t => t.idle)}`);
     goals.menu = [median(all.map(t => t.menu)), median(blank.map(t => t.shown))];
     goals.enter = [median(all.map(t => t['screen frame'] - t.enter)), median(blank.map(t => t.key))];
+    goals.idle = median(blank.map(t => t.idle));
 }
 
 // Runs in the page before its script: for each Left or Right, the time from its keydown to the
@@ -292,7 +304,11 @@ function againstFloors() {
         `| ${what} | ${now.toFixed(2)} ms | ${floor.toFixed(2)} ms | ${(now / floor).toFixed(2)}x | ` +
         `${most}x | ${verdict(now <= most * floor)} |`);
     ratio('the menu shown / a blank page shown', goals.menu, 2);
-    ratio('Enter to the screen\'s frame / a blank page\'s key to its frame', goals.enter, 3);
+    ratio('Enter to the screen\'s frame / a blank page\'s Enter to its frame', goals.enter, 3);
+    // A frame asked for soon after another waits for the display's next tick, one asked for on
+    // a page idle comes at once: the Enter, after the key before it, against both.
+    console.log(`| the same / a blank page's key to its frame, the page idle | | ` +
+                `${goals.idle.toFixed(2)} ms | ${(goals.enter[0] / goals.idle).toFixed(2)}x | | |`);
     console.log(`| Spectru to the spectra's frame | ${goals.spectra.toFixed(2)} ms | | | under 40 ms | ` +
                 `${verdict(goals.spectra < 40)} |`);
     console.log(`| the file | ${goals.raw} bytes | | | 262,144 bytes | ${verdict(goals.raw <= 262144)} |`);

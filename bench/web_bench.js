@@ -2,14 +2,21 @@
 // The web page's size and speed (bash scripts/web.sh bench): the file and what it is made of,
 // then, in one headless Chromium, medians over fresh loads from file:// of the time from the
 // navigation to the menu shown, and from the last Enter to the screen drawn, each split into
-// its steps; then a step's redraw while stepping (--step). Times are the page's own clock, whose
-// zero is the navigation's start.
+// its steps, each load beside a blank page's opened the same way, the floor of both; then a
+// step's redraw while stepping (--step) and the spectra. Times are the page's own clock, whose
+// zero is the navigation's start. It ends with the page's goals as ratios to their floors.
+const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {pathToFileURL} = require('node:url');
 const zlib = require('node:zlib');
 const s = require('../tests/web/support.js');
 
 const runs = Number(process.env.RUNS || 21);
 const page = fs.readFileSync(process.env.LINECODES_PAGE);
+// What the goals are held against, each filled in by the part that measures it.
+const goals = {};
 
 function kib(bytes) {
     return `${(bytes / 1024).toFixed(1)} KiB`;
@@ -37,13 +44,16 @@ function sections(wasm) {
 function sizes() {
     const text = page.toString('latin1');
     // The program, gzipped in base64 in the page's last script, which unpacks it.
-    const base64 = /atob\('([A-Za-z0-9+/=]+)'\)/.exec(text)[1];
+    const base64 = /base64,([A-Za-z0-9+/=]+)["']/.exec(text)[1];
     const packed = Buffer.from(base64, 'base64');
     const wasm = zlib.gunzipSync(packed);
     const script = /<script>([\s\S]*?)<\/script>/.exec(text)[1];
     console.log('== The file');
-    const gzipped = zlib.gzipSync(page, {level: 9}).length;
+    // As gzip -9 has it, a little larger than zlib's best.
+    const gzipped = execFileSync('gzip', ['-9', '-c'], {input: page}).length;
     console.log(`linecodes.html: ${kib(page.length)}, gzipped ${kib(gzipped)}`);
+    goals.raw = page.length;
+    goals.gzipped = gzipped;
     console.log(`  the program (wasm): ${kib(wasm.length)}, gzipped ${kib(packed.length)}, ` +
                 `as base64 ${kib(base64.length)}`);
     const parts = sections(wasm);
@@ -64,7 +74,7 @@ function instrument() {
         mark('compile');
         return instantiate.apply(this, arguments).then(r => (mark('instantiated'), r));
     };
-    // The console is drawn in the frame that shows it.
+    // The console is drawn in the frame that shows it (in its animation frame callback).
     new MutationObserver(() => {
         const c = document.getElementById('console');
         if (c && c.textContent.includes('Optiune')) mark('menu');
@@ -86,6 +96,46 @@ function instrument() {
     };
 }
 
+// The floor: a page with nothing but a line of text, which a key pressed writes again, each
+// shown in a frame: from the navigation to the frame that shows the text, and from the Enter
+// after a key typed to the frame that shows it. Whether a frame comes at once or at the next
+// tick of the display depends on the frame before it: the keys come as the page's do.
+const blankPage = `<!doctype html><meta charset="utf-8"><pre id="line"></pre><script>
+var line = document.getElementById('line');
+line.textContent = 'blank';
+requestAnimationFrame(function () { window.shown = performance.now(); });
+document.addEventListener('keydown', function (e) {
+  window.pressed = e.timeStamp;
+  line.textContent = e.key;
+  requestAnimationFrame(function () { window.keyFrame = performance.now(); });
+});
+</script>`;
+
+async function blankTimes(browser) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'linecodes-blank-'));
+    const file = path.join(dir, 'blank.html');
+    fs.writeFileSync(file, blankPage);
+    const context = await browser.createBrowserContext();
+    try {
+        const p = await context.newPage();
+        await p.goto(pathToFileURL(file).href);
+        await s.until('the blank page', () => p.evaluate(() => window.shown !== undefined));
+        // As on the page, a key typed and shown, then Enter; the first key, on the page idle
+        // since its first frame, is kept too.
+        const keys = {};
+        for (const key of ['1', 'Enter']) {
+            await p.evaluate(() => delete window.keyFrame);
+            await p.keyboard.press(key);
+            await s.until('its frame', () => p.evaluate(() => window.keyFrame !== undefined));
+            keys[key] = await p.evaluate(() => window.keyFrame - window.pressed);
+        }
+        return {shown: await p.evaluate(() => window.shown), idle: keys['1'], key: keys.Enter};
+    } finally {
+        await context.close();
+        fs.rmSync(dir, {recursive: true, force: true});
+    }
+}
+
 function median(values) {
     const v = [...values].sort((a, b) => a - b);
     return v[Math.floor(v.length / 2)];
@@ -93,9 +143,10 @@ function median(values) {
 
 async function times() {
     const browser = await s.launch();
-    const all = [];
+    const all = [], blank = [];
     try {
         for (let k = 0; k < runs; k++) {
+            blank.push(await blankTimes(browser));
             const p = await s.openPage(browser, {before: instrument});
             const nav = await p.page.evaluate(() => {
                 const n = performance.getEntriesByType('navigation')[0];
@@ -134,6 +185,14 @@ async function times() {
     console.log(`the screen drawn (its frame): ${m(t => t['screen frame'] - t.enter)}`);
     console.log(`a run again in the same page, its code warm: drawn ${m(t => t.again_drawn)}, ` +
                 `its frame ${m(t => t.again)}`);
+    const b = f => median(blank.map(f)).toFixed(2);
+    console.log(`== A blank page, opened the same way (medians of ${runs}, ms)`);
+    console.log(`its text shown (its first frame): ${b(t => t.shown)}`);
+    console.log(`from the Enter after a key typed to the frame that shows it: ${b(t => t.key)}`);
+    console.log(`from a key on the page idle to the frame that shows it: ${b(t => t.idle)}`);
+    goals.menu = [median(all.map(t => t.menu)), median(blank.map(t => t.shown))];
+    goals.enter = [median(all.map(t => t['screen frame'] - t.enter)), median(blank.map(t => t.key))];
+    goals.idle = median(blank.map(t => t.idle));
 }
 
 // Runs in the page before its script: for each Left or Right, the time from its keydown to the
@@ -232,10 +291,33 @@ async function spectrumTimes() {
     console.log(`the page opened afresh: ${m(t => t.navigation)}`);
     console.log(`the program estimated and drew them: ${m(t => t.drawn)}`);
     console.log(`the spectra shown (their frame): ${m(t => t.frame)}`);
+    goals.spectra = median(all.map(t => t.frame));
+}
+
+// Each goal of the page beside its floor, all measured in this run.
+function againstFloors() {
+    console.log('== Against the floors');
+    console.log('| what | now | floor | ratio | goal | |');
+    console.log('|---|---|---|---|---|---|');
+    const verdict = ok => ok ? 'holds' : 'does not hold';
+    const ratio = (what, [now, floor], most) => console.log(
+        `| ${what} | ${now.toFixed(2)} ms | ${floor.toFixed(2)} ms | ${(now / floor).toFixed(2)}x | ` +
+        `${most}x | ${verdict(now <= most * floor)} |`);
+    ratio('the menu shown / a blank page shown', goals.menu, 2);
+    ratio('Enter to the screen\'s frame / a blank page\'s Enter to its frame', goals.enter, 3);
+    // A frame asked for soon after another waits for the display's next tick, one asked for on
+    // a page idle comes at once: the Enter, after the key before it, against both.
+    console.log(`| the same / a blank page's key to its frame, the page idle | | ` +
+                `${goals.idle.toFixed(2)} ms | ${(goals.enter[0] / goals.idle).toFixed(2)}x | | |`);
+    console.log(`| Spectru to the spectra's frame | ${goals.spectra.toFixed(2)} ms | | | under 40 ms | ` +
+                `${verdict(goals.spectra < 40)} |`);
+    console.log(`| the file | ${goals.raw} bytes | | | 262,144 bytes | ${verdict(goals.raw <= 262144)} |`);
+    console.log(`| the file gzipped | ${goals.gzipped} bytes | | | 102,400 bytes | ` +
+                `${verdict(goals.gzipped <= 102400)} |`);
 }
 
 sizes();
-times().then(stepTimes).then(spectrumTimes).catch(e => {
+times().then(stepTimes).then(spectrumTimes).then(againstFloors).catch(e => {
     console.error(e);
     process.exit(1);
 });

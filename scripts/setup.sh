@@ -16,7 +16,7 @@ fuzz=(clang libclang-rt-14-dev)
 tests=(libgtest-dev libbenchmark-dev xvfb xdotool x11-apps imagemagick tmux librsvg2-bin
        libxml2-utils time libx11-dev python3)
 package=(dpkg-dev lintian appstream desktop-file-utils man-db file)
-web=(make cmake pkg-config hershey-fonts-data emscripten zopfli)
+web=(make cmake pkg-config hershey-fonts-data emscripten zopfli node-terser)
 web_tests=(chromium-headless-shell tmux)
 
 case ${1:-run} in

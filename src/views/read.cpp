@@ -138,24 +138,19 @@ bool strays(const Reading &r, size_t p) {
     return false;
 }
 
-// Code k's read signal, its windows as ticks on its baseline, its peaks marked (those that
-// strayed, and each written change no peak stands for, in light red), the change chosen in
-// yellow where marked, and under it the bits read back, each wrong one framed in light red.
-void draw_reading(const Reading &r, const ReadState &state, short n, const ReadLayout &at, short k,
-                  bool marked) {
-    short half = static_cast<short>(at.band_height() / 4);
-    pc::setcolor(pc::grid_colour());
-    pc::line(at.x(0), at.baseline(k), at.x(r.length), at.baseline(k));
-    for (double c : r.centres) tick(at, k, c, half);
-    pc::setcolor(15);
-    // The signal from the samples inside the band, a pixel column at a time: a line from where
-    // the column before left off to the last sample of this one, and the column's span from
-    // its lowest sample to its highest where they are apart, so that a narrow peak keeps its top.
+// The signal from the samples inside the band, a pixel column at a time: a line from where the
+// column before left off to the last sample of this one, and the column's span from its lowest
+// sample to its highest where they are apart, so that a narrow peak keeps its top. The x and y
+// are at.x and at.y's, their factors taken out of the loop.
+void draw_signal(const Reading &r, const ReadLayout &at, short k) {
+    const double left = Layout::cells_left, width = at.cells.cell_width();
+    const double base = at.baseline(k), height = at.band_height();
     short from_x = -1, from_y = 0, low = 0, high = 0;
     for (size_t i = 0; i < r.samples.size(); i++) {
         double t = -1 + 0.01 * double(i);
         if (t < 0 || t > r.length) continue;
-        short x = at.x(t), y = at.y(k, r.samples[i]);
+        short x = ReadLayout::rounded(left + t * width);
+        short y = ReadLayout::rounded(base - r.samples[i] * height);
         if (x != from_x) {
             if (from_x >= 0 && high > low) pc::line(from_x, low, from_x, high);
             if (from_x >= 0) pc::line(from_x, from_y, x, y);
@@ -167,6 +162,19 @@ void draw_reading(const Reading &r, const ReadState &state, short n, const ReadL
         from_y = y;
     }
     if (from_x >= 0 && high > low) pc::line(from_x, low, from_x, high);
+}
+
+// Code k's read signal, its windows as ticks on its baseline, its peaks marked (those that
+// strayed, and each written change no peak stands for, in light red), the change chosen in
+// yellow where marked, and under it the bits read back, each wrong one framed in light red.
+void draw_reading(const Reading &r, const ReadState &state, short n, const ReadLayout &at, short k,
+                  bool marked) {
+    short half = static_cast<short>(at.band_height() / 4);
+    pc::setcolor(pc::grid_colour());
+    pc::line(at.x(0), at.baseline(k), at.x(r.length), at.baseline(k));
+    for (double c : r.centres) tick(at, k, c, half);
+    pc::setcolor(15);
+    draw_signal(r, at, k);
     for (size_t p = 0; p < r.peaks.size(); p++) {
         pc::setcolor(strays(r, p) ? wrong_colour : 15);
         cross(at, k, r.peaks[p].t, r.peaks[p].v);

@@ -87,18 +87,50 @@ std::string settings_line(const ReadState &state, double ac) {
     std::string filter = ac > 0 ? text(Text::read_footer_ac, {fixed(ac, 1)}) : "";
     return text(Text::read_footer, {fixed(state.pw50, 2), fixed(state.noise, 2), filter});
 }
-std::string figures_line(const std::vector<const Code *> &codes, const std::vector<Reading> &rs) {
+std::string figures_line(const std::vector<const Code *> &codes,
+                         const std::vector<const Reading *> &rs) {
     std::string line;
     for (size_t k = 0; k < codes.size(); k++)
-        line += std::string(k ? "  " : "") + codes[k]->name + " " + worst_margin(rs[k]) + "/" +
-                std::to_string(rs[k].errors);
+        line += std::string(k ? "  " : "") + codes[k]->name + " " + worst_margin(*rs[k]) + "/" +
+                std::to_string(rs[k]->errors);
     return line;
 }
+
+bool same(const Change &a, const Change &b) {
+    return a.t == b.t && a.s == b.s && a.at == b.at;
+}
+bool same(const ReadSettings &a, const ReadSettings &b) {
+    return a.pw50 == b.pw50 && a.sigma == b.sigma && a.seed == b.seed && a.ac == b.ac;
+}
+
+// A code's last reading and the bits and settings it was read with: a redraw after a key that
+// left them and the code's changes as they were (the choice moved, another code's change
+// dropped or moved) draws it again rather than reading the band anew.
+struct KeptReading {
+    std::vector<short> bits;
+    ReadSettings settings;
+    Reading reading;
+
+    const Reading &of(const Code &code, const std::vector<short> &now, const ReadSettings &asked,
+                      const std::vector<Change> &written) {
+        const std::vector<Change> &had = reading.written;
+        if (now == bits && same(asked, settings) && written.size() == had.size() &&
+            std::equal(written.begin(), written.end(), had.begin(),
+                       [](const Change &a, const Change &b) { return same(a, b); }) &&
+            !reading.samples.empty())
+            return reading;
+        bits = now;
+        settings = asked;
+        reading = read_back(code, now, written, asked);
+        return reading;
+    }
+};
 
 class Read : public View {
   public:
     Read(short &n, const BandScreen &screen, const Run &run)
-        : n(n), screen(screen), run(run), codes(read_codes(screen)) {
+        : n(n), screen(screen), run(run), codes(read_codes(screen)), kept(codes.size()),
+          merit(merit_table(codes)) {
         state.pw50 = run.read.pw50;
         state.noise = run.read.noise;
         write_changes(state, codes, n, run.read.drop);
@@ -114,6 +146,8 @@ class Read : public View {
     const Run &run;
     std::vector<const Code *> codes;
     ReadState state;
+    std::vector<KeptReading> kept; // one a code
+    std::string merit;             // the codes' figures of merit, for the files' caption
 
     void redraw(bool marked);
     Outcome move_change(double by);
@@ -213,10 +247,10 @@ void Read::redraw(bool marked) {
                  at.cells.bits_end(), 1, 0, 0);
     std::vector<short> bits = bits_now(n);
     ReadSettings settings{state.pw50, state.noise, noise_seed(run), run.read.ac};
-    std::vector<Reading> rs;
+    std::vector<const Reading *> rs;
     for (size_t k = 0; k < codes.size(); k++) {
-        rs.push_back(read_back(*codes[k], bits, state.written[k], settings));
-        const Reading &r = rs.back();
+        const Reading &r = kept[k].of(*codes[k], bits, settings, state.written[k]);
+        rs.push_back(&r);
         const bool chosen = marked && short(k) == state.code && !r.written.empty();
         draw_code_band(*codes[k], n, at, short(k));
         draw_reading(r, state.dropped[k], chosen ? &r.written[size_t(state.change)] : nullptr, n,
@@ -234,7 +268,7 @@ void Read::redraw(bool marked) {
                       text(Text::read_help_narrow));
     pc::Caption caption = caption_of(screen, n);
     caption.set("view", "read");
-    caption.set("merit", merit_table(codes));
+    caption.set("merit", merit);
     pc::keep_screen(caption, !marked);
     pc::show_screen();
 }

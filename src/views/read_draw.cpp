@@ -56,16 +56,17 @@ void draw_signal(const Reading &r, const ReadLayout &at, short k) {
     const double left = Layout::cells_left, width = at.cells.cell_width();
     const double base = at.baseline(k), height = at.band_height();
     thread_local std::vector<short> xs, ys; // kept, so that a redraw allocates nothing
-    xs.clear();
-    ys.clear();
+    xs.resize(r.samples.size());
+    ys.resize(r.samples.size());
+    size_t inside = 0; // written at each sample, kept only for those inside: no branch
     for (size_t i = 0; i < r.samples.size(); i++) {
         double t = -1 + 0.01 * double(i);
-        if (t < 0 || t > r.length) continue;
-        xs.push_back(ReadLayout::rounded(left + t * width));
-        ys.push_back(ReadLayout::rounded(base - r.samples[i] * height));
+        xs[inside] = ReadLayout::rounded(left + t * width);
+        ys[inside] = ReadLayout::rounded(base - r.samples[i] * height);
+        inside += !(t < 0 || t > r.length);
     }
     short from_x = -1, from_y = 0, low = 0, high = 0;
-    for (size_t i = 0; i < xs.size(); i++) {
+    for (size_t i = 0; i < inside; i++) {
         const short x = xs[i], y = ys[i];
         if (x != from_x) {
             if (from_x >= 0 && high > low) pc::line(from_x, low, from_x, high);

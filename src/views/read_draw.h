@@ -37,7 +37,10 @@ struct ReadLayout {
     short y(short k, double v) const { return rounded(baseline(k) - v * band_height()); }
     // The nearest whole pixel, halves away from 0 (as lround, without its call: a redraw takes
     // thousands).
-    static short rounded(double v) { return static_cast<short>(v < 0 ? v - 0.5 : v + 0.5); }
+    static short rounded(double v) {
+        const double half = v < 0 ? -0.5 : 0.5; // v - 0.5 is v + -0.5, to the last bit
+        return static_cast<short>(v + half);
+    }
 };
 
 // The code's band as its screen draws it, in block k, the stores filled from secv.

@@ -288,8 +288,9 @@ std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
     };
     std::vector<Peak> peaks;
     for (size_t i = 0; i + 1 < v.size(); i++) {
-        const double here = central(i), next = central(i + 1);
         const bool high = std::min(v[i], v[i + 1]) >= low, deep = std::max(v[i], v[i + 1]) <= -low;
+        if (!(high | deep)) continue; // most samples: neither can be near a peak
+        const double here = central(i), next = central(i + 1);
         // Passed over where the central differences alone rule a top and a bottom out, with
         // no branch between the tests.
         const bool maybe_top = high & (here > -unsure) & (next < unsure),

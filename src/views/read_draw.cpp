@@ -55,18 +55,20 @@ bool strays(const Reading &r, size_t p) {
 void draw_signal(const Reading &r, const ReadLayout &at, short k) {
     const double left = Layout::cells_left, width = at.cells.cell_width();
     const double base = at.baseline(k), height = at.band_height();
+    // The samples inside the band, first to end: their times only grow.
+    const auto time = [](size_t i) { return -1 + 0.01 * double(i); };
+    size_t first = 0, end = r.samples.size();
+    while (first < end && time(first) < 0) first++;
+    while (end > first && time(end - 1) > r.length) end--;
     thread_local std::vector<short> xs, ys; // kept, so that a redraw allocates nothing
-    xs.resize(r.samples.size());
-    ys.resize(r.samples.size());
-    size_t inside = 0; // written at each sample, kept only for those inside: no branch
-    for (size_t i = 0; i < r.samples.size(); i++) {
-        double t = -1 + 0.01 * double(i);
-        xs[inside] = ReadLayout::rounded(left + t * width);
-        ys[inside] = ReadLayout::rounded(base - r.samples[i] * height);
-        inside += !(t < 0 || t > r.length);
+    xs.resize(end - first);
+    ys.resize(end - first);
+    for (size_t i = first; i < end; i++) { // no branch: the compiler's vector code
+        xs[i - first] = ReadLayout::rounded(left + time(i) * width);
+        ys[i - first] = ReadLayout::rounded(base - r.samples[i] * height);
     }
     short from_x = -1, from_y = 0, low = 0, high = 0;
-    for (size_t i = 0; i < inside; i++) {
+    for (size_t i = 0; i < xs.size(); i++) {
         const short x = xs[i], y = ys[i];
         if (x != from_x) {
             if (from_x >= 0 && high > low) pc::line(from_x, low, from_x, high);

@@ -33,9 +33,10 @@ BENCHMARK_CAPTURE(read_bands, five_level_codes_noisy, {"NRZI", "FM", "MFM", "M2F
 BENCHMARK_CAPTURE(read_bands, group_screen, {"NRZI", "MFM", "GCR", "RLL27", "RLL17"}, {.pw50 = 0.8})
     ->Unit(benchmark::kMicrosecond);
 
-// The read view of 20 bits, PW50 stepped up and down by its keys: each key draws the screen
-// again, every code read back anew. Timed per redraw: the keys', the first one and the last.
-void read_redraw(benchmark::State &state) {
+// The read view of 20 bits, each key drawing the screen again: 16 keys, then Esc. Timed per
+// redraw: the keys', the first one and the last. PW50 stepped up and down reads every code
+// anew at each key; the choice moved down, along, back and up reads none again.
+void read_redraw_after(benchmark::State &state, std::vector<pc::Key> cycle) {
     constexpr int keys = 16;
     Run run;
     run.bits = "10110001110100110001";
@@ -43,8 +44,7 @@ void read_redraw(benchmark::State &state) {
     fresh_stores({});
     for (auto _ : state) {
         FakePlatform fake("");
-        for (int k = 0; k < keys; k++)
-            FakePlatform::keys.push_back(pc::char_key(k % 2 ? '-' : '+'));
+        for (int k = 0; k < keys; k++) FakePlatform::keys.push_back(cycle[k % cycle.size()]);
         FakePlatform::keys.push_back(pc::char_key(pc::key_escape));
         if (program(run) != 0) {
             state.SkipWithError("the read view did not run to its end");
@@ -54,7 +54,14 @@ void read_redraw(benchmark::State &state) {
     state.counters["per_redraw"] = benchmark::Counter(
         keys + 2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+void read_redraw(benchmark::State &state) {
+    read_redraw_after(state, {pc::char_key('+'), pc::char_key('-')});
+}
 BENCHMARK(read_redraw)->Unit(benchmark::kMillisecond);
+void read_redraw_choice(benchmark::State &state) {
+    read_redraw_after(state, {pc::down_key, pc::right_key, pc::left_key, pc::up_key});
+}
+BENCHMARK(read_redraw_choice)->Unit(benchmark::kMillisecond);
 
 // The first screen of the same bits as a run draws it, shows it and keeps it, the key after it
 // ending the run: the drawing a redraw of the read screen is held against.

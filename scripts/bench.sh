@@ -47,6 +47,7 @@ cat "$scratch/parts.json" "$scratch/process.json" | awk -F': ' '
     /"time_unit"/ { gsub(/[",]/, "", $2)
                     t[name] = v * ($2 == "ns" ? 1e-6 : $2 == "us" ? 1e-3 : $2 == "s" ? 1e3 : 1) }
     /"floor_ms"/ { gsub(/,/, "", $2); floor_ms[name] = $2 + 0 }
+    /"per_redraw"/ { gsub(/[",]/, "", $2); t[name "_per_redraw"] = $2 * 1e3 }
     function row(what, now, floor, goal, ok) {
         if (now <= 0 || floor <= 0) { printf "| %s | | | | %s | not measured |\n", what, goal; return }
         printf "| %s | %.3f ms | %.3f ms | %.2fx | %s | %s |\n", what, now, floor, now / floor,
@@ -63,6 +64,8 @@ cat "$scratch/parts.json" "$scratch/process.json" | awk -F': ' '
         row("--spectrum --print run / the default run", s, d, "10x", s <= 10 * d)
         p = t["write_png_median"]; m = t["write_png_floor_median"]
         row("writing the PNG / the minimal libpng writer", p, m, "1.2x", p <= 1.2 * m)
+        r = t["read_redraw_median_per_redraw"]; f = t["first_screen_run_median"]
+        row("read redraw after a key / the first screen", r, f, "2x", r <= 2 * f)
         n = t["name_question_12_bits_median"]
         printf "| a name question of 12 bits | %.4f ms | | | under 0.1 ms | %s |\n", n,
             n < 0.1 ? "holds" : "does not hold"

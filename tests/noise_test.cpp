@@ -38,4 +38,21 @@ TEST(Noise, IsGaussian) {
     EXPECT_NEAR(double(beyond[2]) / n, 0.0027, 0.0005);
 }
 
+// The numbers kept for a stream are that stream's, whatever was asked before: streams of other
+// seeds and names in between, a shorter run of it first and a longer one after.
+TEST(Noise, TheNumbersKeptAreTheStreamsOwn) {
+    const struct {
+        long seed;
+        const char *name;
+        size_t count;
+    } asked[] = {{7, "MFM", 10}, {8, "MFM", 40}, {7, "FM", 5}, {7, "MFM", 300}, {8, "MFM", 3}};
+    for (const auto &a : asked) {
+        std::span<const double> kept = noise_numbers(a.seed, a.name, a.count);
+        ASSERT_EQ(kept.size(), a.count);
+        Noise fresh(a.seed, a.name);
+        for (size_t i = 0; i < a.count; i++)
+            ASSERT_EQ(kept[i], fresh.next()) << a.seed << " " << a.name << " " << i;
+    }
+}
+
 } // namespace

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "codes/read.h"
+#include "codes/stores.h"
 #include "console/keys.h"
 #include "flow/program.h"
 #include "graphics/graphics.h"
@@ -145,6 +147,99 @@ TEST(ReadView, RDrawsNewBits) {
     ReadRun r = read_run("1011", {pc::delete_key, K('r')}, seeded(9));
     EXPECT_GT(errors_in(r.footers[1], "NRZI"), 0);
     EXPECT_EQ(errors_in(r.footers.back(), "NRZI"), 0);
+}
+
+// Every screen a run of the read view showed, and the bits it ended on.
+struct Shown {
+    std::vector<pc::Framebuffer> screens;
+    std::string bits;
+};
+Shown shown_by(::Run run, const std::vector<pc::Key> &keys) {
+    read_run(run.bits, keys, run);
+    Shown out{FakePlatform::shown, ""};
+    for (size_t i = 0; i < run.bits.size(); i++) out.bits += secv[i] ? '1' : '0';
+    return out;
+}
+bool same_pixels(const pc::Framebuffer &a, const pc::Framebuffer &b) {
+    return std::memcmp(a.pixels, b.pixels, sizeof a.pixels) == 0;
+}
+
+// The screen drawn again after the keys is, pixel for pixel, the first screen of a run started
+// where the keys left the reading (its PW50, noise, faults and bits), and so is the screen the
+// run ends on: nothing kept between keys (a code's reading, its noise, the pulses of a PW50)
+// shows a state the keys left.
+TEST(ReadView, ARedrawAfterKeysIsTheFirstScreenOfItsState) {
+    const auto with = [](double pw50, double noise, long seed, double ac, bool group, int drop) {
+        ::Run run;
+        run.bits = "10110001110100110001";
+        run.read.pw50 = pw50;
+        run.read.noise = noise;
+        run.seed = seed;
+        run.read.ac = ac;
+        run.read.drop = drop;
+        run.screen = group ? ScreenId::group : ScreenId::codes;
+        return run;
+    };
+    const pc::Key del = pc::delete_key, down = pc::down_key, up = pc::up_key;
+    const struct {
+        const char *what;
+        ::Run start;
+        std::vector<pc::Key> keys;
+        ::Run state; // the same reading, as a run starts it
+    } cases[] = {
+        {"the choice moved and back",
+         with(0.5, 0, 3, 0, false, 0),
+         {down, pc::right_key, pc::left_key, up},
+         with(0.5, 0, 3, 0, false, 0)},
+        {"PW50 up, down and up",
+         with(0.5, 0, 3, 0, false, 0),
+         {K('+'), K('-'), K('+')},
+         with(0.6, 0, 3, 0, false, 0)},
+        {"noise on, then the choice",
+         with(0.5, 0, 3, 0, false, 0),
+         {K('n'), K('n'), down, up},
+         with(0.5, 0.1, 3, 0, false, 0)},
+        {"noise round to none",
+         with(0.5, 0, 3, 0, false, 0),
+         {K('n'), K('n'), K('n'), K('n')},
+         with(0.5, 0, 3, 0, false, 0)},
+        {"noise at another PW50, filtered",
+         with(0.5, 0, 5, 3, false, 0),
+         {K('n'), K('+'), K('n')},
+         with(0.6, 0.1, 5, 3, false, 0)},
+        {"another seed's noise",
+         with(0.5, 0.05, 6, 0, false, 0),
+         {K('n'), K('-')},
+         with(0.4, 0.1, 6, 0, false, 0)},
+        {"each band's first change dropped",
+         with(0.5, 0, 3, 0, false, 0),
+         {del, down, del, down, del, down, del, down, del, up, up, up, up},
+         with(0.5, 0, 3, 0, false, 1)},
+        {"the group screen",
+         with(0.5, 0, 3, 0, true, 0),
+         {K('-'), down, down, up, up},
+         with(0.4, 0, 3, 0, true, 0)},
+        {"the group screen's noise",
+         with(0.7, 0.2, 4, 0, true, 0),
+         {down, K('+'), up},
+         with(0.8, 0.2, 4, 0, true, 0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Shown keyed = shown_by(c.start, c.keys), fresh = shown_by(c.state, {});
+        ASSERT_GE(keyed.screens.size(), 3u);
+        ASSERT_EQ(fresh.screens.size(), 2u);
+        EXPECT_TRUE(same_pixels(keyed.screens[keyed.screens.size() - 2], fresh.screens[0]));
+        EXPECT_TRUE(same_pixels(keyed.screens.back(), fresh.screens.back()));
+    }
+    // R draws new bits, the faults forgotten: as a run of those bits starts.
+    ::Run start = with(0.5, 0.05, 9, 0, false, 0);
+    Shown keyed = shown_by(start, {del, K('r')});
+    ::Run state = start;
+    state.bits = keyed.bits;
+    ASSERT_NE(state.bits, start.bits);
+    Shown fresh = shown_by(state, {});
+    EXPECT_TRUE(same_pixels(keyed.screens[keyed.screens.size() - 2], fresh.screens[0]));
 }
 
 // The footer and the keys fit the screen at their small font, in either language, with the

@@ -2,8 +2,11 @@
 // with only the arithmetic and the square root that IEEE 754 rounds alike everywhere.
 #include "codes/noise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,4 +53,22 @@ double Noise::next() {
         const double u = uniform(), w = uniform(), s = u * u + w * w;
         if (s > 0 && s < 1) return u * std::sqrt(-2 * log_of(s) / s);
     }
+}
+
+std::span<const double> noise_numbers(long seed, const char *name, size_t count) {
+    struct Stream {
+        long seed;
+        std::string name;
+        Noise noise;
+        std::vector<double> drawn;
+    };
+    thread_local std::vector<Stream> kept;
+    auto s = std::find_if(kept.begin(), kept.end(),
+                          [&](const Stream &k) { return k.seed == seed && k.name == name; });
+    if (s == kept.end()) {
+        if (kept.size() >= 16) kept.clear(); // a screen reads a few codes, at one seed
+        s = kept.insert(kept.end(), Stream{seed, name, Noise(seed, name), {}});
+    }
+    while (s->drawn.size() < count) s->drawn.push_back(s->noise.next());
+    return {s->drawn.data(), count};
 }

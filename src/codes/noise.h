@@ -3,6 +3,7 @@
 // libraries in their last bits, so both the generator and the logarithm are written here.
 #pragma once
 #include <cstdint>
+#include <span>
 
 class Noise {
   public:
@@ -16,3 +17,9 @@ class Noise {
     uint64_t bits64();
     double uniform(); // in [-1, 1)
 };
+
+// The first count numbers of the stream of seed and name. Each stream is drawn once and kept,
+// so that reading a band again (the read view after a key) takes its noise back rather than
+// drawing it anew: the same numbers, in the same order, as a Noise of seed and name gives.
+// They stay valid until the next call.
+std::span<const double> noise_numbers(long seed, const char *name, size_t count);

@@ -111,18 +111,36 @@ class SampledPulses {
             run.push_back(m < 0 ? -1 : static_cast<long>(table.reach) - m);
         }
     }
-    // Adds the signal at each sample to v.
+    // Adds the signal at each sample to v, the changes in their order.
     void add_signal(std::span<double> v) const {
-        for (size_t k = 0; k < changes.size(); k++) {
+        for (size_t k = 0; k < changes.size();) {
             const Change &c = changes[k];
-            if (run[k] >= 0) {
-                const double *r = table.h.data() + run[k];
-                for (size_t i = 0; i < v.size(); i++) v[i] += c.s * r[i];
+            if (run[k] < 0) {
+                // Off the grid: at each sample, counted in int, which the loop's vector code
+                // converts.
+                const int n = static_cast<int>(v.size());
+                for (int i = 0; i < n; i++) v[i] += c.s * pulse(-1 + i * sample_step - c.t, pw50).h;
+                k++;
                 continue;
             }
-            // Off the grid: at each sample, counted in int, which the loop's vector code converts.
-            const int n = static_cast<int>(v.size());
-            for (int i = 0; i < n; i++) v[i] += c.s * pulse(-1 + i * sample_step - c.t, pw50).h;
+            // Up to four changes on the grid in a row in one pass over v, each sample's sum taken
+            // in the changes' order as one pass a change takes it, to the last bit.
+            size_t m = k;
+            while (m < changes.size() && m - k < 4 && run[m] >= 0) m++;
+            switch (m - k) {
+            case 4:
+                add_runs<4>(v, k);
+                break;
+            case 3:
+                add_runs<3>(v, k);
+                break;
+            case 2:
+                add_runs<2>(v, k);
+                break;
+            default:
+                add_runs<1>(v, k);
+            }
+            k = m;
         }
     }
     // The slope at sample i.
@@ -141,6 +159,21 @@ class SampledPulses {
     double pw50;
     const PulseTable &table;
     std::vector<long> run; // each change's first entry in the table, -1 off the grid
+
+    // The runs of the table of the N changes from k on, all on the grid, added to v.
+    template <int N> void add_runs(std::span<double> v, size_t k) const {
+        const double *r[N];
+        double s[N];
+        for (int j = 0; j < N; j++) {
+            r[j] = table.h.data() + run[k + j];
+            s[j] = changes[k + j].s;
+        }
+        for (size_t i = 0; i < v.size(); i++) {
+            double sum = v[i];
+            for (int j = 0; j < N; j++) sum += s[j] * r[j][i];
+            v[i] = sum;
+        }
+    }
 };
 
 // The signal's slope at t, term by term as the samples' slope was first summed: the sign it
@@ -255,8 +288,9 @@ std::vector<Peak> exact_peaks(std::span<const Change> changes, double pw50,
     };
     std::vector<Peak> peaks;
     for (size_t i = 0; i + 1 < v.size(); i++) {
-        const double here = central(i), next = central(i + 1);
         const bool high = std::min(v[i], v[i + 1]) >= low, deep = std::max(v[i], v[i + 1]) <= -low;
+        if (!(high | deep)) continue; // most samples: neither can be near a peak
+        const double here = central(i), next = central(i + 1);
         // Passed over where the central differences alone rule a top and a bottom out, with
         // no branch between the tests.
         const bool maybe_top = high & (here > -unsure) & (next < unsure),
@@ -489,8 +523,8 @@ Reading read_back(const Code &code, std::span<const short> bits, std::vector<Cha
     const SampledPulses pulses(r.written, settings.pw50, count);
     pulses.add_signal(r.samples);
     if (settings.sigma > 0) { // the peaks are found from the samples alone
-        Noise noise(settings.seed, code.name);
-        for (double &v : r.samples) v += settings.sigma * noise.next();
+        const std::span<const double> noise = noise_numbers(settings.seed, code.name, count);
+        for (size_t i = 0; i < count; i++) r.samples[i] += settings.sigma * noise[i];
     }
     if (settings.ac > 0) high_pass(r.samples, settings.ac);
     if (settings.sigma > 0)

@@ -118,11 +118,18 @@ void setlinestyle(short style, unsigned short, short thickness) {
 
 void line(short x1, short y1, short x2, short y2) {
     // The record is made where it is kept, every field once (a text's are empty), and drawn
-    // from there.
+    // from there: built in place from its fields where the compiler can (no zeroed temporary
+    // to move from), else moved from one.
     const Rect &v = state.viewport;
+#if defined(__cpp_aggregate_paren_init)
+    const Primitive &p = primitives.emplace_back(
+        Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2, v.top + y2, state.pen.style,
+        state.pen.thickness, state.pen.colour, clip_area(), std::string(), std::string(), 0, 0, 0);
+#else
     const Primitive &p = primitives.emplace_back(Primitive{
         Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2, v.top + y2, state.pen.style,
         state.pen.thickness, state.pen.colour, clip_area(), "", "", 0, 0, 0});
+#endif
     draw_line(fb, p.x1, p.y1, p.x2, p.y2, state.pen, p.clip);
 }
 

@@ -96,6 +96,11 @@ void draw_line(Framebuffer &fb, int x1, int y1, int x2, int y2, const Pen &pen, 
     // filled directly, on the very pixels the stepping below would reach.
     if (y1 == y2) return draw_row(fb, x1, x2, y1, pen, c);
     if (x1 == x2) return draw_column(fb, x1, y1, y2, pen, c);
+    // A thin solid line wholly inside the clip area, as the read signals' short slopes are,
+    // is stepped with no test for each pixel.
+    if (pen.style == LineStyle::Solid && pen.thickness != 3 && std::min(x1, x2) >= c.left &&
+        std::max(x1, x2) <= c.right && std::min(y1, y2) >= c.top && std::max(y1, y2) <= c.bottom)
+        return walk_line(x1, y1, x2, y2, [&](int, int x, int y) { fb.pixels[y][x] = pen.colour; });
     // A thick steep line widens sideways, a flat one up and down.
     bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
     int wx = pen.thickness == 3 && steep ? 1 : 0;

@@ -16,6 +16,7 @@
 #include "graphics/graphics.h"
 #include "texts/texts.h"
 #include "views/group.h"
+#include "views/read_draw.h"
 #include "views/read_text.h"
 
 namespace {
@@ -34,37 +35,6 @@ std::string fixed(double value, int decimals) {
     std::snprintf(s, sizeof s, "%.*f", decimals, value);
     return s;
 }
-
-// Where a code's band, its read signal and its bits read back stand, one block a code under
-// the sequence's band; x from the screen's cells.
-struct ReadLayout {
-    static constexpr short sequence_top = Layout::keys_y + 12;
-    static constexpr short sequence_bottom = sequence_top + 22;
-    static constexpr short first_block = sequence_bottom + 8;
-
-    // The blocks of count codes over the cells, down to the footer's lines.
-    ReadLayout(const Layout &cells, short count)
-        : cells(cells), block_height(static_cast<short>((footer_line_y(cells) - 12 - first_block) /
-                                                        std::max<short>(count, 1))) {}
-    Layout cells;
-    short block_height; // a code's block
-
-    short block() const { return block_height; }
-    // The height of a band, and of an isolated pulse's peak: the signal's two sides and the
-    // band take three fifths of the block, the bits read back and the gap the rest.
-    short band_height() const { return static_cast<short>(block() / 5); }
-    short band_top(short k) const { return static_cast<short>(first_block + k * block()); }
-    short band_bottom(short k) const { return static_cast<short>(band_top(k) + band_height()); }
-    short baseline(short k) const { return static_cast<short>(band_bottom(k) + 4 + band_height()); }
-    short bits_y(short k) const { return static_cast<short>(baseline(k) + band_height() + 7); }
-    // The x of time t, in bit cells from the sequence's start.
-    short x(double t) const { return rounded(Layout::cells_left + t * cells.cell_width()); }
-    // The y of the signal's value v on code k's baseline: an isolated pulse a band high.
-    short y(short k, double v) const { return rounded(baseline(k) - v * band_height()); }
-    // The nearest whole pixel, halves away from 0 (as lround, without its call: a redraw takes
-    // thousands).
-    static short rounded(double v) { return static_cast<short>(v < 0 ? v - 0.5 : v + 0.5); }
-};
 
 // What the keys changed of the run's reading: PW50, the noise, the code and the change chosen,
 // and each code's changes as they are written now (some dropped or moved).
@@ -100,100 +70,6 @@ double next_noise(double sigma) {
     return 0;
 }
 
-// The code's band as its screen draws it, in its block, the stores filled from secv.
-void draw_code_band(const Code &code, short n, const ReadLayout &at, short k) {
-    short top = at.band_top(k), bottom = at.band_bottom(k);
-    if (code.kind == Kind::channel) {
-        draw_channel_band(code, fill_store(code, n), at.cells, top, bottom);
-        return;
-    }
-    const Band &b = band_for(code);
-    fill_store(code, static_cast<short>(2 * n));
-    // On the group screen the padding follows the bits: the level codes end where they do.
-    short end = at.cells.padding() > 0 ? at.cells.bits_end() : at.cells.cells_right();
-    pc::setviewport(0, 0, end, at.cells.maxy, 1);
-    draw_band_at(label(b), b.store.data(), static_cast<short>(2 * n), top, bottom, end, 0, 0, 0);
-    pc::setviewport(0, 0, at.cells.maxx, at.cells.maxy, 1);
-}
-
-// A short upright mark at time t on code k's baseline, half its height above and below.
-void tick(const ReadLayout &at, short k, double t, short half) {
-    short x = at.x(t), y = at.baseline(k);
-    pc::line(x, static_cast<short>(y - half), x, static_cast<short>(y + half));
-}
-
-// A cross at time t, signal value v, on code k's signal.
-void cross(const ReadLayout &at, short k, double t, double v) {
-    short x = at.x(t), y = at.y(k, v);
-    pc::line(static_cast<short>(x - 3), static_cast<short>(y - 3), static_cast<short>(x + 3),
-             static_cast<short>(y + 3));
-    pc::line(static_cast<short>(x - 3), static_cast<short>(y + 3), static_cast<short>(x + 3),
-             static_cast<short>(y - 3));
-}
-
-// Whether a peak strays: paired with a change whose window it left, or with none.
-bool strays(const Reading &r, size_t p) {
-    if (r.extra[p]) return true;
-    for (const Paired &pair : r.pairs)
-        if (pair.peak == int(p)) return pair.margin <= 0;
-    return false;
-}
-
-// Code k's read signal, its windows as ticks on its baseline, its peaks marked (those that
-// strayed, and each written change no peak stands for, in light red), the change chosen in
-// yellow where marked, and under it the bits read back, each wrong one framed in light red.
-void draw_reading(const Reading &r, const ReadState &state, short n, const ReadLayout &at, short k,
-                  bool marked) {
-    short half = static_cast<short>(at.band_height() / 4);
-    pc::setcolor(pc::grid_colour());
-    pc::line(at.x(0), at.baseline(k), at.x(r.length), at.baseline(k));
-    for (double c : r.centres) tick(at, k, c, half);
-    pc::setcolor(15);
-    // The signal from the samples inside the band, a pixel column at a time: a line from where
-    // the column before left off to the last sample of this one, and the column's span from
-    // its lowest sample to its highest where they are apart, so that a narrow peak keeps its top.
-    short from_x = -1, from_y = 0, low = 0, high = 0;
-    for (size_t i = 0; i < r.samples.size(); i++) {
-        double t = -1 + 0.01 * double(i);
-        if (t < 0 || t > r.length) continue;
-        short x = at.x(t), y = at.y(k, r.samples[i]);
-        if (x != from_x) {
-            if (from_x >= 0 && high > low) pc::line(from_x, low, from_x, high);
-            if (from_x >= 0) pc::line(from_x, from_y, x, y);
-            low = high = y;
-        }
-        low = std::min(low, y);
-        high = std::max(high, y);
-        from_x = x;
-        from_y = y;
-    }
-    if (from_x >= 0 && high > low) pc::line(from_x, low, from_x, high);
-    for (size_t p = 0; p < r.peaks.size(); p++) {
-        pc::setcolor(strays(r, p) ? wrong_colour : 15);
-        cross(at, k, r.peaks[p].t, r.peaks[p].v);
-    }
-    pc::setcolor(wrong_colour);
-    for (size_t c = 0; c < r.written.size(); c++)
-        if (r.pairs[c].peak < 0) tick(at, k, r.written[c].at, static_cast<short>(3 * half));
-    for (const Change &gone : state.dropped[size_t(k)]) cross(at, k, gone.at, 0);
-    if (marked && k == state.code && !r.written.empty()) {
-        pc::setcolor(mark_colour);
-        const Change &chosen = r.written[size_t(state.change)];
-        tick(at, k, chosen.t, static_cast<short>(4 * half));
-    }
-    pc::setcolor(15);
-    pc::settextjustify(1, 1);
-    for (short i = 0; i < n && size_t(i) < r.bits.size(); i++) {
-        char bit[2] = {r.bits[size_t(i)], 0};
-        short x = static_cast<short>((at.x(i) + at.x(i + 1)) / 2), y = at.bits_y(k);
-        pc::outtextxy(x, y, bit);
-        if (r.bits[size_t(i)] == (secv[i] ? '1' : '0')) continue;
-        rectangle(wrong_colour, static_cast<short>(x - 6), static_cast<short>(y - 7),
-                  static_cast<short>(x + 6), static_cast<short>(y + 7));
-    }
-    pc::settextjustify(0, 1);
-}
-
 // The smallest margin of a reading's changes that have a peak; none for a reading without.
 std::string worst_margin(const Reading &r) {
     bool any = false;
@@ -212,18 +88,50 @@ std::string settings_line(const ReadState &state, double ac) {
     std::string filter = ac > 0 ? text(Text::read_footer_ac, {fixed(ac, 1)}) : "";
     return text(Text::read_footer, {fixed(state.pw50, 2), fixed(state.noise, 2), filter});
 }
-std::string figures_line(const std::vector<const Code *> &codes, const std::vector<Reading> &rs) {
+std::string figures_line(const std::vector<const Code *> &codes,
+                         const std::vector<const Reading *> &rs) {
     std::string line;
     for (size_t k = 0; k < codes.size(); k++)
-        line += std::string(k ? "  " : "") + codes[k]->name + " " + worst_margin(rs[k]) + "/" +
-                std::to_string(rs[k].errors);
+        line += std::string(k ? "  " : "") + codes[k]->name + " " + worst_margin(*rs[k]) + "/" +
+                std::to_string(rs[k]->errors);
     return line;
 }
+
+bool same(const Change &a, const Change &b) {
+    return a.t == b.t && a.s == b.s && a.at == b.at;
+}
+bool same(const ReadSettings &a, const ReadSettings &b) {
+    return a.pw50 == b.pw50 && a.sigma == b.sigma && a.seed == b.seed && a.ac == b.ac;
+}
+
+// A code's last reading and the bits and settings it was read with: a redraw after a key that
+// left them and the code's changes as they were (the choice moved, another code's change
+// dropped or moved) draws it again rather than reading the band anew.
+struct KeptReading {
+    std::vector<short> bits;
+    ReadSettings settings;
+    Reading reading;
+
+    const Reading &of(const Code &code, const std::vector<short> &now, const ReadSettings &asked,
+                      const std::vector<Change> &written) {
+        const std::vector<Change> &had = reading.written;
+        if (now == bits && same(asked, settings) && written.size() == had.size() &&
+            std::equal(written.begin(), written.end(), had.begin(),
+                       [](const Change &a, const Change &b) { return same(a, b); }) &&
+            !reading.samples.empty())
+            return reading;
+        bits = now;
+        settings = asked;
+        reading = read_back(code, now, written, asked);
+        return reading;
+    }
+};
 
 class Read : public View {
   public:
     Read(short &n, const BandScreen &screen, const Run &run)
-        : n(n), screen(screen), run(run), codes(read_codes(screen)) {
+        : n(n), screen(screen), run(run), codes(read_codes(screen)), kept(codes.size()),
+          merit(merit_table(codes)) {
         state.pw50 = run.read.pw50;
         state.noise = run.read.noise;
         write_changes(state, codes, n, run.read.drop);
@@ -239,6 +147,8 @@ class Read : public View {
     const Run &run;
     std::vector<const Code *> codes;
     ReadState state;
+    std::vector<KeptReading> kept; // one a code
+    std::string merit;             // the codes' figures of merit, for the files' caption
 
     void redraw(bool marked);
     Outcome move_change(double by);
@@ -338,11 +248,14 @@ void Read::redraw(bool marked) {
                  at.cells.bits_end(), 1, 0, 0);
     std::vector<short> bits = bits_now(n);
     ReadSettings settings{state.pw50, state.noise, noise_seed(run), run.read.ac};
-    std::vector<Reading> rs;
+    std::vector<const Reading *> rs;
     for (size_t k = 0; k < codes.size(); k++) {
-        rs.push_back(read_back(*codes[k], bits, state.written[k], settings));
+        const Reading &r = kept[k].of(*codes[k], bits, settings, state.written[k]);
+        rs.push_back(&r);
+        const bool chosen = marked && short(k) == state.code && !r.written.empty();
         draw_code_band(*codes[k], n, at, short(k));
-        draw_reading(rs.back(), state, n, at, short(k), marked);
+        draw_reading(r, state.dropped[k], chosen ? &r.written[size_t(state.change)] : nullptr, n,
+                     at, short(k));
         if (marked && short(k) == state.code)
             underline_label(at.band_top(short(k)), at.band_bottom(short(k)));
     }
@@ -356,7 +269,7 @@ void Read::redraw(bool marked) {
                       text(Text::read_help_narrow));
     pc::Caption caption = caption_of(screen, n);
     caption.set("view", "read");
-    caption.set("merit", merit_table(codes));
+    caption.set("merit", merit);
     pc::keep_screen(caption, !marked);
     pc::show_screen();
 }

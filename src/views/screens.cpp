@@ -24,7 +24,11 @@ std::string stats_of(const BandScreen &screen, short n) {
 }
 
 pc::Caption caption_of(const BandScreen &screen, short n) {
-    pc::Caption caption = screen_caption(n, screen.codes_text(n), stats_of(screen, n));
+    // The table is made when it is read, of the codes and the bits shown now.
+    pc::Caption caption =
+        screen_caption(n, screen.codes_text(n), [codes = screen.codes(), bits = bits_of(n)] {
+            return stats_text(codes, bits);
+        });
     if (*screen.name) caption.set("screen", screen.name);
     return caption;
 }

@@ -184,7 +184,7 @@ void keep(const pc::Settled &screen) {
     kept.drawn = screen.drawn;
     kept.caption = screen.caption;
     std::vector<const char *> texts;
-    for (const pc::Caption::Named &t : screen.caption.texts) {
+    for (const pc::Caption::Named &t : kept.caption.texts) { // made in the copy kept
         texts.push_back(t.name.c_str());
         texts.push_back(t.value().c_str());
     }

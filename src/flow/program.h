@@ -1,6 +1,5 @@
 // The first screen: the menu, the sequence, the graphics screen with its title and nine bands.
 #pragma once
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,9 +73,9 @@ std::string band_symbols(const Band &b, short n);
 // One line of codes_text: the band's label padded to 6 columns, its symbols, a newline.
 std::string band_text(const Band &b, short n);
 // What a screen of the n bits in secv shows, for the files and the page that keep it: the
-// bands as text (codes) and their costs (stats, made by stats when first read) as that screen
-// writes them.
-pc::Caption screen_caption(short n, const std::string &codes, std::function<std::string()> stats);
+// bands as text (codes) and their costs (stats, made by stats of the bits when first read) as
+// that screen writes them.
+pc::Caption screen_caption(short n, const std::string &codes, pc::Caption::Named::Maker stats);
 
 // The code's store filled from secv, given the store's count (a channel code's: the bits), as
 // the band draws it; the count written. Under the run rule the store's encoder fills it, as the

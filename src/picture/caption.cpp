@@ -4,7 +4,7 @@ namespace pc {
 
 const std::string &Caption::Named::value() const {
     if (make) {
-        made = make();
+        made = make(bits);
         make = nullptr;
     }
     return made;

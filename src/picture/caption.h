@@ -1,7 +1,6 @@
 // What a screen shows, said in words: the saved files carry its title and description, and
 // whoever keeps the screen (the page) takes its named texts.
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,19 +10,22 @@ namespace pc {
 
 struct Caption {
     // A named text, or the way to make it: one dear to make that few read (the --stats table,
-    // which a run saving nothing would make for no one) is made the first time it is read.
+    // which a run saving nothing would make for no one) is made of the bits shown the first
+    // time it is read.
     struct Named {
+        using Maker = std::string (*)(const std::vector<short> &bits);
         Named(std::string name, std::string value)
             : name(std::move(name)), made(std::move(value)) {}
-        Named(std::string name, std::function<std::string()> make)
-            : name(std::move(name)), make(std::move(make)) {}
+        Named(std::string name, Maker make, std::vector<short> bits)
+            : name(std::move(name)), make(make), bits(std::move(bits)) {}
         const std::string &value() const;
 
         std::string name;
 
       private:
         mutable std::string made;
-        mutable std::function<std::string()> make; // empty once made
+        mutable Maker make = nullptr; // none once made
+        std::vector<short> bits;
     };
 
     std::string title;       // the program's title

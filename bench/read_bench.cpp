@@ -70,7 +70,7 @@ void first_screen_run(benchmark::State &state) {
             state.SkipWithError("the run did not end");
             break;
         }
-        // Its pixels too, which a screen shown nowhere leaves undrawn, as a redraw shown draws them.
+        // Its pixels too, undrawn on a screen shown nowhere, as a redraw shown draws them.
         benchmark::DoNotOptimize(&pc::screen());
     }
 }

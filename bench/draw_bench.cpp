@@ -60,6 +60,7 @@ void one_band(benchmark::State &state, OneBand b) {
     for (auto _ : state) {
         graph(b.where.label, b.sir, b.n, shown::cells_left, b.where.top(), shown::cells_right,
               b.where.bottom(), b.dot, b.tip, b.dfz);
+        benchmark::DoNotOptimize(&pc::screen()); // its pixels drawn
         if (++drawn % 256 == 0) {
             state.PauseTiming();
             open_screen();
@@ -73,13 +74,15 @@ BENCHMARK_CAPTURE(one_band, NRZI, OneBand{shown::band("NRZI"), nrzi, 40, 0, 0, 0
 BENCHMARK_CAPTURE(one_band, BIP, OneBand{shown::band("BIP"), bip, 20, 0, 1, 1});
 
 // The whole screen as the program draws it for the 20 bits typed in: initgraph, the title and
-// the nine bands, through the program's own drawing of its screen.
+// the nine bands, through the program's own drawing of its screen, to its pixels (drawn at the
+// first look at them).
 void whole_screen(benchmark::State &state) {
     pc::set_display(&pc::display_none);
     fresh_stores(std::vector<short>(bits, bits + 20));
     for (auto _ : state) {
         open_screen();
         draw_screen(20);
+        benchmark::DoNotOptimize(&pc::screen());
     }
 }
 BENCHMARK(whole_screen);
@@ -91,6 +94,7 @@ void group_screen_drawn(benchmark::State &state) {
     for (auto _ : state) {
         open_screen();
         draw_group_screen(20);
+        benchmark::DoNotOptimize(&pc::screen());
     }
 }
 BENCHMARK(group_screen_drawn);

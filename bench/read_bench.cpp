@@ -10,6 +10,7 @@
 #include "codes/read.h"
 #include "display/display.h"
 #include "flow/run.h"
+#include "graphics/graphics.h"
 #include "support/fakes.h"
 #include "support/stores_fixture.h"
 #include "views/program.h"
@@ -76,6 +77,8 @@ void first_screen_run(benchmark::State &state) {
             state.SkipWithError("the run did not end");
             break;
         }
+        // Its pixels too, undrawn on a screen shown nowhere, as a redraw shown draws them.
+        benchmark::DoNotOptimize(&pc::screen());
     }
 }
 BENCHMARK(first_screen_run)->Unit(benchmark::kMicrosecond);

@@ -43,7 +43,7 @@ void save_files(const pc::Settled &screen) {
     saved = true;
     for (const std::string &path : targets) {
         std::string why;
-        if (!pc::write_image(path, screen.fb, screen.drawn, why, screen.caption, png_scale))
+        if (!pc::write_image(path, screen.fb(), screen.drawn, why, screen.caption, png_scale))
             errors.push_back(cannot_write(path, why));
     }
 }

@@ -180,13 +180,13 @@ std::string label_of(const pc::Caption &caption) {
 void keep(const pc::Settled &screen) {
     bool first = !kept.any;
     kept.any = true;
-    kept.fb = screen.fb;
+    kept.fb = screen.fb();
     kept.drawn = screen.drawn;
     kept.caption = screen.caption;
     std::vector<const char *> texts;
-    for (const auto &[name, value] : screen.caption.texts) {
-        texts.push_back(name.c_str());
-        texts.push_back(value.c_str());
+    for (const pc::Caption::Named &t : kept.caption.texts) { // made in the copy kept
+        texts.push_back(t.name.c_str());
+        texts.push_back(t.value().c_str());
     }
     screen_kept(label_of(screen.caption).c_str(), texts.data(), int(texts.size() / 2), screen.last,
                 first);

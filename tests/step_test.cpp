@@ -48,7 +48,7 @@ std::vector<pc::Framebuffer> shown;
 std::vector<std::string> texts;
 std::vector<int> limits;
 void keep(const pc::Settled &s) {
-    kept.push_back({s.fb, s.drawn, s.caption, s.last});
+    kept.push_back({s.fb(), s.drawn, s.caption, s.last});
 }
 
 // A run given bits and stepped through with keys, then with the keys of input.

@@ -68,12 +68,12 @@ std::string codes_text(short n) {
     return text;
 }
 
-pc::Caption screen_caption(short n, const std::string &codes, const std::string &stats) {
+pc::Caption screen_caption(short n, const std::string &codes, pc::Caption::Named::Maker stats) {
     std::string bits = sequence_bits(n);
     const char *title = text(Text::screen_title);
     return {title,
             std::string(title) + ": " + bits,
-            {{"codes", codes}, {"stats", stats}, {"bits", bits}}};
+            {{"codes", codes}, {"stats", stats, bits_of(n)}, {"bits", bits}}};
 }
 
 short footer_note_y() {

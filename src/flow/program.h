@@ -73,8 +73,9 @@ std::string band_symbols(const Band &b, short n);
 // One line of codes_text: the band's label padded to 6 columns, its symbols, a newline.
 std::string band_text(const Band &b, short n);
 // What a screen of the n bits in secv shows, for the files and the page that keep it: the
-// bands as text (codes) and their costs (stats) as that screen writes them.
-pc::Caption screen_caption(short n, const std::string &codes, const std::string &stats);
+// bands as text (codes) and their costs (stats, made by stats of the bits when first read) as
+// that screen writes them.
+pc::Caption screen_caption(short n, const std::string &codes, pc::Caption::Named::Maker stats);
 
 // The code's store filled from secv, given the store's count (a channel code's: the bits), as
 // the band draws it; the count written. Under the run rule the store's encoder fills it, as the

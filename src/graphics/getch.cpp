@@ -19,6 +19,8 @@ Key getch() {
 }
 
 void show_screen() {
+    // Nowhere to show it: its pixels are not drawn for no one.
+    if (shown_nowhere()) return;
     display().show(screen(), drawn());
 }
 
@@ -35,7 +37,7 @@ void set_keeper(Keeper k) {
 }
 
 void keep_screen(const Caption &caption, bool last) {
-    if (keeper) keeper({screen(), drawn(), caption, last});
+    if (keeper) keeper({drawn(), caption, last});
 }
 
 } // namespace pc

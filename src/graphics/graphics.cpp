@@ -20,13 +20,42 @@ struct State {
 };
 
 State state;
-Framebuffer fb;
 std::vector<Primitive> primitives;
 std::vector<Segment> strokes; // kept between texts so that drawing one allocates nothing
+
+// The calls are recorded at once and put on the pixels only when the pixels are looked at
+// (screen()): a run that shows its screen nowhere and saves no PNG never touches their 300 kB,
+// each page of which costs, touched first, about as much as drawing a band. Drawn in the order
+// they were made, each with its own pen and clip, they make the same pixels as if each had
+// drawn at once.
+Framebuffer fb;
+bool fb_cleared = false; // fb is cleared since the screen opened or was cleared
+size_t calls_on_fb = 0;  // the first calls of primitives that are drawn on fb
+
+// A screen of bands records about 400 calls: room for them made once, not grown by doubling,
+// which would touch twice the memory (each page touched first costs as much as many calls).
+constexpr size_t usual_calls = 512;
 
 Rect clip_area() {
     if (state.clip) return state.viewport;
     return Rect{0, 0, screen_width - 1, screen_height - 1};
+}
+
+// A screen with nothing drawn on it.
+void forget_calls() {
+    primitives.clear();
+    fb_cleared = false;
+    calls_on_fb = 0;
+}
+
+void draw_call(const Primitive &p) {
+    if (p.kind == Primitive::Kind::Line)
+        draw_line(fb, p.x1, p.y1, p.x2, p.y2, Pen{p.style, p.thickness, p.colour}, p.clip);
+    if (p.kind == Primitive::Kind::Text) {
+        strokes.clear();
+        text_segments(p.text.c_str(), p.x1, p.y1, p.size, p.hjust, p.vjust, strokes);
+        draw_strokes(fb, strokes, p.colour, p.clip);
+    }
 }
 
 } // namespace
@@ -36,8 +65,8 @@ void initgraph(short *driver, short *mode, const char *) {
     *driver = 9;
     *mode = 2;
     state = State{};
-    clear(fb, background);
-    primitives.clear();
+    forget_calls();
+    primitives.reserve(usual_calls);
     state.open = true;
     display().open();
 }
@@ -46,8 +75,7 @@ void cleardevice() {
     bool open = state.open;
     state = State{};
     state.open = open;
-    clear(fb, background);
-    primitives.clear();
+    forget_calls();
 }
 
 void setcolor(short colour) {
@@ -98,9 +126,6 @@ void outtextxy(short x, short y, const char *text) {
     p.size = state.text_size;
     p.hjust = state.hjust;
     p.vjust = state.vjust;
-    strokes.clear();
-    text_segments(text, p.x1, p.y1, p.size, p.hjust, p.vjust, strokes);
-    draw_strokes(fb, strokes, drawing_colour, p.clip);
     primitives.push_back(std::move(p));
 }
 
@@ -117,20 +142,19 @@ void setlinestyle(short style, unsigned short, short thickness) {
 }
 
 void line(short x1, short y1, short x2, short y2) {
-    // The record is made where it is kept, every field once (a text's are empty), and drawn
-    // from there: built in place from its fields where the compiler can (no zeroed temporary
-    // to move from), else moved from one.
+    // The record is made where it is kept, every field once (a text's are empty): built in
+    // place from its fields where the compiler can (no zeroed temporary to move from), else
+    // moved from one. Its pixels wait for the first look at the screen.
     const Rect &v = state.viewport;
 #if defined(__cpp_aggregate_paren_init)
-    const Primitive &p = primitives.emplace_back(
-        Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2, v.top + y2, state.pen.style,
-        state.pen.thickness, state.pen.colour, clip_area(), std::string(), std::string(), 0, 0, 0);
+    primitives.emplace_back(Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2, v.top + y2,
+                            state.pen.style, state.pen.thickness, state.pen.colour, clip_area(),
+                            std::string(), std::string(), 0, 0, 0);
 #else
-    const Primitive &p = primitives.emplace_back(Primitive{
-        Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2, v.top + y2, state.pen.style,
-        state.pen.thickness, state.pen.colour, clip_area(), "", "", 0, 0, 0});
+    primitives.emplace_back(Primitive{Primitive::Kind::Line, v.left + x1, v.top + y1, v.left + x2,
+                                      v.top + y2, state.pen.style, state.pen.thickness,
+                                      state.pen.colour, clip_area(), "", "", 0, 0, 0});
 #endif
-    draw_line(fb, p.x1, p.y1, p.x2, p.y2, state.pen, p.clip);
 }
 
 void band(const char *name) {
@@ -141,16 +165,7 @@ void band(const char *name) {
 }
 
 void replay(const std::vector<Primitive> &before) {
-    for (const Primitive &p : before) {
-        if (p.kind == Primitive::Kind::Line)
-            draw_line(fb, p.x1, p.y1, p.x2, p.y2, Pen{p.style, p.thickness, p.colour}, p.clip);
-        if (p.kind == Primitive::Kind::Text) {
-            strokes.clear();
-            text_segments(p.text.c_str(), p.x1, p.y1, p.size, p.hjust, p.vjust, strokes);
-            draw_strokes(fb, strokes, p.colour, p.clip);
-        }
-        primitives.push_back(p);
-    }
+    primitives.insert(primitives.end(), before.begin(), before.end());
 }
 
 void restorecrtmode() {
@@ -163,6 +178,9 @@ bool graphics_open() {
     return state.open;
 }
 const Framebuffer &screen() {
+    if (!fb_cleared) clear(fb, background);
+    fb_cleared = true;
+    for (; calls_on_fb < primitives.size(); ++calls_on_fb) draw_call(primitives[calls_on_fb]);
     return fb;
 }
 const std::vector<Primitive> &drawn() {

@@ -45,6 +45,7 @@ void replay(const std::vector<Primitive> &before);
 
 bool graphics_open();
 // The screen as pixels, and what was drawn on it since it opened, in the order it was drawn.
+// The pixels are drawn from those calls here, at the first look after they were made.
 const Framebuffer &screen();
 const std::vector<Primitive> &drawn();
 
@@ -63,10 +64,11 @@ bool screen_unseen();
 // The screen as it stands, what was drawn on it and what it shows, for whoever keeps it: the
 // native program writes the files asked for from the last, a page keeps each for download.
 struct Settled {
-    const Framebuffer &fb;
     const std::vector<Primitive> &drawn;
     const Caption &caption;
     bool last; // the screen the run ends on; else one still being explored
+    // Its pixels, drawn only for a keeper that looks at them.
+    const Framebuffer &fb() const { return screen(); }
 };
 using Keeper = void (*)(const Settled &);
 // Who keeps the screens; none until set.

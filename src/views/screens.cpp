@@ -13,6 +13,14 @@ const BandScreen screens[] = {
      group_screen_codes},
 };
 
+std::string first_stats(const std::vector<short> &bits) {
+    return stats_text(first_screen_codes(), bits);
+}
+
+std::string group_stats(const std::vector<short> &bits) {
+    return stats_text(group_screen_codes(), bits);
+}
+
 } // namespace
 
 const BandScreen &band_screen(ScreenId id) {
@@ -24,7 +32,9 @@ std::string stats_of(const BandScreen &screen, short n) {
 }
 
 pc::Caption caption_of(const BandScreen &screen, short n) {
-    pc::Caption caption = screen_caption(n, screen.codes_text(n), stats_of(screen, n));
+    // Its table is made when it is read (the codes a screen draws stay the same all the run).
+    pc::Caption caption = screen_caption(n, screen.codes_text(n),
+                                         screen.id == ScreenId::group ? group_stats : first_stats);
     if (*screen.name) caption.set("screen", screen.name);
     return caption;
 }

@@ -93,14 +93,6 @@ TEST(Hardening, HelpAndVersionIntoAFullDeviceEndWithStatusOne) {
     }
 }
 
-std::vector<std::string> files_in(const std::string &dir) {
-    std::vector<std::string> files;
-    for (const auto &entry : std::filesystem::directory_iterator(dir))
-        files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 TEST(Hardening, EverySaveIsWrittenAndTheSameFileOnce) {
     std::string dir = temp_dir();
     RunResult r = run_linecodes({"--display=none", "--save=" + dir + "/fig.png",
@@ -111,7 +103,7 @@ TEST(Hardening, EverySaveIsWrittenAndTheSameFileOnce) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(read_file(dir + "/fig.png"), reference().png);
     EXPECT_EQ(read_file(dir + "/fig.svg").rfind("<?xml", 0), 0u);
-    EXPECT_EQ(files_in(dir), (std::vector<std::string>{"fig.png", "fig.svg"}));
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"fig.png", "fig.svg"}));
 
     // One of them that cannot be written refuses the run before the menu, the others too.
     std::string other = temp_dir();
@@ -122,7 +114,7 @@ TEST(Hardening, EverySaveIsWrittenAndTheSameFileOnce) {
     EXPECT_EQ(r.err, "linecodes: nu pot scrie fisierul " + other +
                          "/nu/exista.png: directorul nu exista\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(files_in(other).empty());
+    EXPECT_TRUE(names_in(other).empty());
 }
 
 struct Unsafe {

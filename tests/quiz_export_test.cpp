@@ -346,15 +346,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Exported,
                                          Case{"gift_capitals_1234_en", 1234, Lang::en, ".GIFT"}),
                          [](const testing::TestParamInfo<Case> &info) { return info.param.what; });
 
-// The names in a folder, sorted: what a run left there.
-std::vector<std::string> entries(const std::string &dir) {
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Each question's screen in the XML is the one a display shows when the exercises ask it, pixel
 // for pixel, but for what is the program's own keyboard: the cursor after the prompt and the
 // line of keys, which the file leaves out.
@@ -456,7 +447,7 @@ TEST(ExportRefused, BadOptionsAndAMissingFolderInOneLine) {
         EXPECT_EQ(r.err, c.err + "\n");
         EXPECT_EQ(r.out, "");
     }
-    EXPECT_EQ(entries(dir), std::vector<std::string>{});
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{});
 }
 
 // A file cut short by the file size limit is not put in place: the one said, in one line,
@@ -471,7 +462,7 @@ TEST(ExportRefused, AFileThatCannotBeWrittenWholeLeavesTheOlderOne) {
     EXPECT_EQ(r.err, "linecodes: nu pot scrie fisierul " + path +
                          ": fisierul ar depasi marimea permisa\n");
     EXPECT_EQ(read_file(path), "older");
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"quiz.xml"});
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"quiz.xml"});
 }
 
 // Base64 as RFC 4648 gives it, each length of the last group padded as it should be, and

@@ -41,15 +41,6 @@ std::string message(const std::string &path, const std::string &why) {
     return "linecodes: nu pot scrie fisierul " + path + ": " + why + "\n";
 }
 
-// The names in a folder, sorted: what a save left there.
-std::vector<std::string> entries(const std::string &dir) {
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Whether the older file, as the test wrote it, is still at path.
 bool kept(const std::string &path) {
     return read_file(path) == older;
@@ -143,8 +134,8 @@ TEST_P(SafeSave, TheLongestNameAndPathAreSavedToAndALongerNameIsRefused) {
         }
     }
     EXPECT_EQ(deep.size() + 1 + deep_name.size(), size_t(PATH_MAX - 1));
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{std::string(250, 'd'), named(NAME_MAX)}));
-    EXPECT_EQ(entries(deep), std::vector<std::string>{deep_name});
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{std::string(250, 'd'), named(NAME_MAX)}));
+    EXPECT_EQ(names_in(deep), std::vector<std::string>{deep_name});
 }
 
 TEST_P(SafeSave, EveryFailureIsSaidInTheProgramsOwnWords) {
@@ -179,7 +170,7 @@ TEST_P(SafeSave, EveryFailureIsSaidInTheProgramsOwnWords) {
         EXPECT_EQ(r.err, message(path, c.why)) << c.what;
         EXPECT_EQ(r.status, 1) << c.what;
     }
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{"bucla1", "bucla2", "fisier"}));
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"bucla1", "bucla2", "fisier"}));
 }
 
 TEST(SaveReason, EachFailureASaveCanMeetHasItsOwnTextAndAnyOtherItsNumber) {
@@ -220,7 +211,7 @@ TEST_P(SafeSave, AReplacedFileKeepsItsModeOrIsRefusedWhereItCouldNotBeWrittenInP
         EXPECT_EQ(mode_of(path), S_IFREG | mode) << std::oct << mode;
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(entries(dir), names);
+    EXPECT_EQ(names_in(dir), names);
 }
 
 // Run by root: the owner and group of a replaced file are kept; run by an ordinary user, a
@@ -271,7 +262,7 @@ TEST_P(SafeSave, OwnersAreKeptWhereThePermissionsAllowAndRefusedWhereNot) {
     RunResult r = save(roots + "/figura" + suffix(), as_user);
     EXPECT_EQ(r.err, message(roots + "/figura" + suffix(), "acces interzis"));
     EXPECT_TRUE(fs::is_empty(roots));
-    EXPECT_EQ(entries(dir).size(), std::size(cases) + 1) << "nothing left beside the files";
+    EXPECT_EQ(names_in(dir).size(), std::size(cases) + 1) << "nothing left beside the files";
 }
 
 // A link at the target is replaced with a file of the usual mode; what it pointed to is left
@@ -288,7 +279,7 @@ TEST_P(SafeSave, ALinkAtTheTargetIsReplacedNotFollowed) {
     EXPECT_TRUE(whole(link));
     EXPECT_TRUE(kept(real));
     EXPECT_EQ(mode_of(real), S_IFREG | 0600);
-    EXPECT_EQ(entries(dir).size(), 2u);
+    EXPECT_EQ(names_in(dir).size(), 2u);
 }
 
 // The only honest full disk is a file system of its own, small enough to fill with one page;
@@ -309,7 +300,7 @@ TEST_P(SafeSave, AFullDiskIsSaidInOneLineAndTheOlderFileKept) {
     EXPECT_EQ(r.err, message(path, "nu mai este loc pe disc"));
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(kept(path));
-    EXPECT_EQ(entries(full), std::vector<std::string>{"figura" + suffix()});
+    EXPECT_EQ(names_in(full), std::vector<std::string>{"figura" + suffix()});
 }
 
 TEST_P(SafeSave, ASaveCutShortByTheFileSizeLimitSaysSoAndKeepsTheOlderFile) {
@@ -319,7 +310,7 @@ TEST_P(SafeSave, ASaveCutShortByTheFileSizeLimitSaysSoAndKeepsTheOlderFile) {
     EXPECT_EQ(r.err, message(path, "fisierul ar depasi marimea permisa"));
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(kept(path));
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"figura" + suffix()});
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"figura" + suffix()});
 }
 
 // A signal that would end the program, arriving while the file is written: the save is
@@ -401,7 +392,7 @@ TEST_P(HeldSignal, ArrivesOnceTheFileIsInPlaceAndEndsTheProgramAsItWouldHave) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "exited with " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), c.signal);
     EXPECT_EQ(read_file(path), "nou") << "the save was finished first";
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"figura.png"});
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"figura.png"});
     termios settings{};
     if (c.terminal) {
         ASSERT_EQ(tcgetattr(terminal, &settings), 0);

@@ -2,6 +2,7 @@
 // whole.
 #pragma once
 #include <string>
+#include <vector>
 
 // A fresh directory for one test's files, removed with everything in it at the end of the run.
 // In memory (/dev/shm) when asked and there is one, so that the disk does not count.
@@ -14,3 +15,6 @@ bool read_file(const std::string &path, std::string &bytes);
 
 // Writes the text as the whole file; whether it could.
 bool write_file(const std::string &path, const std::string &text);
+
+// The names in a folder, sorted: what a run left there.
+std::vector<std::string> names_in(const std::string &dir);
